@@ -1,0 +1,245 @@
+#include "app/CalvexMain.h"
+
+#include "app/LineList.h"
+#include "app/TextBox.h"
+#include "preview/NameUtils.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QFont>
+#include <QIcon>
+#include <QLabel>
+#include <QMimeData>
+#include <QPushButton>
+#include <QUrl>
+
+// Resources of a static library are registered by hand.
+static void initResources() { Q_INIT_RESOURCE(resources); }
+
+namespace calvex {
+
+namespace {
+
+const QString kTipHint = QStringLiteral(" [Double-click to copy the active filename text]");
+
+// The exact bytes of a dropped local path, taken from the URL's encoding so
+// that names which are not valid UTF-8 can be recognised.
+QByteArray localPathBytes(const QUrl& url) {
+    return QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
+}
+
+} // namespace
+
+QString CalvexMain::windowCaption() {
+    return QStringLiteral("Calvex - Drag and drop files in the worklist - calvex@calvex.dev");
+}
+
+CalvexMain::CalvexMain(Platform& platform, QWidget* parent)
+    : QWidget(parent), m_platform(platform) {
+    initResources();
+    Form_Initialize();
+    createControls();
+    buildLayout();
+    connectEvents();
+    Form_Load();
+}
+
+CalvexMain::~CalvexMain() = default;
+
+void CalvexMain::Form_Initialize() {
+    LastIndex = -1;
+    HistoryPath = m_platform.dataFolder() + QStringLiteral("StringList.txt");
+}
+
+void CalvexMain::Form_Load() {
+    LoadHistory();
+    UpdateStoredLists();
+    OptReplace_Click();
+}
+
+void CalvexMain::createControls() {
+    setObjectName(QStringLiteral("CalvexMain"));
+    setWindowTitle(windowCaption());
+    setWindowIcon(QIcon(QStringLiteral(":/calvex.svg")));
+    resize(569, 450);
+
+    QFont mainFont(QStringLiteral("Courier New"));
+    mainFont.setPointSizeF(9.75);
+    mainFont.setStyleHint(QFont::TypeWriter);
+
+    auto named = [&](QWidget* w, const char* name) {
+        w->setObjectName(QLatin1String(name));
+        w->setFont(mainFont);
+        return w;
+    };
+    auto list = [&](const char* name) {
+        auto* l = new LineList(this);
+        named(l, name);
+        return l;
+    };
+    auto box = [&](const char* name, const QString& text, bool enabled) {
+        auto* t = new TextBox(text, this);
+        named(t, name);
+        t->setEnabled(enabled);
+        return t;
+    };
+    auto label = [&](const char* name, const QString& caption) {
+        auto* l = new QLabel(caption, this);
+        named(l, name);
+        l->setAlignment(Qt::AlignCenter);
+        return l;
+    };
+    // Option buttons and check boxes are push buttons that stay pressed.
+    auto toggle = [&](const char* name, const QString& caption, bool on) {
+        auto* b = new QPushButton(caption, this);
+        named(b, name);
+        b->setCheckable(true);
+        b->setChecked(on);
+        return b;
+    };
+
+    ListIn = list("ListIn");
+    ListIn->setAcceptsFiles(true);
+    ListOut = list("ListOut");
+    TxFrom = box("TxFrom", {}, true);
+    TxTo = box("TxTo", {}, true);
+    TxOffset = box("TxOffset", QStringLiteral("0"), false);
+    TxZeros = box("TxZeros", QStringLiteral("3"), false);
+    LabSearch = label("LabSearch", QStringLiteral("Find"));
+    LabReplace = label("LabReplace", QStringLiteral("Replace with"));
+    LabOffset = label("LabOffset", QStringLiteral("First number"));
+    LabZeros = label("LabZeros", QStringLiteral("Digits"));
+    LabRestore = label("LabRestore", QStringLiteral("Restore File"));
+
+    PicCombo = new QWidget(this);
+    PicCombo->setObjectName(QStringLiteral("PicCombo"));
+    ComboRestore = new QComboBox(PicCombo);
+    ComboRestore->setObjectName(QStringLiteral("ComboRestore"));
+    ComboRestore->setEditable(false);
+    ComboRestore->setInsertPolicy(QComboBox::InsertAlphabetically);
+
+    OptReplace = toggle("OptReplace", QStringLiteral("Replace"), true);
+    OptReprocess = toggle("OptReprocess", QStringLiteral("Recreate"), false);
+    OptRestore = toggle("OptRestore", QStringLiteral("Restore"), false);
+    auto* modes = new QButtonGroup(this);
+    modes->setExclusive(true);
+    for (QPushButton* b : {OptReplace, OptReprocess, OptRestore})
+        modes->addButton(b);
+
+    CkNumNam = toggle("CkNumNam", QStringLiteral("Name / Number"), false);
+    CkAppend = toggle("CkAppend", QStringLiteral("Delete Original Name"), false);
+
+    const QString sortCaptions[5] = {QStringLiteral("Created"), QStringLiteral("Modified"),
+                                     QStringLiteral("Accessed"), QStringLiteral("Name"),
+                                     QStringLiteral("Filesize")};
+    auto* sortGroup = new QButtonGroup(this);
+    sortGroup->setExclusive(true);
+    for (int i = 0; i < 5; ++i) {
+        const QByteArray name = "DataOrd" + QByteArray::number(i);
+        DataOrd[i] = toggle(name.constData(), sortCaptions[i], i == 3);
+        sortGroup->addButton(DataOrd[i], i);
+    }
+    CkReverse = toggle("CkReverse", QStringLiteral("Ascending"), false);
+
+    DoRename = new QPushButton(QStringLiteral("Rename"), this);
+    named(DoRename, "DoRename");
+    DoRename->setEnabled(false);
+    DoPreview = new QPushButton(QStringLiteral("Preview"), this);
+    named(DoPreview, "DoPreview");
+    DoPreview->setEnabled(false);
+}
+
+void CalvexMain::connectEvents() {
+    connect(ListIn, &LineList::filesDropped, this, &CalvexMain::ListIn_OLEDragDrop);
+    connect(ListIn, &LineList::lineSelected, this, &CalvexMain::ListIn_Click);
+    connect(ListIn, &LineList::doubleClickedAnywhere, this, &CalvexMain::ListIn_DblClick);
+    connect(ListOut, &LineList::lineSelected, this, &CalvexMain::ListOut_Click);
+    connect(ListOut, &LineList::doubleClickedAnywhere, this, &CalvexMain::ListOut_DblClick);
+
+    connect(OptReplace, &QPushButton::clicked, this, &CalvexMain::OptReplace_Click);
+    connect(OptReprocess, &QPushButton::clicked, this, &CalvexMain::OptReprocess_Click);
+    connect(OptRestore, &QPushButton::clicked, this, &CalvexMain::OptRestore_Click);
+    connect(CkNumNam, &QPushButton::clicked, this, &CalvexMain::CkNumNam_Click);
+    connect(CkAppend, &QPushButton::clicked, this, &CalvexMain::CkAppend_Click);
+    connect(CkReverse, &QPushButton::clicked, this, &CalvexMain::CkReverse_Click);
+    for (int i = 0; i < 5; ++i)
+        connect(DataOrd[i], &QPushButton::clicked, this, [this, i] { DataOrd_Click(i); });
+
+    connect(TxFrom, &TextBox::keyTyped, this, &CalvexMain::TxFrom_KeyPress);
+    connect(TxTo, &TextBox::keyTyped, this, &CalvexMain::TxTo_KeyPress);
+    connect(TxOffset, &TextBox::keyTyped, this, &CalvexMain::TxOffset_KeyPress);
+    connect(TxZeros, &TextBox::keyTyped, this, &CalvexMain::TxZeros_KeyPress);
+    connect(TxFrom, &QLineEdit::textChanged, this, &CalvexMain::TxFrom_Change);
+    connect(TxTo, &QLineEdit::textChanged, this, &CalvexMain::TxTo_Change);
+    connect(TxFrom, &TextBox::keyDown, this, &CalvexMain::TxFrom_KeyDown);
+    connect(TxTo, &TextBox::keyDown, this, &CalvexMain::Txto_KeyDown);
+
+    connect(DoPreview, &QPushButton::clicked, this, &CalvexMain::DoPreview_Click);
+    connect(DoRename, &QPushButton::clicked, this, &CalvexMain::DoRename_Click);
+    connect(ComboRestore, &QComboBox::activated, this, &CalvexMain::ComboRestore_Click);
+}
+
+void CalvexMain::ListIn_OLEDragDrop(const QMimeData* data) {
+    // Only local paths count; a path whose bytes would not survive the trip
+    // through text is refused, since renaming by its decoded name could hit
+    // another file.
+    QStringList paths;
+    QStringList refused;
+    if (data) {
+        for (const QUrl& url : data->urls()) {
+            if (!url.isLocalFile())
+                continue;
+            const QByteArray bytes = localPathBytes(url);
+            const QString path = decodePath(bytes);
+            if (bytes.isEmpty() || encodePath(path) != bytes)
+                refused.append(path);
+            else
+                paths.append(path);
+        }
+    }
+    if (!refused.isEmpty()) {
+        m_platform.inform(QStringLiteral("These items were left out, because their names are not "
+                                         "valid UTF-8 text and could not be renamed safely:") +
+                          QLatin1String(kCrLf) + refused.join(QLatin1String(kCrLf)));
+    }
+    const qsizetype n = paths.size();
+    if (n == 0)
+        return;
+
+    LastIndex = static_cast<qint32>(n - 1);
+    ListIn->clear();
+    ListOut->clear();
+    FullPaths = QStringList(n);
+    Folders = QStringList(n);
+    Names = QStringList(n);
+    NewNames = QStringList(n);
+    for (ItemIndex = 0; ItemIndex <= LastIndex; ++ItemIndex) {
+        FullPaths[ItemIndex] = paths.at(ItemIndex);
+        SplitPath(FullPaths[ItemIndex], Folders[ItemIndex], Names[ItemIndex]);
+        NewNames[ItemIndex] = Names[ItemIndex];
+    }
+    ListIn->addLines(Names);
+    DoRename->setEnabled(true);
+    DoPreview->setEnabled(true);
+    DoPreview_Click();
+}
+
+void CalvexMain::ListIn_Click() { ListIn->setToolTip(ListIn->selectedText() + kTipHint); }
+
+void CalvexMain::ListOut_Click() { ListOut->setToolTip(ListOut->selectedText() + kTipHint); }
+
+void CalvexMain::ListIn_DblClick() { m_platform.setClipboardText(ListIn->selectedText()); }
+
+void CalvexMain::ListOut_DblClick() { m_platform.setClipboardText(ListOut->selectedText()); }
+
+void CalvexMain::setPanelCaption(QWidget* panel, const QString& caption) {
+    if (panel)
+        panel->setProperty("Caption", caption);
+}
+
+void CalvexMain::setPanelEnabled(QWidget* panel, bool enabled) {
+    if (panel)
+        panel->setProperty("Enabled", enabled);
+}
+
+} // namespace calvex

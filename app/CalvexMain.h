@@ -1,0 +1,145 @@
+#pragma once
+
+#include "platform/Platform.h"
+
+#include <QStringList>
+#include <QWidget>
+
+#include <array>
+
+class QComboBox;
+class QLabel;
+class QMimeData;
+class QPushButton;
+
+namespace calvex {
+
+class LineList;
+class TextBox;
+
+// The one window. It owns all run-time state (the state record below, with
+// the worklist arrays) and every control; its handlers read the controls,
+// call the engine and write the results back.
+class CalvexMain : public QWidget {
+    Q_OBJECT
+public:
+    explicit CalvexMain(Platform& platform, QWidget* parent = nullptr);
+    ~CalvexMain() override;
+
+    Platform& platform() { return m_platform; }
+
+    // --- The state record ---
+    qint32 ItemIndex = 0;
+    QStringList FullPaths;
+    QStringList Folders; // each ends with "/"
+    QStringList Names;
+    QStringList NewNames;
+    qint32 LastIndex = -1;
+    QString HistoryPath;
+    QStringList History; // entry 0 is always the empty text once loaded
+    qint32 HistoryCount = 0;
+    bool RefreshBusy = false;
+
+    // --- Values kept between calls of one procedure ---
+    qint16 LastSortIndex = 3;
+    struct BoxHistoryState {
+        qint32 TypedLength = 0;
+        bool ChangeBusy = false;
+        qint32 BrowseIndex = 0;
+    };
+    BoxHistoryState FromState; // for TxFrom
+    BoxHistoryState ToState;   // for TxTo
+
+    // --- Controls (objectName equals the member name; DataOrd0 to DataOrd4) ---
+    LineList* ListIn = nullptr;
+    LineList* ListOut = nullptr;
+    TextBox* TxFrom = nullptr;
+    TextBox* TxTo = nullptr;
+    TextBox* TxOffset = nullptr;
+    TextBox* TxZeros = nullptr;
+    QLabel* LabSearch = nullptr;
+    QLabel* LabReplace = nullptr;
+    QLabel* LabOffset = nullptr;
+    QLabel* LabZeros = nullptr;
+    QLabel* LabRestore = nullptr;
+    QWidget* PicCombo = nullptr;
+    QComboBox* ComboRestore = nullptr;
+    QPushButton* OptReplace = nullptr;
+    QPushButton* OptReprocess = nullptr;
+    QPushButton* OptRestore = nullptr;
+    QPushButton* CkNumNam = nullptr;
+    QPushButton* CkAppend = nullptr;
+    std::array<QPushButton*, 5> DataOrd{};
+    QPushButton* CkReverse = nullptr;
+    QPushButton* DoRename = nullptr;
+    QPushButton* DoPreview = nullptr;
+
+    // Layout containers (grid panels and splitters), created by buildLayout.
+    QWidget* SpanListIn = nullptr;
+    QWidget* SpanListOut = nullptr;
+    QWidget* SpanControls = nullptr;
+    QWidget* Spanner6 = nullptr;
+    QWidget* SpanMode = nullptr;
+    QWidget* SpanOption = nullptr;
+    QWidget* SpanOrder = nullptr;
+    QWidget* SpanAction = nullptr;
+    QWidget* MainSplit = nullptr;
+    QWidget* ListSplit = nullptr;
+    QWidget* ControlSplit = nullptr;
+
+    static QString windowCaption();
+
+public slots:
+    // Startup
+    void Form_Initialize();
+    void Form_Load();
+    // Layout
+    void Form_Resize();
+    void PicCombo_Resize();
+    void MainSplit_OrientationChange();
+    // Worklist
+    void ListIn_OLEDragDrop(const QMimeData* data);
+    void ListIn_Click();
+    void ListIn_DblClick();
+    void ListOut_Click();
+    void ListOut_DblClick();
+    // Mode panel and options
+    void OptReplace_Click();
+    void OptReprocess_Click();
+    void OptRestore_Click();
+    void CkNumNam_Click();
+    void CkAppend_Click();
+    void CkReverse_Click();
+    void DataOrd_Click(int index);
+    void TxFrom_KeyPress(int code);
+    void TxTo_KeyPress(int code);
+    void TxOffset_KeyPress(int code);
+    void TxZeros_KeyPress(int code);
+    // Preview and rename
+    void DoPreview_Click();
+    void DoRename_Click();
+    // Journals and history
+    void UpdateStoredLists();
+    void ComboRestore_Click();
+    void LoadHistory();
+    QString FindHistory(const QString& text) const;
+    void TxFrom_Change();
+    void TxTo_Change();
+    void TxFrom_KeyDown(int key, Qt::KeyboardModifiers shift);
+    void Txto_KeyDown(int key, Qt::KeyboardModifiers shift);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void createControls();
+    void connectEvents();
+    void buildLayout();
+    // Sets a grid panel's caption (panels show it in upper case).
+    void setPanelCaption(QWidget* panel, const QString& caption);
+    void setPanelEnabled(QWidget* panel, bool enabled);
+
+    Platform& m_platform;
+};
+
+} // namespace calvex

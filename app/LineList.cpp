@@ -1,0 +1,157 @@
+#include "app/LineList.h"
+
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+
+#include <algorithm>
+
+namespace calvex {
+
+namespace {
+
+bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+
+// -1, 0 or 1, comparing letters case-folded and digit runs by value.
+int naturalCompare(const QString& a, const QString& b) {
+    qsizetype i = 0, j = 0;
+    const qsizetype na = a.size(), nb = b.size();
+    while (i < na && j < nb) {
+        const QChar ca = a[i], cb = b[j];
+        if (isDigit(ca) && isDigit(cb)) {
+            qsizetype si = i, sj = j;
+            while (si < na && a[si] == u'0')
+                ++si;
+            while (sj < nb && b[sj] == u'0')
+                ++sj;
+            qsizetype ei = si, ej = sj;
+            while (ei < na && isDigit(a[ei]))
+                ++ei;
+            while (ej < nb && isDigit(b[ej]))
+                ++ej;
+            if (ei - si != ej - sj)
+                return ei - si < ej - sj ? -1 : 1;
+            for (qsizetype k = 0; k < ei - si; ++k)
+                if (a[si + k] != b[sj + k])
+                    return a[si + k] < b[sj + k] ? -1 : 1;
+            i = ei;
+            j = ej;
+            continue;
+        }
+        const char32_t fa = QChar::toCaseFolded(ca.unicode());
+        const char32_t fb = QChar::toCaseFolded(cb.unicode());
+        if (fa != fb)
+            return fa < fb ? -1 : 1;
+        ++i;
+        ++j;
+    }
+    if (i < na)
+        return 1;
+    if (j < nb)
+        return -1;
+    return 0;
+}
+
+} // namespace
+
+bool naturalLess(const QString& a, const QString& b) {
+    const int c = naturalCompare(a, b);
+    return c != 0 ? c < 0 : a < b;
+}
+
+int SortedLineModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(m_lines.size());
+}
+
+QVariant SortedLineModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= m_lines.size())
+        return {};
+    if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
+        return m_lines.at(index.row());
+    return {};
+}
+
+void SortedLineModel::clear() {
+    if (m_lines.isEmpty())
+        return;
+    beginResetModel();
+    m_lines.clear();
+    endResetModel();
+}
+
+void SortedLineModel::addLine(const QString& line) {
+    const auto at = std::upper_bound(m_lines.begin(), m_lines.end(), line, naturalLess);
+    const int row = static_cast<int>(at - m_lines.begin());
+    beginInsertRows({}, row, row);
+    m_lines.insert(row, line);
+    endInsertRows();
+}
+
+void SortedLineModel::addLines(const QStringList& lines) {
+    if (lines.isEmpty())
+        return;
+    if (lines.size() == 1) {
+        addLine(lines.first());
+        return;
+    }
+    // One sort for the whole batch instead of one insertion per line.
+    beginResetModel();
+    m_lines.append(lines);
+    std::stable_sort(m_lines.begin(), m_lines.end(), naturalLess);
+    endResetModel();
+}
+
+LineList::LineList(QWidget* parent) : QListView(parent), m_model(new SortedLineModel(this)) {
+    setModel(m_model);
+    setUniformItemSizes(true);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this](const QItemSelection& selected) {
+                if (!selected.isEmpty())
+                    emit lineSelected();
+            });
+}
+
+QString LineList::selectedText() const {
+    const QModelIndexList selected = selectionModel()->selectedIndexes();
+    return selected.isEmpty() ? QString() : selected.first().data().toString();
+}
+
+void LineList::setAcceptsFiles(bool accept) {
+    m_acceptsFiles = accept;
+    setAcceptDrops(accept);
+    viewport()->setAcceptDrops(accept);
+    setDropIndicatorShown(false);
+    setDragDropMode(accept ? QAbstractItemView::DropOnly : QAbstractItemView::NoDragDrop);
+}
+
+void LineList::mouseDoubleClickEvent(QMouseEvent* event) {
+    QListView::mouseDoubleClickEvent(event);
+    emit doubleClickedAnywhere();
+}
+
+void LineList::dragEnterEvent(QDragEnterEvent* event) {
+    if (m_acceptsFiles && event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void LineList::dragMoveEvent(QDragMoveEvent* event) {
+    if (m_acceptsFiles && event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void LineList::dropEvent(QDropEvent* event) {
+    if (!m_acceptsFiles) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    emit filesDropped(event->mimeData());
+}
+
+} // namespace calvex

@@ -1,0 +1,335 @@
+#include "platform/PosixPlatform.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+
+#include <cerrno>
+#include <cstdio>
+#include <dirent.h>
+#include <fcntl.h>
+#include <fnmatch.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace calvex {
+
+QByteArray encodePath(const QString& path) { return QFile::encodeName(path); }
+QString decodePath(const QByteArray& bytes) { return QFile::decodeName(bytes); }
+
+namespace {
+
+// Retries a call interrupted by a signal.
+template <typename F> auto retry(F f) {
+    decltype(f()) r;
+    do {
+        r = f();
+    } while (r == -1 && errno == EINTR);
+    return r;
+}
+
+QByteArray folderOf(const QByteArray& path) {
+    const qsizetype slash = path.lastIndexOf('/');
+    return slash < 0 ? QByteArray(".") : path.left(slash + 1);
+}
+
+QByteArray nameOf(const QByteArray& path) {
+    const qsizetype slash = path.lastIndexOf('/');
+    return slash < 0 ? path : path.mid(slash + 1);
+}
+
+bool exists(const QByteArray& path) {
+    struct stat st;
+    return ::lstat(path.constData(), &st) == 0;
+}
+
+bool sameFile(const QByteArray& a, const QByteArray& b) {
+    struct stat sa, sb;
+    return ::lstat(a.constData(), &sa) == 0 && ::lstat(b.constData(), &sb) == 0 &&
+           sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
+bool folderHoldsExactName(const QByteArray& folder, const QByteArray& name) {
+    DIR* dir = ::opendir(folder.constData());
+    if (!dir)
+        return true; // cannot tell: assume the name is taken
+    bool found = false;
+    while (dirent* e = ::readdir(dir)) {
+        if (name == e->d_name) {
+            found = true;
+            break;
+        }
+    }
+    ::closedir(dir);
+    return found;
+}
+
+// One rename that never replaces: renameat2 with RENAME_NOREPLACE where the
+// file system supports it, else link() and unlink() for regular files, and
+// only where link() is refused too a check followed by rename(). That last
+// form leaves a small window in which a file created at the target by another
+// program would be replaced; FAT-like file systems offer no atomic way.
+int renameNoReplace(const QByteArray& from, const QByteArray& to) {
+    if (retry([&] { return ::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(),
+                                       RENAME_NOREPLACE); }) == 0)
+        return 0;
+    const int err = errno;
+    if (err != EINVAL && err != ENOSYS && err != EOPNOTSUPP)
+        return err;
+
+    struct stat st;
+    if (::lstat(from.constData(), &st) != 0)
+        return errno;
+    if (S_ISREG(st.st_mode)) {
+        if (::link(from.constData(), to.constData()) == 0) {
+            if (::unlink(from.constData()) == 0)
+                return 0;
+            const int unlinkErr = errno;
+            ::unlink(to.constData()); // undo: the source still holds the file
+            return unlinkErr;
+        }
+        const int linkErr = errno;
+        if (linkErr == EEXIST || linkErr == ENOENT || linkErr == EACCES || linkErr == EROFS ||
+            linkErr == ENOSPC || linkErr == ENAMETOOLONG)
+            return linkErr;
+    }
+    if (exists(to))
+        return EEXIST;
+    if (::rename(from.constData(), to.constData()) != 0)
+        return errno;
+    return 0;
+}
+
+} // namespace
+
+QString PosixPlatform::defaultDataFolder() {
+    const QString appDir = QCoreApplication::applicationDirPath();
+    if (!appDir.isEmpty() && ::access(encodePath(appDir).constData(), W_OK) == 0)
+        return appDir + QLatin1Char('/');
+    QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    if (data.isEmpty())
+        data = QDir::homePath() + QStringLiteral("/.local/share/calvex");
+    QDir().mkpath(data);
+    return data + QLatin1Char('/');
+}
+
+QString PosixPlatform::dataFolder() {
+    if (m_dataFolder.isEmpty())
+        m_dataFolder = defaultDataFolder();
+    return m_dataFolder;
+}
+
+QDateTime PosixPlatform::now() { return QDateTime::currentDateTime(); }
+
+bool PosixPlatform::isFile(const QString& path) {
+    struct stat st;
+    return ::stat(encodePath(path).constData(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+Outcome PosixPlatform::readAttributes(const QString& path, FileAttributes& out) {
+    const QByteArray p = encodePath(path);
+    struct statx sx;
+    if (::statx(AT_FDCWD, p.constData(), AT_STATX_SYNC_AS_STAT,
+                STATX_BASIC_STATS | STATX_BTIME, &sx) != 0)
+        return Failure::fromErrno(errno, path);
+    if (S_ISDIR(sx.stx_mode))
+        return Failure::fromErrno(EISDIR, path);
+    auto ns = [](const statx_timestamp& t) {
+        return static_cast<qint64>(t.tv_sec) * 1000000000LL + t.tv_nsec;
+    };
+    out.accessed = ns(sx.stx_atime);
+    out.modified = ns(sx.stx_mtime);
+    out.hasBirthTime = (sx.stx_mask & STATX_BTIME) != 0;
+    out.created = out.hasBirthTime ? ns(sx.stx_btime) : out.modified;
+    out.size = static_cast<qint64>(sx.stx_size);
+    out.name = decodePath(nameOf(p));
+    return {};
+}
+
+Outcome PosixPlatform::listFiles(const QString& folder, const QString& pattern,
+                                 QStringList& names) {
+    const QByteArray f = encodePath(folder);
+    const QByteArray pat = encodePath(pattern);
+    DIR* dir = ::opendir(f.isEmpty() ? "." : f.constData());
+    if (!dir)
+        return Failure::fromErrno(errno, folder);
+    const int dfd = ::dirfd(dir);
+    names.clear();
+    errno = 0;
+    while (dirent* e = ::readdir(dir)) {
+        if (::fnmatch(pat.constData(), e->d_name, FNM_PERIOD) != 0)
+            continue;
+        bool regular = e->d_type == DT_REG;
+        if (e->d_type == DT_UNKNOWN || e->d_type == DT_LNK) {
+            struct stat st;
+            regular = ::fstatat(dfd, e->d_name, &st, 0) == 0 && S_ISREG(st.st_mode);
+        }
+        if (regular)
+            names.append(decodePath(QByteArray(e->d_name)));
+        errno = 0;
+    }
+    const int err = errno;
+    ::closedir(dir);
+    if (err != 0)
+        return Failure::fromErrno(err, folder);
+    return {};
+}
+
+Outcome PosixPlatform::renameFile(const QString& from, const QString& to) {
+    const QByteArray src = encodePath(from);
+    const QByteArray dst = encodePath(to);
+    if (folderOf(src) != folderOf(dst))
+        return Failure{EXDEV, QStringLiteral("A file is only renamed within its own folder: ") + to};
+    const QByteArray newName = nameOf(dst);
+    if (newName.isEmpty() || newName == "." || newName == "..")
+        return Failure{EINVAL, QStringLiteral("Not a valid file name: ") + to};
+
+    int err = renameNoReplace(src, dst);
+    if (err == EEXIST) {
+        // On a case-insensitive file system a change of letter case alone meets
+        // the source itself at the target. Go through a unique temporary name,
+        // unless another entry really carries the new name.
+        const QString oldName = decodePath(nameOf(src));
+        const QString wanted = decodePath(newName);
+        if (oldName != wanted && oldName.compare(wanted, Qt::CaseInsensitive) == 0 &&
+            sameFile(src, dst) && !folderHoldsExactName(folderOf(dst), newName)) {
+            QByteArray temp;
+            for (int attempt = 0; attempt < 100; ++attempt) {
+                temp = folderOf(src) + ".calvex-" + QByteArray::number(::getpid()) + "-" +
+                       QByteArray::number(attempt) + "-" + nameOf(src).left(180);
+                if (!exists(temp))
+                    break;
+            }
+            err = renameNoReplace(src, temp);
+            if (err == 0) {
+                err = renameNoReplace(temp, dst);
+                if (err != 0)
+                    renameNoReplace(temp, src); // put it back under its own name
+            }
+        }
+    }
+    if (err != 0)
+        return Failure::fromErrno(err, to);
+    return {};
+}
+
+Outcome PosixPlatform::setCurrentDirectory(const QString& folder) {
+    if (::chdir(encodePath(folder).constData()) != 0)
+        return Failure::fromErrno(errno, folder);
+    return {};
+}
+
+Outcome PosixPlatform::createNewFile(const QString& path, FileHandle& handle) {
+    const int fd = retry([&] {
+        return ::open(encodePath(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    });
+    if (fd < 0)
+        return Failure::fromErrno(errno, path);
+    handle = fd;
+    return {};
+}
+
+Outcome PosixPlatform::appendBytes(FileHandle handle, const QByteArray& bytes, qint64& written) {
+    written = 0;
+    while (written < bytes.size()) {
+        const ssize_t n = ::write(handle, bytes.constData() + written,
+                                  static_cast<size_t>(bytes.size() - written));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return Failure::fromErrno(errno);
+        }
+        if (n == 0)
+            return Failure::fromErrno(ENOSPC);
+        written += n;
+    }
+    return {};
+}
+
+Outcome PosixPlatform::truncateFile(FileHandle handle, qint64 size) {
+    if (retry([&] { return ::ftruncate(handle, size); }) != 0)
+        return Failure::fromErrno(errno);
+    if (::lseek(handle, size, SEEK_SET) < 0)
+        return Failure::fromErrno(errno);
+    return {};
+}
+
+Outcome PosixPlatform::syncFile(FileHandle handle) {
+    if (retry([&] { return ::fsync(handle); }) != 0)
+        return Failure::fromErrno(errno);
+    return {};
+}
+
+Outcome PosixPlatform::closeFile(FileHandle handle) {
+    if (::close(handle) != 0 && errno != EINTR)
+        return Failure::fromErrno(errno);
+    return {};
+}
+
+Outcome PosixPlatform::syncFolder(const QString& folder) {
+    const int fd = retry([&] {
+        return ::open(encodePath(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    });
+    if (fd < 0)
+        return Failure::fromErrno(errno, folder);
+    const int r = retry([&] { return ::fsync(fd); });
+    const int err = errno;
+    ::close(fd);
+    if (r != 0 && err != EINVAL) // some file systems cannot sync a folder; nothing is lost
+        return Failure::fromErrno(err, folder);
+    return {};
+}
+
+Outcome PosixPlatform::appendToFile(const QString& path, const QByteArray& bytes) {
+    const int fd = retry([&] {
+        return ::open(encodePath(path).constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC,
+                      0644);
+    });
+    if (fd < 0)
+        return Failure::fromErrno(errno, path);
+    qint64 written = 0;
+    Outcome result = appendBytes(fd, bytes, written);
+    if (result && ::close(fd) != 0 && errno != EINTR)
+        return Failure::fromErrno(errno, path);
+    if (!result) {
+        // A line cut short would join the next one: take it back.
+        struct stat st;
+        if (written > 0 && ::fstat(fd, &st) == 0)
+            (void)::ftruncate(fd, st.st_size - written);
+        ::close(fd);
+    }
+    return result;
+}
+
+Outcome PosixPlatform::readFile(const QString& path, QByteArray& bytes) {
+    const int fd = retry([&] { return ::open(encodePath(path).constData(), O_RDONLY | O_CLOEXEC); });
+    if (fd < 0)
+        return Failure::fromErrno(errno, path);
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+        const int err = S_ISDIR(st.st_mode) ? EISDIR : errno;
+        ::close(fd);
+        return Failure::fromErrno(err, path);
+    }
+    bytes.clear();
+    bytes.reserve(static_cast<qsizetype>(st.st_size));
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            const int err = errno;
+            ::close(fd);
+            return Failure::fromErrno(err, path);
+        }
+        if (n == 0)
+            break;
+        bytes.append(buffer, n);
+    }
+    ::close(fd);
+    return {};
+}
+
+} // namespace calvex

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/Platform.h"
+
+namespace calvex {
+
+// The file system, the clock and the data folder on POSIX (Linux first).
+// Prompts and the clipboard are left to a subclass.
+class PosixPlatform : public Platform {
+public:
+    QString dataFolder() override;
+    QDateTime now() override;
+
+    bool isFile(const QString& path) override;
+    Outcome readAttributes(const QString& path, FileAttributes& out) override;
+    Outcome listFiles(const QString& folder, const QString& pattern, QStringList& names) override;
+    Outcome renameFile(const QString& from, const QString& to) override;
+    Outcome setCurrentDirectory(const QString& folder) override;
+
+    Outcome createNewFile(const QString& path, FileHandle& handle) override;
+    Outcome appendBytes(FileHandle handle, const QByteArray& bytes, qint64& written) override;
+    Outcome truncateFile(FileHandle handle, qint64 size) override;
+    Outcome syncFile(FileHandle handle) override;
+    Outcome closeFile(FileHandle handle) override;
+    Outcome syncFolder(const QString& folder) override;
+
+    Outcome appendToFile(const QString& path, const QByteArray& bytes) override;
+    Outcome readFile(const QString& path, QByteArray& bytes) override;
+
+    // The program's folder when it can be written, else the per-user data folder.
+    static QString defaultDataFolder();
+
+private:
+    QString m_dataFolder;
+};
+
+} // namespace calvex

@@ -1,0 +1,144 @@
+#include "platform/ScriptedPlatform.h"
+
+namespace calvex {
+
+void ScriptedPlatform::queueAnswers(std::initializer_list<Answer> answers) {
+    for (Answer a : answers)
+        m_answers.enqueue(a);
+}
+
+int ScriptedPlatform::yesNoCount() const {
+    return static_cast<int>(std::count_if(prompts.begin(), prompts.end(),
+                                          [](const Prompt& p) { return p.yesNo; }));
+}
+
+int ScriptedPlatform::okCount() const { return static_cast<int>(prompts.size()) - yesNoCount(); }
+
+Answer ScriptedPlatform::askYesNo(const QString& text) {
+    prompts.append({true, text});
+    return m_answers.isEmpty() ? defaultAnswer : m_answers.dequeue();
+}
+
+void ScriptedPlatform::inform(const QString& text) { prompts.append({false, text}); }
+
+void ScriptedPlatform::setClipboardText(const QString& text) {
+    clipboard = text;
+    ++clipboardWrites;
+}
+
+void ScriptedPlatform::failOn(Op op, Failure failure, int times, int skip,
+                              const QString& pathContains, qint64 partialBytes) {
+    m_injections.append({op, std::move(failure), times, skip, pathContains, partialBytes});
+}
+
+void ScriptedPlatform::beforeCall(Op op, std::function<void(const QString&)> hook) {
+    m_hooks.insert(op, std::move(hook));
+}
+
+const ScriptedPlatform::Injection* ScriptedPlatform::check(Op op, const QString& path) {
+    ++m_calls[op];
+    if (auto hook = m_hooks.value(op))
+        hook(path);
+    for (Injection& inj : m_injections) {
+        if (inj.op != op || inj.times == 0)
+            continue;
+        if (!inj.pathContains.isEmpty() && !path.contains(inj.pathContains))
+            continue;
+        if (inj.skip > 0) {
+            --inj.skip;
+            continue;
+        }
+        if (inj.times > 0)
+            --inj.times;
+        return &inj;
+    }
+    return nullptr;
+}
+
+bool ScriptedPlatform::isFile(const QString& path) {
+    if (check(Op::IsFile, path))
+        return false;
+    return PosixPlatform::isFile(path);
+}
+
+Outcome ScriptedPlatform::readAttributes(const QString& path, FileAttributes& out) {
+    if (auto inj = check(Op::ReadAttributes, path))
+        return inj->failure;
+    return PosixPlatform::readAttributes(path, out);
+}
+
+Outcome ScriptedPlatform::listFiles(const QString& f, const QString& pattern, QStringList& names) {
+    if (auto inj = check(Op::ListFiles, f))
+        return inj->failure;
+    return PosixPlatform::listFiles(f, pattern, names);
+}
+
+Outcome ScriptedPlatform::renameFile(const QString& from, const QString& to) {
+    if (auto inj = check(Op::RenameFile, from))
+        return inj->failure;
+    return PosixPlatform::renameFile(from, to);
+}
+
+Outcome ScriptedPlatform::setCurrentDirectory(const QString& f) {
+    if (auto inj = check(Op::SetCurrentDirectory, f))
+        return inj->failure;
+    return PosixPlatform::setCurrentDirectory(f);
+}
+
+Outcome ScriptedPlatform::createNewFile(const QString& path, FileHandle& handle) {
+    if (auto inj = check(Op::CreateNewFile, path))
+        return inj->failure;
+    return PosixPlatform::createNewFile(path, handle);
+}
+
+Outcome ScriptedPlatform::appendBytes(FileHandle handle, const QByteArray& bytes,
+                                      qint64& written) {
+    if (auto inj = check(Op::AppendBytes, {})) {
+        written = 0;
+        const qint64 part = qMin<qint64>(inj->partialBytes, bytes.size());
+        if (part > 0)
+            PosixPlatform::appendBytes(handle, bytes.left(part), written);
+        return inj->failure;
+    }
+    return PosixPlatform::appendBytes(handle, bytes, written);
+}
+
+Outcome ScriptedPlatform::truncateFile(FileHandle handle, qint64 size) {
+    if (auto inj = check(Op::TruncateFile, {}))
+        return inj->failure;
+    return PosixPlatform::truncateFile(handle, size);
+}
+
+Outcome ScriptedPlatform::syncFile(FileHandle handle) {
+    if (auto inj = check(Op::SyncFile, {}))
+        return inj->failure;
+    return PosixPlatform::syncFile(handle);
+}
+
+Outcome ScriptedPlatform::closeFile(FileHandle handle) {
+    if (auto inj = check(Op::CloseFile, {})) {
+        PosixPlatform::closeFile(handle); // the descriptor is released all the same
+        return inj->failure;
+    }
+    return PosixPlatform::closeFile(handle);
+}
+
+Outcome ScriptedPlatform::syncFolder(const QString& f) {
+    if (auto inj = check(Op::SyncFolder, f))
+        return inj->failure;
+    return PosixPlatform::syncFolder(f);
+}
+
+Outcome ScriptedPlatform::appendToFile(const QString& path, const QByteArray& bytes) {
+    if (auto inj = check(Op::AppendToFile, path))
+        return inj->failure;
+    return PosixPlatform::appendToFile(path, bytes);
+}
+
+Outcome ScriptedPlatform::readFile(const QString& path, QByteArray& bytes) {
+    if (auto inj = check(Op::ReadFile, path))
+        return inj->failure;
+    return PosixPlatform::readFile(path, bytes);
+}
+
+} // namespace calvex

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "platform/PosixPlatform.h"
+
+#include <QHash>
+#include <QList>
+#include <QQueue>
+
+#include <functional>
+
+namespace calvex {
+
+// The platform as tests drive it: prompts answered from a queue and recorded,
+// the clipboard captured, the data folder and the clock set by the test, and
+// the real file operations underneath, any of which can be made to fail.
+class ScriptedPlatform : public PosixPlatform {
+public:
+    enum class Op {
+        IsFile, ReadAttributes, ListFiles, RenameFile, SetCurrentDirectory, CreateNewFile,
+        AppendBytes, TruncateFile, SyncFile, CloseFile, SyncFolder, AppendToFile, ReadFile
+    };
+
+    struct Prompt {
+        bool yesNo = false; // false: an OK message
+        QString text;
+    };
+
+    // Answers for askYesNo, taken in order; when the queue is empty the
+    // default answer is given (Yes unless set).
+    void queueAnswers(std::initializer_list<Answer> answers);
+    Answer defaultAnswer = Answer::Yes;
+    QList<Prompt> prompts;
+    int yesNoCount() const;
+    int okCount() const;
+
+    QString clipboard;
+    int clipboardWrites = 0;
+
+    QString folder; // the data folder; must end with "/"
+    QDateTime clock = QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5));
+
+    // Makes operation op fail with failure: the first `skip` calls that match
+    // pathContains (empty matches all) go through, then `times` calls fail
+    // (-1: every later call). For AppendBytes, partialBytes of the data are
+    // written before the failure, as a full disk does.
+    void failOn(Op op, Failure failure, int times = 1, int skip = 0,
+                const QString& pathContains = {}, qint64 partialBytes = 0);
+    // Runs hook just before each call of op (after the injection check).
+    void beforeCall(Op op, std::function<void(const QString& path)> hook);
+    int calls(Op op) const { return m_calls.value(op); }
+    void resetCalls() { m_calls.clear(); }
+
+    Answer askYesNo(const QString& text) override;
+    void inform(const QString& text) override;
+    void setClipboardText(const QString& text) override;
+    QString dataFolder() override { return folder; }
+    QDateTime now() override { return clock; }
+
+    bool isFile(const QString& path) override;
+    Outcome readAttributes(const QString& path, FileAttributes& out) override;
+    Outcome listFiles(const QString& folder, const QString& pattern, QStringList& names) override;
+    Outcome renameFile(const QString& from, const QString& to) override;
+    Outcome setCurrentDirectory(const QString& folder) override;
+    Outcome createNewFile(const QString& path, FileHandle& handle) override;
+    Outcome appendBytes(FileHandle handle, const QByteArray& bytes, qint64& written) override;
+    Outcome truncateFile(FileHandle handle, qint64 size) override;
+    Outcome syncFile(FileHandle handle) override;
+    Outcome closeFile(FileHandle handle) override;
+    Outcome syncFolder(const QString& folder) override;
+    Outcome appendToFile(const QString& path, const QByteArray& bytes) override;
+    Outcome readFile(const QString& path, QByteArray& bytes) override;
+
+private:
+    struct Injection {
+        Op op;
+        Failure failure;
+        int times;
+        int skip;
+        QString pathContains;
+        qint64 partialBytes;
+    };
+    // Counts the call and returns the injection that makes it fail, if any.
+    const Injection* check(Op op, const QString& path);
+
+    QQueue<Answer> m_answers;
+    QList<Injection> m_injections;
+    QHash<Op, int> m_calls;
+    QHash<Op, std::function<void(const QString&)>> m_hooks;
+};
+
+} // namespace calvex

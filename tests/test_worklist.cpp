@@ -1,0 +1,158 @@
+#include "app/LineList.h"
+#include "tests/support/TestSupport.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTest>
+#include <QUrl>
+
+using namespace calvex;
+using namespace calvex::test;
+
+class WorklistTest : public QObject {
+    Q_OBJECT
+private slots:
+    void firstStartShowsDesignState() {
+        Fixture fx;
+        CalvexMain& w = fx.open();
+        QVERIFY(w.windowTitle().startsWith("Calvex - Drag and drop files in the worklist - "));
+        QCOMPARE(w.LastIndex, -1);
+        QCOMPARE(w.HistoryPath, fx.platform.folder + "StringList.txt");
+        QCOMPARE(w.ListIn->count(), 0);
+        QCOMPARE(w.ListOut->count(), 0);
+        QCOMPARE(w.ComboRestore->count(), 0);
+        QVERIFY(!w.DoRename->isEnabled());
+        QVERIFY(!w.DoPreview->isEnabled());
+        QVERIFY(w.OptReplace->isChecked());
+        QVERIFY(w.DataOrd[3]->isChecked());
+        QCOMPARE(w.findChild<QPushButton*>("DataOrd4")->text(), QString("Filesize"));
+        QCOMPARE(w.TxOffset->text(), QString("0"));
+        QCOMPARE(w.TxZeros->text(), QString("3"));
+        QCOMPARE(w.CkReverse->text(), QString("Ascending"));
+        QCOMPARE(fx.platform.prompts.size(), 0);
+    }
+
+    void dropFillsArraysInDropOrderAndListSorted() {
+        Fixture fx;
+        CalvexMain& w = fx.open();
+        const QString a = fx.makeFile("a"), c = fx.makeFile("c"), b = fx.makeFile("b");
+        fx.drop({a, c, b});
+        QCOMPARE(w.LastIndex, 2);
+        QCOMPARE(w.FullPaths, QStringList({a, c, b}));
+        QCOMPARE(w.Names, QStringList({"a", "c", "b"}));
+        QCOMPARE(w.NewNames, w.Names);
+        QCOMPARE(w.Folders, QStringList(3, fx.filesFolder()));
+        QCOMPARE(w.ListIn->lines(), QStringList({"a", "b", "c"}));
+        QVERIFY(w.DoRename->isEnabled());
+        QVERIFY(w.DoPreview->isEnabled());
+
+        // A second drop replaces the worklist; equal names from two folders both show.
+        QTemporaryDir other;
+        const QString otherA = other.path() + "/a";
+        QFile(otherA).open(QIODevice::WriteOnly);
+        fx.drop({otherA, a});
+        QCOMPARE(w.LastIndex, 1);
+        QCOMPARE(w.FullPaths, QStringList({otherA, a}));
+        QCOMPARE(w.ListIn->lines(), QStringList({"a", "a"}));
+    }
+
+    void folderAndRootAreItems() {
+        Fixture fx;
+        CalvexMain& w = fx.open();
+        fx.drop({fx.filesDir.path(), "/"});
+        QCOMPARE(w.LastIndex, 1);
+        QCOMPARE(w.Names.at(0), QFileInfo(fx.filesDir.path()).fileName());
+        QCOMPARE(w.Folders.at(0), QFileInfo(fx.filesDir.path()).path() + "/");
+        QCOMPARE(w.Folders.at(1), QString("/"));
+        QCOMPARE(w.Names.at(1), QString());
+    }
+
+    void dropWithoutFilesChangesNothing() {
+        Fixture fx;
+        CalvexMain& w = fx.open();
+        const QString a = fx.makeFile("a");
+        fx.drop({a});
+        auto* text = new QMimeData;
+        text->setText("just text");
+        fx.dropMime(text);
+        fx.dropUrls({QUrl("https://example.org/x.txt")});
+        QCOMPARE(w.LastIndex, 0);
+        QCOMPARE(w.FullPaths, QStringList({a}));
+        QCOMPARE(w.ListIn->lines(), QStringList({"a"}));
+        QCOMPARE(fx.platform.prompts.size(), 0);
+    }
+
+    void oddNamesAreTakenAsTheyAre() {
+        Fixture fx;
+        CalvexMain& w = fx.open();
+        const QStringList names = {"with space.txt", "quote\"d.txt", "Ärger.txt", "🎉.png",
+                                   "-leading", "percent%20.txt", "hash#1.txt"};
+        QStringList paths;
+        for (const QString& n : names)
+            paths << fx.makeFile(n);
+        fx.drop(paths);
+        QCOMPARE(w.Names, names);
+        QCOMPARE(w.FullPaths, paths);
+    }
+
+    void invalidUtf8NamesAreRefusedOthersGoOn() {
+        Fixture fx;
+        CalvexMain& w = fx.open();
+        const QString good = fx.makeFile("good.txt");
+        QByteArray bad = QFile::encodeName(fx.filesFolder()) + "bad\xff.txt";
+        QUrl badUrl = QUrl::fromEncoded("file://" + bad.toPercentEncoding("/"));
+        fx.dropUrls({badUrl, QUrl::fromLocalFile(good)});
+        QCOMPARE(w.FullPaths, QStringList({good}));
+        QCOMPARE(fx.platform.okCount(), 1);
+        QVERIFY(fx.platform.prompts.first().text.contains("bad"));
+    }
+
+    void tipAndClipboard() {
+        Fixture fx;
+        CalvexMain& w = fx.open();
+        fx.drop({fx.makeFile("x.txt"), fx.makeFile("y.txt")});
+        // Nothing selected: the copy is empty.
+        w.ListIn_DblClick();
+        QCOMPARE(fx.platform.clipboardWrites, 1);
+        QCOMPARE(fx.platform.clipboard, QString());
+
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QModelIndex first = w.ListIn->model()->index(0, 0);
+        const QPoint at = w.ListIn->visualRect(first).center();
+        QTest::mouseClick(w.ListIn->viewport(), Qt::LeftButton, {}, at);
+        QCOMPARE(w.ListIn->toolTip(),
+                 QString("x.txt [Double-click to copy the active filename text]"));
+        QTest::mouseDClick(w.ListIn->viewport(), Qt::LeftButton, {}, at);
+        QCOMPARE(fx.platform.clipboard, QString("x.txt"));
+    }
+
+    void naturalOrder_data() {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QStringList>("sorted");
+        QTest::newRow("case-insensitive") << QStringList{"b", "A", "a", "B"}
+                                          << QStringList{"A", "a", "B", "b"};
+        QTest::newRow("numbers by value") << QStringList{"f10", "f2", "f1"}
+                                          << QStringList{"f1", "f2", "f10"};
+        QTest::newRow("indexes beyond five digits")
+            << QStringList{"[100000] \"x\"", "[99999] \"y\"", "[00001] \"z\""}
+            << QStringList{"[00001] \"z\"", "[99999] \"y\"", "[100000] \"x\""};
+        QTest::newRow("empty line first") << QStringList{"a", ""} << QStringList{"", "a"};
+    }
+    void naturalOrder() {
+        QFETCH(QStringList, lines);
+        QFETCH(QStringList, sorted);
+        SortedLineModel bulk;
+        bulk.addLines(lines);
+        QCOMPARE(bulk.lines(), sorted);
+        SortedLineModel single;
+        for (const QString& l : lines)
+            single.addLine(l);
+        QCOMPARE(single.lines(), sorted);
+    }
+};
+
+QTEST_MAIN(WorklistTest)
+#include "test_worklist.moc"
