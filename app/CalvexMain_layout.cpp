@@ -92,6 +92,9 @@ void CalvexMain::buildLayout() {
             span->readProperties(node.settings);
     }
 
+    // The drop-down list takes the height of its cell at the design size once;
+    // from then on only its width follows the cell.
+    ComboRestore->resize(ComboRestore->width(), PicCombo->height());
     PicCombo->installEventFilter(new ResizeWatcher(this, [this] { PicCombo_Resize(); }));
     PicCombo_Resize();
     connect(MainSplit, &Splitter::OrientationChange, this,
