@@ -136,25 +136,25 @@ void Spanner::ReSpan() {
     m_bandH = pixelsToTwips(m_label->height());
 
     const QList<QWidget*> kids = arrangedChildren();
-    QList<SpanChild> specs;
-    specs.reserve(kids.size());
+    QList<SpanChild> seen;
+    seen.reserve(kids.size());
     for (QWidget* w : kids) {
-        SpanChild spec;
-        spec.tag = w->property("Tag").toString();
+        SpanChild item;
+        item.tag = w->property("Tag").toString();
         bool ok = false;
         const QVariant rows = w->property("RowCount");
         if (rows.isValid()) {
             const int value = rows.toInt(&ok);
             if (ok)
-                spec.rowSpan = value;
+                item.rowSpan = value;
         }
         const QVariant columns = w->property("ColumnCount");
         if (columns.isValid()) {
             const int value = columns.toInt(&ok);
             if (ok)
-                spec.columnSpan = value;
+                item.columnSpan = value;
         }
-        specs.append(spec);
+        seen.append(item);
     }
 
     SpanParams params;
@@ -171,7 +171,7 @@ void Spanner::ReSpan() {
     params.rowCount = m_rowCount;
     params.columnCount = m_columnCount;
     params.keepColumns = m_keepColumns;
-    const SpanLayout layout = computeSpanLayout(params, specs);
+    const SpanLayout layout = computeSpanLayout(params, seen);
     // A grown count is kept, through the setters' quiet path while busy.
     m_rowCount = layout.rowCount;
     m_columnCount = layout.columnCount;
