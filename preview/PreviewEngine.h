@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <cerrno>
+#include <new>
 #include <type_traits>
 
 namespace calvex {
