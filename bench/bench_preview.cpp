@@ -84,6 +84,12 @@ int main(int argc, char** argv) {
         runPreview({w.FullPaths, w.Folders, w.Names, w.NewNames, w.LastIndex}, s, platform);
     });
     w.DataOrd[3]->setChecked(true);
+    timed("Recreate by Name engine only", [&] {
+        PreviewSettings s;
+        s.mode = PreviewMode::Recreate;
+        s.sortOption = SortName;
+        runPreview({w.FullPaths, w.Folders, w.Names, w.NewNames, w.LastIndex}, s, platform);
+    });
     timed("Recreate by Name", [&] { w.DoPreview_Click(); });
     w.OptRestore->setChecked(true);
     timed("Restore", [&] { w.DoPreview_Click(); });
