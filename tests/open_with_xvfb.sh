@@ -9,14 +9,10 @@ pids=()
 cleanup() { kill "${pids[@]}" 2>/dev/null; wait 2>/dev/null; rm -rf "$work"; }
 trap cleanup EXIT
 
-display=""
-for n in $(seq 131 170); do
-    if [ ! -e /tmp/.X11-unix/X$n ] && [ ! -e /tmp/.X$n-lock ]; then display=":$n"; break; fi
-done
-[ -n "$display" ] || { echo "no free X display"; exit 1; }
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 50); do xdpyinfo -display "$display" >/dev/null 2>&1 && break; sleep 0.1; done
+source "$here/xvfb.sh"
+start_xvfb || exit 1
+pids+=("$xvfb_pid")
+display=$DISPLAY
 
 mkdir -p "$work/files"
 touch "$work/files/b.txt" "$work/files/a.txt" "$work/files/c d.txt"

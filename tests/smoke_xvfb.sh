@@ -4,16 +4,13 @@ set -u
 binary=$1
 title_prefix="Calvex - Drag and drop files in the worklist - "
 work=$(mktemp -d)
+app=""; xvfb=""
 trap 'kill $app $xvfb 2>/dev/null; wait 2>/dev/null; rm -rf "$work"' EXIT
 
-display=""
-for n in $(seq 91 130); do
-    if [ ! -e /tmp/.X11-unix/X$n ] && [ ! -e /tmp/.X$n-lock ]; then display=":$n"; break; fi
-done
-[ -n "$display" ] || { echo "no free X display"; exit 1; }
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-for _ in $(seq 50); do xdpyinfo -display "$display" >/dev/null 2>&1 && break; sleep 0.1; done
+source "$(dirname "$0")/xvfb.sh"
+start_xvfb || exit 1
+xvfb=$xvfb_pid
+display=$DISPLAY
 
 # The data folder goes to a temporary home so that the test leaves nothing behind.
 HOME="$work" XDG_DATA_HOME="$work/data" DISPLAY="$display" QT_QPA_PLATFORM=xcb "$binary" >"$work/app.log" 2>&1 &
