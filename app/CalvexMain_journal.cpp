@@ -56,10 +56,12 @@ Outcome refreshStoredLists(CalvexMain& w) {
         return r;
 
     const int savedIndex = w.ComboRestore->currentIndex();
-    w.ComboRestore->clear();
+    // Listed before the list is cleared, so that a folder that cannot be
+    // listed leaves the journals offered until then.
     QStringList names;
     if (Outcome r = p.listFiles(folder, QStringLiteral("Log*.txt"), names); !r)
         return r;
+    w.ComboRestore->clear();
     std::sort(names.begin(), names.end(), journalNameLess);
     w.ComboRestore->addItems(names);
 
