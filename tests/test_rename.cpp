@@ -2,7 +2,9 @@
 #include "tests/support/JournalSupport.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <cerrno>
@@ -258,6 +260,29 @@ private slots:
         QCOMPARE(fx.platform.calls(ScriptedPlatform::Op::AppendBytes), 251);
         QCOMPARE(fx.platform.calls(ScriptedPlatform::Op::SyncFile), 2 + 1);
         QCOMPARE(fx.platform.calls(ScriptedPlatform::Op::SyncFolder), 1);
+    }
+
+    // A line that may not have reached the disk is not followed by its rename.
+    void failedSyncTakesTheLineBack() {
+        Fixture fx;
+        CalvexMain& w = fx.open();
+        QStringList before, proposed;
+        for (int i = 0; i < 120; ++i) {
+            before << QString("f%1").arg(i, 3, 10, QChar('0'));
+            proposed << QString("g%1").arg(i, 3, 10, QChar('0'));
+        }
+        loadWorklist(fx, before, proposed);
+        fx.platform.failOn(ScriptedPlatform::Op::SyncFile, Failure{EIO, "Input/output error"});
+        fx.platform.queueAnswers({Answer::Yes, Answer::No});
+        w.DoRename_Click();
+        // The 100th line is that of item 98.
+        QVERIFY(fx.platform.prompts[1].text.startsWith("5\r\nInput/output error"));
+        QVERIFY(QFile::exists(fx.filesFolder() + "f098"));
+        QVERIFY(w.ListIn->lines().contains("[Error ] g098"));
+        const QStringList lines = crlfLines(fx.platform.folder + kJournal);
+        QCOMPARE(lines.size(), 120);
+        QVERIFY(!lines.join('\n').contains("\"g098\""));
+        QCOMPARE(filesIn(fx.filesFolder()).filter(QRegularExpression("^g")).size(), 119);
     }
 
     // Rename, choose the new journal, rename again: the files are back, and
