@@ -1,5 +1,7 @@
 #pragma once
 
+#include "controls/spanner/Spanner.h"
+#include "controls/splitter/Splitter.h"
 #include "platform/Platform.h"
 
 #include <QStringList>
@@ -75,17 +77,17 @@ public:
     QPushButton* DoPreview = nullptr;
 
     // Layout containers (grid panels and splitters), created by buildLayout.
-    QWidget* SpanListIn = nullptr;
-    QWidget* SpanListOut = nullptr;
-    QWidget* SpanControls = nullptr;
-    QWidget* Spanner6 = nullptr;
-    QWidget* SpanMode = nullptr;
-    QWidget* SpanOption = nullptr;
-    QWidget* SpanOrder = nullptr;
-    QWidget* SpanAction = nullptr;
-    QWidget* MainSplit = nullptr;
-    QWidget* ListSplit = nullptr;
-    QWidget* ControlSplit = nullptr;
+    Spanner* SpanListIn = nullptr;
+    Spanner* SpanListOut = nullptr;
+    Spanner* SpanControls = nullptr;
+    Spanner* Spanner6 = nullptr;
+    Spanner* SpanMode = nullptr;
+    Spanner* SpanOption = nullptr;
+    Spanner* SpanOrder = nullptr;
+    Spanner* SpanAction = nullptr;
+    Splitter* MainSplit = nullptr;
+    Splitter* ListSplit = nullptr;
+    Splitter* ControlSplit = nullptr;
 
     static QString windowCaption();
 

@@ -1,64 +1,104 @@
 #include "app/CalvexMain.h"
 
-#include "app/LineList.h"
-#include "app/TextBox.h"
+#include "app/LayoutDesign.h"
+#include "controls/spanner/Spanner.h"
+#include "controls/splitter/Splitter.h"
 
 #include <QComboBox>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QLabel>
-#include <QPushButton>
-#include <QVBoxLayout>
+#include <QEvent>
+#include <QHash>
+
+#include <functional>
 
 namespace calvex {
 
-// A plain arrangement until the grid panels and splitters arrange the window.
-void CalvexMain::buildLayout() {
-    auto* grid = new QGridLayout(this);
-    auto panel = [&](const char* name, const QString& caption) {
-        auto* p = new QGroupBox(caption, this);
-        p->setObjectName(QLatin1String(name));
-        p->setProperty("Caption", caption);
-        return p;
-    };
-    SpanListIn = panel("SpanListIn", QStringLiteral("WORKLIST"));
-    (new QVBoxLayout(SpanListIn))->addWidget(ListIn);
-    SpanListOut = panel("SpanListOut", QStringLiteral("PREVIEW LIST"));
-    (new QVBoxLayout(SpanListOut))->addWidget(ListOut);
-    SpanControls = panel("SpanControls", QStringLiteral("SETTINGS"));
-    auto* settings = new QVBoxLayout(SpanControls);
-    (new QVBoxLayout(PicCombo))->addWidget(ComboRestore);
-    for (QWidget* w : std::initializer_list<QWidget*>{TxFrom, LabSearch, TxTo, LabReplace, TxOffset,
-                                                      LabOffset, TxZeros, LabZeros, PicCombo,
-                                                      LabRestore})
-        settings->addWidget(w);
-    SpanMode = panel("SpanMode", QStringLiteral("MODE"));
-    auto* mode = new QHBoxLayout(SpanMode);
-    for (QWidget* w : {OptReplace, OptReprocess, OptRestore})
-        mode->addWidget(w);
-    SpanOption = panel("SpanOption", QStringLiteral("RECREATE OPTIONS"));
-    auto* option = new QHBoxLayout(SpanOption);
-    option->addWidget(CkNumNam);
-    option->addWidget(CkAppend);
-    SpanOrder = panel("SpanOrder", QStringLiteral("RECREATE SORTING METHOD"));
-    auto* order = new QGridLayout(SpanOrder);
-    for (int i = 0; i < 5; ++i)
-        order->addWidget(DataOrd[i], i / 3, i % 3);
-    order->addWidget(CkReverse, 1, 2);
-    SpanAction = panel("SpanAction", QStringLiteral("ACTIONS"));
-    auto* action = new QHBoxLayout(SpanAction);
-    action->addWidget(DoRename);
-    action->addWidget(DoPreview);
-    Spanner6 = new QWidget(this);
-    Spanner6->setObjectName(QStringLiteral("Spanner6"));
-    auto* column = new QVBoxLayout(Spanner6);
-    for (QWidget* w : {SpanMode, SpanOption, SpanOrder, SpanAction})
-        column->addWidget(w);
+namespace {
 
-    grid->addWidget(SpanListIn, 0, 0);
-    grid->addWidget(SpanListOut, 0, 1);
-    grid->addWidget(SpanControls, 1, 0);
-    grid->addWidget(Spanner6, 1, 1);
+// Runs a handler whenever the watched widget changes size.
+class ResizeWatcher : public QObject {
+public:
+    ResizeWatcher(QObject* parent, std::function<void()> onResize)
+        : QObject(parent), m_onResize(std::move(onResize)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Resize)
+            m_onResize();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_onResize;
+};
+
+} // namespace
+
+// Builds the tree of splitters and grid panels from the design data: every
+// container at its design size and every child at its design position, so
+// that each splitter finds its children's panes; then each layout control
+// loads its stored settings, outer ones first.
+void CalvexMain::buildLayout() {
+    QHash<QString, QWidget*> byName;
+    const auto lookup = [&](const QString& name) -> QWidget* {
+        if (name.isEmpty())
+            return this;
+        if (QWidget* w = byName.value(name))
+            return w;
+        return findChild<QWidget*>(name);
+    };
+
+    for (const LayoutNode& node : mainWindowLayout()) {
+        QWidget* parent = lookup(node.parent);
+        QWidget* w = nullptr;
+        switch (node.kind) {
+        case LayoutNode::Kind::Splitter:
+            w = new Splitter(parent);
+            break;
+        case LayoutNode::Kind::Spanner:
+            w = new Spanner(parent);
+            break;
+        case LayoutNode::Kind::Control:
+            w = lookup(node.name);
+            if (!w)
+                continue;
+            w->setParent(parent);
+            break;
+        }
+        w->setObjectName(node.name);
+        if (!node.tag.isEmpty())
+            w->setProperty("Tag", node.tag);
+        if (node.design.width > 0)
+            w->setGeometry(twipsToPixels(node.design));
+        byName.insert(node.name, w);
+    }
+
+    SpanListIn = qobject_cast<Spanner*>(byName.value(QStringLiteral("SpanListIn")));
+    SpanListOut = qobject_cast<Spanner*>(byName.value(QStringLiteral("SpanListOut")));
+    SpanControls = qobject_cast<Spanner*>(byName.value(QStringLiteral("SpanControls")));
+    Spanner6 = qobject_cast<Spanner*>(byName.value(QStringLiteral("Spanner6")));
+    SpanMode = qobject_cast<Spanner*>(byName.value(QStringLiteral("SpanMode")));
+    SpanOption = qobject_cast<Spanner*>(byName.value(QStringLiteral("SpanOption")));
+    SpanOrder = qobject_cast<Spanner*>(byName.value(QStringLiteral("SpanOrder")));
+    SpanAction = qobject_cast<Spanner*>(byName.value(QStringLiteral("SpanAction")));
+    MainSplit = qobject_cast<Splitter*>(byName.value(QStringLiteral("MainSplit")));
+    ListSplit = qobject_cast<Splitter*>(byName.value(QStringLiteral("ListSplit")));
+    ControlSplit = qobject_cast<Splitter*>(byName.value(QStringLiteral("ControlSplit")));
+
+    for (const LayoutNode& node : mainWindowLayout()) {
+        QWidget* w = byName.value(node.name);
+        if (auto* split = qobject_cast<Splitter*>(w))
+            split->readProperties(node.settings);
+        else if (auto* span = qobject_cast<Spanner*>(w))
+            span->readProperties(node.settings);
+    }
+
+    // The drop-down list takes the height of its cell at the design size once;
+    // from then on only its width follows the cell.
+    ComboRestore->resize(ComboRestore->width(), PicCombo->height());
+    PicCombo->installEventFilter(new ResizeWatcher(this, [this] { PicCombo_Resize(); }));
+    PicCombo_Resize();
+    connect(MainSplit, &Splitter::OrientationChange, this,
+            &CalvexMain::MainSplit_OrientationChange);
 }
 
 void CalvexMain::resizeEvent(QResizeEvent* event) {
@@ -66,10 +106,24 @@ void CalvexMain::resizeEvent(QResizeEvent* event) {
     Form_Resize();
 }
 
-void CalvexMain::Form_Resize() {}
+void CalvexMain::Form_Resize() {
+    // Below 10 pixels (a minimised window, say) the border would leave a
+    // negative size: the splitter keeps its place until the window grows.
+    const int w = width() - 10;
+    const int h = height() - 10;
+    if (!MainSplit || w < 0 || h < 0)
+        return;
+    MainSplit->setGeometry(5, 5, w, h);
+}
 
-void CalvexMain::PicCombo_Resize() {}
+void CalvexMain::PicCombo_Resize() {
+    ComboRestore->move(0, 0);
+    ComboRestore->resize(PicCombo->contentsRect().width(), ComboRestore->height());
+}
 
-void CalvexMain::MainSplit_OrientationChange() {}
+void CalvexMain::MainSplit_OrientationChange() {
+    ControlSplit->setIsHorizontal(!MainSplit->IsHorizontal());
+    ListSplit->setIsHorizontal(!MainSplit->IsHorizontal());
+}
 
 } // namespace calvex

@@ -1,0 +1,240 @@
+#include "controls/spanner/Spanner.h"
+
+#include "controls/ControlError.h"
+
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QLabel>
+
+#include <limits>
+
+namespace calvex {
+
+const QString Spanner::kErrorSource = QStringLiteral("Tessaly.Spanner");
+const QString Spanner::kRefusedCountText =
+    QStringLiteral("Unable to set a value\r\nlower or equal to zero for this property");
+
+namespace {
+
+QFont captionFont() {
+    QFont font(QStringLiteral("Lucida Console"), 9, QFont::Bold);
+    if (QFontInfo(font).family() != QLatin1String("Lucida Console")) {
+        font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+        font.setPointSize(9);
+        font.setBold(true);
+    }
+    return font;
+}
+
+void setCaptionColor(QLabel* label, const QColor& text) {
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, QColor(128, 128, 128));
+    palette.setColor(QPalette::WindowText, text);
+    label->setPalette(palette);
+}
+
+} // namespace
+
+Spanner::Spanner(QWidget* parent) : QWidget(parent) {
+    m_label = new QLabel(QStringLiteral("Label1"), this);
+    m_label->setObjectName(QStringLiteral("Label1"));
+    m_label->setAutoFillBackground(true);
+    m_label->setAlignment(Qt::AlignCenter);
+    m_label->setWordWrap(false);
+    m_label->setFont(captionFont());
+    setCaptionColor(m_label, Qt::black);
+}
+
+QString Spanner::Caption() const {
+    return m_label->text();
+}
+
+void Spanner::setMarginTop(float value) {
+    m_marginTop = value;
+    ReSpan();
+}
+void Spanner::setMarginBottom(float value) {
+    m_marginBottom = value;
+    ReSpan();
+}
+void Spanner::setMarginLeft(float value) {
+    m_marginLeft = value;
+    ReSpan();
+}
+void Spanner::setMarginRight(float value) {
+    m_marginRight = value;
+    ReSpan();
+}
+void Spanner::setMarginAll(float value) {
+    m_marginAll = value;
+    ReSpan();
+}
+void Spanner::setInterX(float value) {
+    m_interX = value;
+    ReSpan();
+}
+void Spanner::setInterY(float value) {
+    m_interY = value;
+    ReSpan();
+}
+
+void Spanner::setCount(qint16& field, qint16 value, bool keepColumns) {
+    if (value < 1)
+        throw ControlError(kRefusedCount, kErrorSource, kRefusedCountText);
+    field = value;
+    if (m_busy)
+        return;
+    m_keepColumns = keepColumns;
+    ReSpan();
+}
+
+void Spanner::setRowCount(qint16 value) {
+    setCount(m_rowCount, value, false);
+}
+void Spanner::setColumnCount(qint16 value) {
+    setCount(m_columnCount, value, true);
+}
+
+void Spanner::setCaption(const QString& value) {
+    m_label->setText(value.toUpper());
+    ReSpan();
+}
+
+void Spanner::setCaptionEnabled(bool value) {
+    m_enabled = value;
+    setCaptionColor(m_label, value ? QColor(Qt::black) : disabledCaptionColor());
+}
+
+QList<QWidget*> Spanner::arrangedChildren() const {
+    QList<QWidget*> out;
+    for (QObject* object : children()) {
+        auto* w = qobject_cast<QWidget*>(object);
+        if (w && w != m_label && !w->isWindow())
+            out.append(w);
+    }
+    return out;
+}
+
+void Spanner::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    ReSpan();
+}
+
+void Spanner::ReSpan() {
+    if (m_busy)
+        return;
+    m_busy = true;
+
+    if (m_label->text().isEmpty()) {
+        m_label->resize(m_label->width(), 0);
+        m_label->hide();
+    } else {
+        // One line of the caption in its font gives the band's height.
+        m_label->setGeometry(0, 0, width(), m_label->sizeHint().height());
+        m_label->show();
+    }
+    m_bandH = pixelsToTwips(m_label->height());
+
+    const QList<QWidget*> kids = arrangedChildren();
+    QList<SpanChild> seen;
+    seen.reserve(kids.size());
+    for (QWidget* w : kids) {
+        SpanChild item;
+        item.tag = w->property("Tag").toString();
+        bool ok = false;
+        const QVariant rows = w->property("RowCount");
+        if (rows.isValid()) {
+            const int value = rows.toInt(&ok);
+            if (ok)
+                item.rowSpan = value;
+        }
+        const QVariant columns = w->property("ColumnCount");
+        if (columns.isValid()) {
+            const int value = columns.toInt(&ok);
+            if (ok)
+                item.columnSpan = value;
+        }
+        seen.append(item);
+    }
+
+    SpanParams params;
+    params.width = pixelsToTwips(width());
+    params.height = pixelsToTwips(height());
+    params.bandH = m_bandH;
+    params.marginTop = m_marginTop;
+    params.marginBottom = m_marginBottom;
+    params.marginLeft = m_marginLeft;
+    params.marginRight = m_marginRight;
+    params.marginAll = m_marginAll;
+    params.interX = m_interX;
+    params.interY = m_interY;
+    params.rowCount = m_rowCount;
+    params.columnCount = m_columnCount;
+    params.keepColumns = m_keepColumns;
+    const SpanLayout layout = computeSpanLayout(params, seen);
+    // A grown count is kept, through the setters' quiet path while busy.
+    m_rowCount = layout.rowCount;
+    m_columnCount = layout.columnCount;
+
+    for (qsizetype i = 0; i < kids.size(); ++i) {
+        if (layout.cells.at(i))
+            kids.at(i)->setGeometry(twipsToPixels(*layout.cells.at(i)));
+    }
+    update();
+    m_busy = false;
+}
+
+void Spanner::readProperties(const PropertyBag& bag) {
+    m_busy = true;
+    // Each key on its own: an unreadable or refused value is skipped.
+    auto number = [&](const char* key, auto apply) {
+        bool ok = false;
+        const float value = bag.read(QLatin1String(key), 0.0f).toFloat(&ok);
+        if (ok)
+            apply(value);
+    };
+    auto count = [&](const char* key, void (Spanner::*setter)(qint16)) {
+        bool ok = false;
+        const int value = bag.read(QLatin1String(key), 1).toInt(&ok);
+        if (!ok || value < std::numeric_limits<qint16>::min() ||
+            value > std::numeric_limits<qint16>::max())
+            return;
+        try {
+            (this->*setter)(static_cast<qint16>(value));
+        } catch (const ControlError&) {
+        }
+    };
+    number("MarginTop", [this](float v) { setMarginTop(v); });
+    number("MarginLeft", [this](float v) { setMarginLeft(v); });
+    number("MarginRight", [this](float v) { setMarginRight(v); });
+    number("MarginBottom", [this](float v) { setMarginBottom(v); });
+    number("MarginAll", [this](float v) { setMarginAll(v); });
+    count("ColumnCount", &Spanner::setColumnCount);
+    count("RowCount", &Spanner::setRowCount);
+    number("InterX", [this](float v) { setInterX(v); });
+    number("InterY", [this](float v) { setInterY(v); });
+    const QVariant caption = bag.read(QStringLiteral("Caption"), QString());
+    if (caption.canConvert<QString>())
+        setCaption(caption.toString());
+    const QVariant enabled = bag.read(QStringLiteral("Enabled"), true);
+    if (enabled.canConvert<bool>())
+        setCaptionEnabled(enabled.toBool());
+    m_busy = false;
+    ReSpan();
+}
+
+void Spanner::writeProperties(PropertyBag& bag) const {
+    bag.write(QStringLiteral("MarginTop"), m_marginTop, 0.0f);
+    bag.write(QStringLiteral("MarginBottom"), m_marginBottom, 0.0f);
+    bag.write(QStringLiteral("MarginLeft"), m_marginLeft, 0.0f);
+    bag.write(QStringLiteral("MarginRight"), m_marginRight, 0.0f);
+    bag.write(QStringLiteral("MarginAll"), m_marginAll, 0.0f);
+    bag.write(QStringLiteral("RowCount"), m_rowCount, qint16(1));
+    bag.write(QStringLiteral("ColumnCount"), m_columnCount, qint16(1));
+    bag.write(QStringLiteral("InterX"), m_interX, 0.0f);
+    bag.write(QStringLiteral("InterY"), m_interY, 0.0f);
+    bag.write(QStringLiteral("Caption"), Caption(), QString());
+    bag.write(QStringLiteral("Enabled"), m_enabled, true);
+}
+
+} // namespace calvex

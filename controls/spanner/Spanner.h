@@ -1,0 +1,103 @@
+#pragma once
+
+#include "controls/PropertyBag.h"
+#include "controls/spanner/SpanGeometry.h"
+
+#include <QWidget>
+
+class QLabel;
+
+namespace calvex {
+
+// A captioned grid panel. Each widget placed directly inside it names its
+// cell in the dynamic property "Tag" (cells counted along the rows from 0) and
+// may cover several cells through its own RowCount and ColumnCount
+// properties. Lengths are twips; the caption band is the label Label1.
+class Spanner : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(float MarginTop READ MarginTop WRITE setMarginTop)
+    Q_PROPERTY(QString Caption READ Caption WRITE setCaption)
+    Q_PROPERTY(float MarginBottom READ MarginBottom WRITE setMarginBottom)
+    Q_PROPERTY(float MarginLeft READ MarginLeft WRITE setMarginLeft)
+    Q_PROPERTY(float MarginRight READ MarginRight WRITE setMarginRight)
+    Q_PROPERTY(float MarginAll READ MarginAll WRITE setMarginAll)
+    Q_PROPERTY(float InterX READ InterX WRITE setInterX)
+    Q_PROPERTY(float InterY READ InterY WRITE setInterY)
+    Q_PROPERTY(qint16 RowCount READ RowCount WRITE setRowCount)
+    Q_PROPERTY(qint16 ColumnCount READ ColumnCount WRITE setColumnCount)
+    // Only the caption's colour: unlike QWidget's "enabled" it leaves the
+    // children alone.
+    Q_PROPERTY(bool Enabled READ captionEnabled WRITE setCaptionEnabled)
+    Q_PROPERTY(bool KeepColumns READ KeepColumns)
+
+public:
+    static constexpr int kRefusedCount = 1001;
+    static const QString kErrorSource;
+    static const QString kRefusedCountText;
+
+    explicit Spanner(QWidget* parent = nullptr);
+
+    float MarginTop() const { return m_marginTop; }
+    float MarginBottom() const { return m_marginBottom; }
+    float MarginLeft() const { return m_marginLeft; }
+    float MarginRight() const { return m_marginRight; }
+    float MarginAll() const { return m_marginAll; }
+    float InterX() const { return m_interX; }
+    float InterY() const { return m_interY; }
+    qint16 RowCount() const { return m_rowCount; }
+    qint16 ColumnCount() const { return m_columnCount; }
+    bool KeepColumns() const { return m_keepColumns; }
+    bool Busy() const { return m_busy; }
+    QString Caption() const;
+    bool captionEnabled() const { return m_enabled; }
+
+    void setMarginTop(float value);
+    void setMarginBottom(float value);
+    void setMarginLeft(float value);
+    void setMarginRight(float value);
+    void setMarginAll(float value);
+    void setInterX(float value);
+    void setInterY(float value);
+    // Both throw ControlError for a count below 1 and then change nothing.
+    void setRowCount(qint16 value);
+    void setColumnCount(qint16 value);
+    void setCaption(const QString& value);
+    void setCaptionEnabled(bool value);
+
+    // The layout pass; returns at once when a pass or a load is under way.
+    void ReSpan();
+
+    void readProperties(const PropertyBag& bag);
+    void writeProperties(PropertyBag& bag) const;
+
+    QLabel* captionLabel() const { return m_label; }
+    // The band height used by the last pass, in twips.
+    float bandHeight() const { return m_bandH; }
+    // The widgets this panel arranges, in Qt's child order.
+    QList<QWidget*> arrangedChildren() const;
+
+    static QColor disabledCaptionColor() { return QColor(190, 190, 190); }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void setCount(qint16& field, qint16 value, bool keepColumns);
+
+    float m_marginTop = 0;
+    float m_marginBottom = 0;
+    float m_marginLeft = 0;
+    float m_marginRight = 0;
+    float m_marginAll = 0;
+    float m_interX = 0;
+    float m_interY = 0;
+    qint16 m_rowCount = 1;
+    qint16 m_columnCount = 1;
+    bool m_keepColumns = false;
+    bool m_busy = false;
+    bool m_enabled = true;
+    float m_bandH = 0;
+    QLabel* m_label = nullptr;
+};
+
+} // namespace calvex
