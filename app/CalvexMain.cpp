@@ -1,6 +1,7 @@
 #include "app/CalvexMain.h"
 
 #include "app/LineList.h"
+#include "app/LocalPaths.h"
 #include "app/TextBox.h"
 #include "preview/NameUtils.h"
 
@@ -22,12 +23,6 @@ namespace {
 
 const QString kTipHint = QStringLiteral(" [Double-click to copy the active filename text]");
 
-// The exact bytes of a dropped local path, taken from the URL's encoding so
-// that names which are not valid UTF-8 can be recognised.
-QByteArray localPathBytes(const QUrl& url) {
-    return QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
-}
-
 } // namespace
 
 QString CalvexMain::windowCaption() {
@@ -41,6 +36,7 @@ CalvexMain::CalvexMain(Platform& platform, QWidget* parent)
     createControls();
     buildLayout();
     connectEvents();
+    setUpKeyboardAndAccessibility();
     Form_Load();
 }
 
@@ -180,22 +176,28 @@ void CalvexMain::connectEvents() {
 }
 
 void CalvexMain::ListIn_OLEDragDrop(const QMimeData* data) {
-    // Only local paths count; a path whose bytes would not survive the trip
-    // through text is refused, since renaming by its decoded name could hit
-    // another file.
-    QStringList paths;
-    QStringList refused;
+    // Only local paths count.
+    QList<QByteArray> paths;
     if (data) {
         for (const QUrl& url : data->urls()) {
-            if (!url.isLocalFile())
-                continue;
-            const QByteArray bytes = localPathBytes(url);
-            const QString path = decodePath(bytes);
-            if (bytes.isEmpty() || encodePath(path) != bytes)
-                refused.append(path);
-            else
-                paths.append(path);
+            if (url.isLocalFile())
+                paths.append(localPathBytes(url));
         }
+    }
+    takePaths(paths);
+}
+
+void CalvexMain::takePaths(const QList<QByteArray>& rawPaths) {
+    // A path whose bytes would not survive the trip through text is refused,
+    // since renaming by its decoded name could hit another file.
+    QStringList paths;
+    QStringList refused;
+    for (const QByteArray& bytes : rawPaths) {
+        const QString path = decodePath(bytes);
+        if (bytes.isEmpty() || encodePath(path) != bytes)
+            refused.append(path);
+        else
+            paths.append(path);
     }
     if (!refused.isEmpty()) {
         m_platform.inform(QStringLiteral("These items were left out, because their names are not "

@@ -91,6 +91,10 @@ public:
 
     static QString windowCaption();
 
+    // Paths given on the command line (as a file manager passes them) fill
+    // the worklist as a drop of the same files would.
+    void openCommandLine(const QList<QByteArray>& arguments);
+
 public slots:
     // Startup
     void Form_Initialize();
@@ -105,6 +109,8 @@ public slots:
     void ListIn_DblClick();
     void ListOut_Click();
     void ListOut_DblClick();
+    // The file dialog (Ctrl+O, or "Add files..." on the worklist).
+    void AddFiles_Click();
     // Mode panel and options
     void OptReplace_Click();
     void OptReprocess_Click();
@@ -137,6 +143,9 @@ private:
     void createControls();
     void connectEvents();
     void buildLayout();
+    void setUpKeyboardAndAccessibility();
+    // Fills the worklist from the exact bytes of local paths, as a drop does.
+    void takePaths(const QList<QByteArray>& paths);
     // Sets a grid panel's caption (panels show it in upper case).
     void setPanelCaption(QWidget* panel, const QString& caption);
     void setPanelEnabled(QWidget* panel, bool enabled);

@@ -5,12 +5,22 @@
 #include <QMimeData>
 
 #include <algorithm>
+#include <vector>
 
 namespace calvex {
 
 namespace {
 
-bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+bool isDigit(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
+
+// Case folding with a shortcut for ASCII, which most file names are.
+inline char32_t folded(char16_t c) {
+    if (c < 0x80)
+        return c >= u'A' && c <= u'Z' ? char32_t(c + 32) : char32_t(c);
+    return QChar::toCaseFolded(char32_t(c));
+}
 
 // -1, 0 or 1, comparing letters case-folded and digit runs by value.
 int naturalCompare(const QString& a, const QString& b) {
@@ -38,8 +48,8 @@ int naturalCompare(const QString& a, const QString& b) {
             j = ej;
             continue;
         }
-        const char32_t fa = QChar::toCaseFolded(ca.unicode());
-        const char32_t fb = QChar::toCaseFolded(cb.unicode());
+        const char32_t fa = folded(ca.unicode());
+        const char32_t fb = folded(cb.unicode());
         if (fa != fb)
             return fa < fb ? -1 : 1;
         ++i;
@@ -50,6 +60,32 @@ int naturalCompare(const QString& a, const QString& b) {
     if (j < nb)
         return -1;
     return 0;
+}
+
+// A text whose plain code-unit order is the order of naturalCompare: letters
+// folded, and each run of digits written as a "0", its count of significant
+// digits, then those digits. Any digit compares with a non-digit as "0" does.
+QString naturalKey(const QString& text) {
+    QString key;
+    key.reserve(text.size() + 4);
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n;) {
+        if (!isDigit(text[i])) {
+            key += QChar(char16_t(folded(text[i].unicode())));
+            ++i;
+            continue;
+        }
+        while (i < n && text[i] == u'0')
+            ++i;
+        qsizetype end = i;
+        while (end < n && isDigit(text[end]))
+            ++end;
+        key += u'0';
+        key += QChar(char16_t(std::min<qsizetype>(end - i, 0xFFFF)));
+        key += QStringView(text).mid(i, end - i);
+        i = end;
+    }
+    return key;
 }
 
 } // namespace
@@ -94,10 +130,27 @@ void SortedLineModel::addLines(const QStringList& lines) {
         addLine(lines.first());
         return;
     }
-    // One sort for the whole batch instead of one insertion per line.
+    // One sort for the whole batch instead of one insertion per line, on keys
+    // made once per line so that each comparison is a plain text comparison.
     beginResetModel();
     m_lines.append(lines);
-    std::stable_sort(m_lines.begin(), m_lines.end(), naturalLess);
+    const qsizetype n = m_lines.size();
+    std::vector<QString> keys;
+    keys.reserve(n);
+    for (const QString& line : std::as_const(m_lines))
+        keys.push_back(naturalKey(line));
+    std::vector<qsizetype> order(n);
+    for (qsizetype i = 0; i < n; ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
+        const int c = QStringView(keys[a]).compare(QStringView(keys[b]));
+        return c != 0 ? c < 0 : m_lines.at(a) < m_lines.at(b);
+    });
+    QStringList sorted;
+    sorted.reserve(n);
+    for (qsizetype i : order)
+        sorted.append(std::move(m_lines[i]));
+    m_lines = std::move(sorted);
     endResetModel();
 }
 

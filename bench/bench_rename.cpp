@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QUrl>
 
 #include <cstdio>
 #include <fcntl.h>
@@ -27,6 +28,7 @@ public:
     }
     void inform(const QString&) override {}
     void setClipboardText(const QString&) override {}
+    QList<QUrl> chooseFiles() override { return {}; }
     QString dataFolder() override { return folder; }
 };
 

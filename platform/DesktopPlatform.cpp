@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFileDialog>
 #include <QMessageBox>
 
 namespace calvex {
@@ -28,6 +29,13 @@ void DesktopPlatform::inform(const QString& text) {
                     QMessageBox::Ok, m_parent);
     box.setTextFormat(Qt::PlainText);
     box.exec();
+}
+
+QList<QUrl> DesktopPlatform::chooseFiles() {
+    // URLs rather than strings, so that the exact bytes of each name survive.
+    return QFileDialog::getOpenFileUrls(m_parent, QStringLiteral("Add files"), QUrl(), QString(),
+                                        nullptr, QFileDialog::Options(),
+                                        QStringList{QStringLiteral("file")});
 }
 
 void DesktopPlatform::setClipboardText(const QString& text) {

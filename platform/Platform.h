@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 
 namespace calvex {
 
@@ -37,6 +38,9 @@ public:
     virtual void inform(const QString& text) = 0;
 
     virtual void setClipboardText(const QString& text) = 0;
+
+    // The desktop's file dialog, several files at once; empty when cancelled.
+    virtual QList<QUrl> chooseFiles() = 0;
 
     // The folder of the journals and the history file, ending with "/".
     virtual QString dataFolder() = 0;

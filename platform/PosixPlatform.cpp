@@ -104,8 +104,13 @@ int renameNoReplace(const QByteArray& from, const QByteArray& to) {
 } // namespace
 
 QString PosixPlatform::defaultDataFolder() {
+    // An installed program (its desktop entry beside it, as an install lays
+    // it out) keeps its files per user; a program run from where it was built
+    // keeps them beside itself.
     const QString appDir = QCoreApplication::applicationDirPath();
-    if (!appDir.isEmpty() && ::access(encodePath(appDir).constData(), W_OK) == 0)
+    const bool installed =
+        QFile::exists(appDir + QStringLiteral("/../share/applications/calvex.desktop"));
+    if (!installed && !appDir.isEmpty() && ::access(encodePath(appDir).constData(), W_OK) == 0)
         return appDir + QLatin1Char('/');
     QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     if (data.isEmpty())

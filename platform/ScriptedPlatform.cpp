@@ -21,6 +21,11 @@ Answer ScriptedPlatform::askYesNo(const QString& text) {
 
 void ScriptedPlatform::inform(const QString& text) { prompts.append({false, text}); }
 
+QList<QUrl> ScriptedPlatform::chooseFiles() {
+    ++fileDialogs;
+    return fileChoices.isEmpty() ? QList<QUrl>() : fileChoices.takeFirst();
+}
+
 void ScriptedPlatform::setClipboardText(const QString& text) {
     clipboard = text;
     ++clipboardWrites;

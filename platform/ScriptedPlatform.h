@@ -33,6 +33,11 @@ public:
     int yesNoCount() const;
     int okCount() const;
 
+    // Answers for chooseFiles, taken in order; an empty list once the queue is empty.
+    QList<QList<QUrl>> fileChoices;
+    int fileDialogs = 0;
+    QList<QUrl> chooseFiles() override;
+
     QString clipboard;
     int clipboardWrites = 0;
 

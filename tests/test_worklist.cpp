@@ -87,8 +87,8 @@ private slots:
     void oddNamesAreTakenAsTheyAre() {
         Fixture fx;
         CalvexMain& w = fx.open();
-        const QStringList names = {"with space.txt", "quote\"d.txt", "Ärger.txt", "🎉.png",
-                                   "-leading", "percent%20.txt", "hash#1.txt"};
+        const QStringList names = {"with space.txt", "quote\"d.txt",   "Ärger.txt", "🎉.png",
+                                   "-leading",       "percent%20.txt", "hash#1.txt"};
         QStringList paths;
         for (const QString& n : names)
             paths << fx.makeFile(n);
@@ -132,14 +132,20 @@ private slots:
     void naturalOrder_data() {
         QTest::addColumn<QStringList>("lines");
         QTest::addColumn<QStringList>("sorted");
-        QTest::newRow("case-insensitive") << QStringList{"b", "A", "a", "B"}
-                                          << QStringList{"A", "a", "B", "b"};
-        QTest::newRow("numbers by value") << QStringList{"f10", "f2", "f1"}
-                                          << QStringList{"f1", "f2", "f10"};
+        QTest::newRow("case-insensitive")
+            << QStringList{"b", "A", "a", "B"} << QStringList{"A", "a", "B", "b"};
+        QTest::newRow("numbers by value")
+            << QStringList{"f10", "f2", "f1"} << QStringList{"f1", "f2", "f10"};
         QTest::newRow("indexes beyond five digits")
             << QStringList{"[100000] \"x\"", "[99999] \"y\"", "[00001] \"z\""}
             << QStringList{"[00001] \"z\"", "[99999] \"y\"", "[100000] \"x\""};
         QTest::newRow("empty line first") << QStringList{"a", ""} << QStringList{"", "a"};
+        QTest::newRow("equal values ordered by exact text")
+            << QStringList{"f1", "f01", "f001"} << QStringList{"f001", "f01", "f1"};
+        QTest::newRow("digits against other characters")
+            << QStringList{"a_", "a5", "a-", "a"} << QStringList{"a", "a-", "a5", "a_"};
+        QTest::newRow("letters beyond ASCII without case")
+            << QStringList{"öb", "Öa", "Ob"} << QStringList{"Ob", "Öa", "öb"};
     }
     void naturalOrder() {
         QFETCH(QStringList, lines);

@@ -41,6 +41,8 @@ void writeBytes(const QString& path, const QByteArray& bytes) {
 }
 
 void chooseJournal(CalvexMain& w, const QString& text) {
+    if (!w.OptRestore->isChecked())
+        w.OptRestore->click(); // the journal list is offered in Restore mode only
     const int index = w.ComboRestore->findText(text);
     w.ComboRestore->setCurrentIndex(index);
     emit w.ComboRestore->activated(index);

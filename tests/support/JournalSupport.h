@@ -20,7 +20,7 @@ QStringList crlfLines(const QString& path);
 QByteArray fileBytes(const QString& path);
 void writeBytes(const QString& path, const QByteArray& bytes);
 
-// Chooses entry `text` of the journal list as a user does.
+// Chooses entry `text` of the journal list as a user does, in Restore mode.
 void chooseJournal(CalvexMain& w, const QString& text);
 
 } // namespace calvex::test

@@ -1,0 +1,88 @@
+#include "app/CalvexMain.h"
+
+#include "app/LineList.h"
+#include "app/LocalPaths.h"
+#include "app/TextBox.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QShortcut>
+
+namespace calvex {
+
+void CalvexMain::openCommandLine(const QList<QByteArray>& arguments) {
+    if (arguments.isEmpty())
+        return;
+    QStringList missing;
+    const QList<QByteArray> paths = commandLinePaths(arguments, missing);
+    if (!missing.isEmpty()) {
+        m_platform.inform(QStringLiteral("These items were left out, because they are not "
+                                         "existing local files or folders:") +
+                          QLatin1String(kCrLf) + missing.join(QLatin1String(kCrLf)));
+    }
+    takePaths(paths);
+}
+
+void CalvexMain::AddFiles_Click() {
+    QList<QByteArray> paths;
+    for (const QUrl& url : m_platform.chooseFiles()) {
+        if (url.isLocalFile())
+            paths.append(localPathBytes(url));
+    }
+    takePaths(paths);
+}
+
+void CalvexMain::setUpKeyboardAndAccessibility() {
+    auto* addFiles = new QAction(QStringLiteral("Add files..."), this);
+    addFiles->setObjectName(QStringLiteral("AddFiles"));
+    addFiles->setShortcut(QKeySequence::Open);
+    addFiles->setShortcutContext(Qt::WindowShortcut);
+    connect(addFiles, &QAction::triggered, this, &CalvexMain::AddFiles_Click);
+    addAction(addFiles);
+    ListIn->addAction(addFiles);
+    ListIn->setContextMenuPolicy(Qt::ActionsContextMenu);
+
+    // Each label names the box above it; the box takes its accessible name
+    // from it, so the name follows the label as the mode changes it.
+    const std::pair<QLabel*, QWidget*> buddies[] = {{LabSearch, TxFrom},
+                                                    {LabReplace, TxTo},
+                                                    {LabOffset, TxOffset},
+                                                    {LabZeros, TxZeros},
+                                                    {LabRestore, ComboRestore}};
+    for (const auto& [label, box] : buddies)
+        label->setBuddy(box);
+    // The journal list sits in its own holder, out of its label's reach.
+    ComboRestore->setAccessibleName(QStringLiteral("Restore file"));
+    ListIn->setAccessibleName(QStringLiteral("Worklist"));
+    ListOut->setAccessibleName(QStringLiteral("Preview list"));
+
+    // Settings top to bottom, then modes, options, sorting and actions.
+    QWidget* order[] = {ListIn,       ListOut,    TxFrom,     TxTo,       TxOffset,   TxZeros,
+                        ComboRestore, OptReplace, OptReprocess, OptRestore, CkNumNam, CkAppend,
+                        DataOrd[0],   DataOrd[1], DataOrd[2], DataOrd[3], DataOrd[4], CkReverse,
+                        DoRename,     DoPreview};
+    for (size_t i = 0; i + 1 < std::size(order); ++i)
+        setTabOrder(order[i], order[i + 1]);
+
+    // Alt access keys on letters the captions hold, without touching the
+    // captions themselves: a button is clicked, a box takes the focus.
+    const std::pair<const char*, QWidget*> keys[] = {
+        {"Alt+R", DoRename}, {"Alt+P", DoPreview},  {"Alt+E", OptReplace}, {"Alt+C", OptReprocess},
+        {"Alt+S", OptRestore}, {"Alt+F", TxFrom},   {"Alt+W", TxTo},       {"Alt+N", TxOffset},
+        {"Alt+D", TxZeros}};
+    for (const auto& [sequence, target] : keys) {
+        auto* shortcut = new QShortcut(QKeySequence(QLatin1String(sequence)), this);
+        connect(shortcut, &QShortcut::activated, this, [target] {
+            if (!target->isEnabled())
+                return;
+            if (auto* button = qobject_cast<QPushButton*>(target))
+                button->click();
+            else
+                target->setFocus(Qt::ShortcutFocusReason);
+        });
+    }
+}
+
+} // namespace calvex

@@ -1,0 +1,366 @@
+#include "preview/PreviewEngine.h"
+
+#include "platform/NumberText.h"
+#include "preview/NameUtils.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <numeric>
+#include <vector>
+
+namespace calvex {
+
+namespace {
+
+const QString kCancelQuestion = QStringLiteral("Want to cancel the preview process?");
+
+// Writes the upper case of text into out, one UTF-16 unit for one: a letter
+// whose upper case would change the length (a surrogate pair turning into a
+// single unit or the reverse) stays as it is.
+void upperInto(QStringView text, QChar* out) {
+    const qsizetype n = text.size();
+    const QChar* in = text.data();
+    for (qsizetype k = 0; k < n; ++k) {
+        const char16_t c = in[k].unicode();
+        if (c < 0x80) {
+            out[k] = QChar(c >= u'a' && c <= u'z' ? char16_t(c - 32) : c);
+        } else if (QChar::isHighSurrogate(c) && k + 1 < n && in[k + 1].isLowSurrogate()) {
+            const char32_t up = QChar::toUpper(QChar::surrogateToUcs4(c, in[k + 1].unicode()));
+            if (QChar::requiresSurrogates(up)) {
+                out[k] = QChar(QChar::highSurrogate(up));
+                out[k + 1] = QChar(QChar::lowSurrogate(up));
+            } else {
+                out[k] = in[k];
+                out[k + 1] = in[k + 1];
+            }
+            ++k;
+        } else {
+            const char32_t up = QChar::toUpper(char32_t(c));
+            out[k] = QChar::requiresSurrogates(up) ? in[k] : QChar(char16_t(up));
+        }
+    }
+}
+
+void appendIndex(QString& line, qint32 index) {
+    if (index < 0) {
+        line += PadNumber(index, u'0', 5);
+        return;
+    }
+    char16_t digits[10];
+    int d = 0;
+    do {
+        digits[d++] = char16_t(u'0' + index % 10);
+        index /= 10;
+    } while (index != 0);
+    for (int k = d; k < 5; ++k)
+        line += u'0';
+    while (d > 0)
+        line += QChar(digits[--d]);
+}
+
+class PreviewRun {
+public:
+    PreviewRun(WorklistRef worklist, const PreviewSettings& settings, Platform& platform,
+               PreviewResult& result)
+        : m_list(worklist), m_settings(settings), m_platform(platform), m_result(result),
+          m_run(platform), m_count(static_cast<qsizetype>(worklist.lastIndex) + 1) {}
+
+    void run() {
+        // The branch choice itself cannot fail; each branch guards its own steps.
+        switch (m_settings.mode) {
+        case PreviewMode::Replace:
+            replaceBranch();
+            break;
+        case PreviewMode::Recreate:
+            recreateBranch();
+            break;
+        case PreviewMode::Restore:
+            restoreBranch();
+            break;
+        }
+    }
+
+private:
+    void replaceBranch() {
+        QStringList& out = m_result.listOut;
+        out.reserve(m_count);
+        const QString& find = m_settings.findText;
+        const QString& replacement = m_settings.replaceText;
+        const QString findUpper = upperOneForOne(find);
+        QString upperName; // reused, so that matching allocates nothing per item
+        for (qsizetype i = 0; i < m_count; ++i) {
+            const QString& name = m_list.Names.at(i);
+            qsizetype at = 0;
+            const bool tested = m_run.step([&] {
+                if (find.isEmpty())
+                    return;
+                upperName.resize(name.size());
+                upperInto(name, upperName.data());
+                at = QStringView(upperName).indexOf(findUpper);
+            });
+            if (!tested)
+                at = 0; // the guarded steps run as if the test had passed
+            if (at >= 0) {
+                m_run.step([&] {
+                    QString replaced;
+                    replaced.reserve(name.size() - find.size() + replacement.size());
+                    replaced += QStringView(name).left(at);
+                    replaced += replacement;
+                    replaced += QStringView(name).mid(std::min(at + find.size(), name.size()));
+                    m_list.NewNames[i] = replaced;
+                    out.append(std::move(replaced));
+                });
+            } else {
+                m_run.step([&] {
+                    m_list.NewNames[i] = name;
+                    out.append(QStringLiteral("---"));
+                });
+            }
+        }
+    }
+
+    void restoreBranch() {
+        m_result.listInCleared = true;
+        QStringList& in = m_result.listIn;
+        QStringList& out = m_result.listOut;
+        in.reserve(m_count);
+        out.reserve(m_count);
+        for (qsizetype i = 0; i < m_count; ++i) {
+            const qint32 index = static_cast<qint32>(i);
+            m_run.step([&] { out.append(numberedLine(index, m_list.NewNames.at(i))); });
+            bool exists = true; // a failed test lets the lines it guards run as if it passed
+            m_run.step([&] { exists = m_platform.isFile(m_list.FullPaths.at(i)); });
+            m_run.step([&] {
+                in.append(exists ? numberedLine(index, m_list.Names.at(i))
+                                 : missingFileLine(index, m_list.Names.at(i)));
+            });
+        }
+    }
+
+    // One sort key per item. All keys of a run are of the kind the sort option
+    // gives; a key that holds nothing (its file could not be read) is smaller
+    // than every date, equal to the empty text and equal to the size 0.
+    enum class KeyKind { Date, Text, Number, None };
+
+    KeyKind keyKind() const {
+        switch (m_settings.sortOption) {
+        case SortCreated:
+        case SortModified:
+        case SortAccessed:
+            return KeyKind::Date;
+        case SortName:
+            return KeyKind::Text;
+        case SortFilesize:
+            return KeyKind::Number;
+        default:
+            return KeyKind::None;
+        }
+    }
+
+    bool keyLess(qsizetype a, qsizetype b) const {
+        switch (m_kind) {
+        case KeyKind::Date:
+            if (!m_has[b])
+                return false;
+            if (!m_has[a])
+                return true;
+            return m_numbers[a] < m_numbers[b];
+        case KeyKind::Number: // nothing counts as 0 bytes; unset entries hold 0
+            return m_numbers[a] < m_numbers[b];
+        case KeyKind::Text: // nothing counts as the empty text; unset entries hold it
+            return m_texts.at(a) < m_texts.at(b);
+        case KeyKind::None:
+            return false;
+        }
+        return false;
+    }
+
+    void recreateBranch() {
+        m_result.listInCleared = true;
+        m_kind = keyKind();
+        m_numbers.assign(m_count, 0);
+        m_has.assign(m_count, 0);
+        if (m_kind == KeyKind::Text)
+            m_texts = QStringList(m_count);
+
+        // Phase 1: one attribute read per file.
+        FileAttributes attributes;
+        for (qsizetype i = 0; i < m_count; ++i) {
+            m_run.skip = false;
+            m_run.step(
+                [&] { return m_platform.readAttributes(m_list.FullPaths.at(i), attributes); });
+            if (!m_run.skip)
+                m_run.step([&] { readKey(i, attributes); });
+        }
+
+        // Phase 2: a stable sort; equal keys keep their order in both
+        // directions. Folders, names and proposed names move with their paths
+        // so that each item stays whole even if the run stops in phase 3.
+        if (m_count > 1 && m_kind != KeyKind::None)
+            m_run.step([&] { sortWorklist(); });
+
+        // Phase 3: build the names.
+        const double firstNumber = leadingNumber(m_settings.firstNumber);
+        const std::optional<qint32> width = roundToInt32(leadingNumber(m_settings.digits));
+        QStringList& in = m_result.listIn;
+        QStringList& out = m_result.listOut;
+        in.reserve(m_count);
+        out.reserve(m_count);
+        // Values of the run: they keep their last value when a step fails.
+        QString base, extension, numberText, newName;
+        for (qsizetype i = 0; i < m_count; ++i) {
+            const qint32 index = static_cast<qint32>(i);
+            m_run.step(
+                [&] { SplitPath(m_list.FullPaths.at(i), m_list.Folders[i], m_list.Names[i]); });
+            m_run.step([&] { SplitExtension(m_list.Names.at(i), base, extension); });
+            m_run.step([&]() -> Outcome {
+                const std::optional<qint32> n = roundToInt32(double(i) + firstNumber);
+                if (!n)
+                    return Failure::fromErrno(ERANGE, QStringLiteral("first number %1 for item %2")
+                                                          .arg(m_settings.firstNumber.trimmed())
+                                                          .arg(i));
+                if (!width)
+                    return Failure::fromErrno(
+                        ERANGE,
+                        QStringLiteral("number of digits %1").arg(m_settings.digits.trimmed()));
+                numberText = PadNumber(*n, u'0', *width);
+                return {};
+            });
+            m_run.step([&] {
+                newName = m_settings.numberFirst ? numberText + m_settings.replaceText
+                                                 : m_settings.replaceText + numberText;
+            });
+            m_run.step([&] {
+                if (m_settings.appendName)
+                    newName += QStringLiteral(" (") + base + u')';
+                newName += extension;
+            });
+            m_run.step([&] { m_list.NewNames[i] = newName; });
+            m_run.step([&] { in.append(numberedLine(index, m_list.Names.at(i))); });
+            m_run.step([&] { out.append(numberedLine(index, m_list.NewNames.at(i))); });
+        }
+    }
+
+    void readKey(qsizetype i, const FileAttributes& a) {
+        switch (m_settings.sortOption) {
+        case SortCreated:
+            m_numbers[i] = a.created;
+            break;
+        case SortModified:
+            m_numbers[i] = a.modified;
+            break;
+        case SortAccessed:
+            m_numbers[i] = a.accessed;
+            break;
+        case SortName:
+            m_texts[i] = a.name;
+            break;
+        case SortFilesize:
+            m_numbers[i] = a.size;
+            break;
+        default:
+            return; // no option selected: the key holds nothing
+        }
+        m_has[i] = 1;
+    }
+
+    void sortWorklist() {
+        std::vector<qsizetype> order(m_count);
+        std::iota(order.begin(), order.end(), qsizetype(0));
+        if (m_settings.descending)
+            std::stable_sort(order.begin(), order.end(),
+                             [this](qsizetype a, qsizetype b) { return keyLess(b, a); });
+        else
+            std::stable_sort(order.begin(), order.end(),
+                             [this](qsizetype a, qsizetype b) { return keyLess(a, b); });
+        auto reorder = [&](QStringList& list) {
+            QStringList sorted;
+            sorted.reserve(m_count);
+            for (qsizetype from : order)
+                sorted.append(std::move(list[from]));
+            // Entries beyond the worklist, if any, stay where they are.
+            for (qsizetype k = m_count; k < list.size(); ++k)
+                sorted.append(std::move(list[k]));
+            list = std::move(sorted);
+        };
+        reorder(m_list.FullPaths);
+        reorder(m_list.Folders);
+        reorder(m_list.Names);
+        reorder(m_list.NewNames);
+    }
+
+    WorklistRef m_list;
+    const PreviewSettings& m_settings;
+    Platform& m_platform;
+    PreviewResult& m_result;
+    GuardedRun m_run;
+    const qsizetype m_count;
+
+    KeyKind m_kind = KeyKind::None;
+    std::vector<qint64> m_numbers;
+    std::vector<char> m_has;
+    QStringList m_texts;
+};
+
+} // namespace
+
+void GuardedRun::failed(const Failure& failure) {
+    if (m_platform.askYesNo(previewFailureQuestion(failure)) == Answer::Yes)
+        throw Cancelled{};
+    skip = true;
+}
+
+QString previewFailureQuestion(const Failure& failure) {
+    return failureText(failure) + QLatin1String(kCrLf) + QLatin1String(kCrLf) + kCancelQuestion;
+}
+
+PreviewResult runPreview(WorklistRef worklist, const PreviewSettings& settings,
+                         Platform& platform) {
+    PreviewResult result;
+    const qsizetype count = static_cast<qsizetype>(worklist.lastIndex) + 1;
+    if (count <= 0 || worklist.FullPaths.size() < count || worklist.Folders.size() < count ||
+        worklist.Names.size() < count || worklist.NewNames.size() < count)
+        return result;
+    try {
+        PreviewRun(worklist, settings, platform, result).run();
+    } catch (const GuardedRun::Cancelled&) {
+        result.cancelled = true;
+    }
+    return result;
+}
+
+QString upperOneForOne(QStringView text) {
+    QString result(text.size(), Qt::Uninitialized);
+    upperInto(text, result.data());
+    return result;
+}
+
+qsizetype indexIgnoringCase(QStringView name, QStringView find) {
+    if (find.isEmpty())
+        return 0;
+    return QStringView(upperOneForOne(name)).indexOf(upperOneForOne(find));
+}
+
+QString numberedLine(qint32 index, const QString& name) {
+    QString line;
+    line.reserve(name.size() + 10);
+    line += u'[';
+    appendIndex(line, index);
+    line += QStringLiteral("] \"");
+    line += name;
+    line += u'"';
+    return line;
+}
+
+QString missingFileLine(qint32 index, const QString& name) {
+    QString line;
+    line.reserve(name.size() + 40);
+    line += u'[';
+    appendIndex(line, index);
+    line += QStringLiteral("] [Error - File not found: \"");
+    line += name;
+    line += QStringLiteral("\"]");
+    return line;
+}
+
+} // namespace calvex

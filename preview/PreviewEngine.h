@@ -1,0 +1,111 @@
+#pragma once
+
+#include "platform/Outcome.h"
+#include "platform/Platform.h"
+
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+#include <cerrno>
+#include <new>
+#include <type_traits>
+
+namespace calvex {
+
+enum class PreviewMode { Replace, Recreate, Restore };
+
+// Indexes of the sort options, in the order of their option group.
+enum SortOption : int { SortCreated = 0, SortModified, SortAccessed, SortName, SortFilesize };
+
+// What the window's controls say for one run. The find and replace texts are
+// those already cleaned and written back into their boxes.
+struct PreviewSettings {
+    PreviewMode mode = PreviewMode::Replace;
+    QString findText;
+    QString replaceText;                       // the common part in Recreate mode
+    QString firstNumber = QStringLiteral("0"); // read by leadingNumber
+    QString digits = QStringLiteral("3");
+    bool numberFirst = false; // "Number / Name"
+    bool appendName = false;  // "Append Original Name"
+    bool descending = false;
+    int sortOption = SortName; // -1: no option selected, every key holds nothing
+};
+
+// The worklist arrays of the window, items 0 to lastIndex.
+struct WorklistRef {
+    QStringList& FullPaths;
+    QStringList& Folders;
+    QStringList& Names;
+    QStringList& NewNames;
+    qint32 lastIndex;
+};
+
+// The lines a run produced for the two lists. The preview list is always
+// rebuilt; the worklist list only when listInCleared.
+struct PreviewResult {
+    QStringList listIn;
+    bool listInCleared = false;
+    QStringList listOut;
+    bool cancelled = false;
+};
+
+// Runs the steps of one preview. A step that fails asks the user whether to
+// cancel: Yes stops the run keeping what was done, No goes on with the next
+// step with the skip flag set. Nothing on disk is changed; Recreate reads each
+// file's attributes once and Restore tests each path once.
+class GuardedRun {
+public:
+    struct Cancelled {};
+
+    explicit GuardedRun(Platform& platform) : m_platform(platform) {}
+
+    bool skip = false;
+
+    // Runs one step. A step fails by returning a failed Outcome or throwing
+    // FailureError. Returns true when the step succeeded, false when it failed
+    // and the user chose to go on; throws Cancelled when the user cancels.
+    template <typename Step> bool step(Step&& run) {
+        try {
+            if constexpr (std::is_void_v<std::invoke_result_t<Step>>) {
+                run();
+                return true;
+            } else {
+                const Outcome outcome = run();
+                if (outcome.ok())
+                    return true;
+                failed(outcome.failure());
+            }
+        } catch (const FailureError& error) {
+            failed(error.failure());
+        } catch (const std::bad_alloc&) {
+            failed(Failure::fromErrno(ENOMEM));
+        }
+        return false;
+    }
+
+private:
+    void failed(const Failure& failure); // asks; throws Cancelled on Yes
+
+    Platform& m_platform;
+};
+
+// The question shown when a step of the preview fails.
+QString previewFailureQuestion(const Failure& failure);
+
+PreviewResult runPreview(WorklistRef worklist, const PreviewSettings& settings, Platform& platform);
+
+// Upper-cases each character to exactly one character of the same length, so
+// that a position in the result is the same position in the text.
+QString upperOneForOne(QStringView text);
+
+// Position (from 0) of the first occurrence of find in name ignoring letter
+// case, -1 when there is none; an empty find text is found at 0.
+qsizetype indexIgnoringCase(QStringView name, QStringView find);
+
+// "[00007] \"name\"": the index zero-padded to five digits, then the name quoted.
+QString numberedLine(qint32 index, const QString& name);
+// "[00007] [Error - File not found: \"name\"]"
+QString missingFileLine(qint32 index, const QString& name);
+
+} // namespace calvex

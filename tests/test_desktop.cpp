@@ -1,0 +1,173 @@
+#include "tests/support/TestSupport.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QComboBox>
+#include <QPushButton>
+#include <QTest>
+
+using namespace calvex;
+using namespace calvex::test;
+
+class DesktopTest : public QObject {
+    Q_OBJECT
+private slots:
+    void commandLineFillsWorklistAsADrop() {
+        Fixture dropped, opened;
+        dropped.open();
+        opened.open();
+        QStringList paths;
+        for (const char* name : {"b.txt", "a.txt", "c d.txt"}) {
+            dropped.makeFile(name);
+            paths << opened.makeFile(name);
+        }
+        QList<QByteArray> args;
+        for (const QString& p : paths)
+            args << QFile::encodeName(p);
+        opened.window->openCommandLine(args);
+        QStringList droppedPaths;
+        for (const char* name : {"b.txt", "a.txt", "c d.txt"})
+            droppedPaths << dropped.filesFolder() + name;
+        dropped.drop(droppedPaths);
+
+        CalvexMain& w = *opened.window;
+        QCOMPARE(w.FullPaths, paths);
+        QCOMPARE(w.Names, dropped.window->Names);
+        QCOMPARE(w.ListIn->lines(), dropped.window->ListIn->lines());
+        QCOMPARE(w.DoRename->isEnabled(), dropped.window->DoRename->isEnabled());
+        QCOMPARE(opened.platform.prompts.size(), 0);
+    }
+
+    void commandLineForms_data() {
+        QTest::addColumn<QString>("argument"); // %1 is the files folder without its "/"
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("absolute") << "%1/a.txt" << true;
+        QTest::newRow("file URL") << "file://%1/a.txt" << true;
+        QTest::newRow("folder with trailing slash") << "%1/" << true;
+        QTest::newRow("missing") << "%1/missing.txt" << false;
+        QTest::newRow("remote URL") << "https://example.org/a.txt" << false;
+    }
+    void commandLineForms() {
+        QFETCH(QString, argument);
+        QFETCH(bool, taken);
+        Fixture fx;
+        fx.makeFile("a.txt");
+        CalvexMain& w = fx.open();
+        w.openCommandLine({QFile::encodeName(argument.arg(fx.filesDir.path()))});
+        QCOMPARE(w.LastIndex, taken ? 0 : -1);
+        QCOMPARE(fx.platform.okCount(), taken ? 0 : 1);
+        if (taken)
+            QVERIFY(!w.Names.at(0).isEmpty());
+        else
+            QVERIFY(fx.platform.prompts.first().text.contains("not existing local files"));
+    }
+
+    void relativeArgumentsUseTheCurrentFolder() {
+        Fixture fx;
+        fx.makeFile("a.txt");
+        CalvexMain& w = fx.open();
+        const QString before = QDir::currentPath();
+        QDir::setCurrent(fx.filesDir.path());
+        w.openCommandLine({"./a.txt"});
+        QDir::setCurrent(before);
+        QCOMPARE(w.FullPaths, QStringList({fx.filesFolder() + "a.txt"}));
+    }
+
+    void missingPathsAreReportedOnceAndLeftOut() {
+        Fixture fx;
+        const QString a = fx.makeFile("a.txt");
+        CalvexMain& w = fx.open();
+        w.openCommandLine({QFile::encodeName(a), "/no/such/one", "/no/such/two"});
+        QCOMPARE(w.FullPaths, QStringList({a}));
+        QCOMPARE(fx.platform.okCount(), 1);
+        QVERIFY(fx.platform.prompts.first().text.contains("/no/such/one\r\n/no/such/two"));
+    }
+
+    void ctrlOOpensTheFileDialogAndReplacesTheWorklist() {
+        Fixture fx;
+        CalvexMain& w = fx.open();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        fx.drop({fx.makeFile("old.txt")});
+        const QString x = fx.makeFile("x.txt"), y = fx.makeFile("y.txt");
+        fx.platform.fileChoices.append({QUrl::fromLocalFile(y), QUrl::fromLocalFile(x)});
+        QTest::keyClick(&w, Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(fx.platform.fileDialogs, 1);
+        QCOMPARE(w.FullPaths, QStringList({y, x}));
+        QVERIFY(w.DoPreview->isEnabled());
+
+        // A cancelled dialog is a drop without files: nothing changes.
+        QTest::keyClick(&w, Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(fx.platform.fileDialogs, 2);
+        QCOMPARE(w.FullPaths, QStringList({y, x}));
+    }
+
+    void worklistMenuOffersAddFiles() {
+        Fixture fx;
+        CalvexMain& w = fx.open();
+        QCOMPARE(w.ListIn->contextMenuPolicy(), Qt::ActionsContextMenu);
+        const QList<QAction*> actions = w.ListIn->actions();
+        QCOMPARE(actions.size(), 1);
+        QCOMPARE(actions.first()->text(), QString("Add files..."));
+        const QString a = fx.makeFile("a.txt");
+        fx.platform.fileChoices.append({QUrl::fromLocalFile(a)});
+        actions.first()->trigger();
+        QCOMPARE(w.FullPaths, QStringList({a}));
+    }
+
+    void screenReaderNames() {
+        Fixture fx;
+        CalvexMain& w = fx.open();
+        auto name = [](QWidget* widget) {
+            return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+        };
+        QCOMPARE(name(w.TxFrom), QString("Find"));
+        QCOMPARE(name(w.TxTo), QString("Replace with"));
+        QCOMPARE(name(w.ComboRestore), QString("Restore file"));
+        QCOMPARE(name(w.ListIn), QString("Worklist"));
+        QCOMPARE(name(w.ListOut), QString("Preview list"));
+        QCOMPARE(name(w.DoRename), QString("Rename"));
+
+        fx.drop({fx.makeFile("x.txt")});
+        QAccessibleInterface* rename = QAccessible::queryAccessibleInterface(w.DoRename);
+        QVERIFY(rename->actionInterface()->actionNames().contains(
+            QAccessibleActionInterface::pressAction()));
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(w.ListIn);
+        QCOMPARE(list->childCount(), 1);
+        QCOMPARE(list->child(0)->text(QAccessible::Name), QString("x.txt"));
+    }
+
+    void tabOrderRunsFromSettingsToActions() {
+        Fixture fx;
+        CalvexMain& w = fx.open();
+        QList<QWidget*> expected = {w.TxFrom,     w.TxTo,       w.TxOffset,     w.TxZeros,
+                                    w.ComboRestore, w.OptReplace, w.OptReprocess, w.OptRestore,
+                                    w.CkNumNam,   w.CkAppend};
+        for (QPushButton* b : w.DataOrd)
+            expected << b;
+        expected << w.CkReverse << w.DoRename << w.DoPreview;
+        for (qsizetype i = 0; i + 1 < expected.size(); ++i) {
+            QWidget* next = expected[i]->nextInFocusChain();
+            while (next->focusPolicy() == Qt::NoFocus || !expected.contains(next))
+                next = next->nextInFocusChain();
+            QCOMPARE(next, expected[i + 1]);
+        }
+    }
+
+    void accessKeysLeaveCaptionsAlone() {
+        Fixture fx;
+        CalvexMain& w = fx.open();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.activateWindow();
+        QTest::keyClick(&w, Qt::Key_W, Qt::AltModifier);
+        QTRY_VERIFY(w.TxTo->hasFocus());
+        QTest::keyClick(&w, Qt::Key_C, Qt::AltModifier);
+        QVERIFY(w.OptReprocess->isChecked());
+        QCOMPARE(w.OptReprocess->text(), QString("Recreate"));
+        QCOMPARE(w.DoRename->text(), QString("Rename"));
+    }
+};
+
+QTEST_MAIN(DesktopTest)
+#include "test_desktop.moc"

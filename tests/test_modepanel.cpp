@@ -1,0 +1,267 @@
+#include "app/LineList.h"
+#include "tests/support/TestSupport.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+using namespace calvex;
+using namespace calvex::test;
+
+namespace {
+
+const QColor kGrey(128, 128, 128);
+const QColor kWhite(255, 255, 255);
+
+QString captionOf(QWidget* panel) {
+    return panel->property("Caption").toString();
+}
+
+bool sameCaption(QWidget* panel, const QString& expected) {
+    return captionOf(panel).compare(expected, Qt::CaseInsensitive) == 0;
+}
+
+// Enabled and white, or disabled and grey, as the mode requires.
+void checkInput(QWidget* input, bool inUse) {
+    QVERIFY2(input->isEnabled() == inUse, qPrintable(input->objectName()));
+    QCOMPARE(input->palette().color(QPalette::Base), inUse ? kWhite : kGrey);
+}
+
+QPushButton* button(CalvexMain& w, const QString& name) {
+    return w.findChild<QPushButton*>(name);
+}
+
+// A window shown on screen with two files dropped onto it.
+struct ShownWindow {
+    Fixture fx;
+    CalvexMain& w;
+    explicit ShownWindow(bool withFiles = true) : w(fx.open()) {
+        w.show();
+        if (!QTest::qWaitForWindowExposed(&w))
+            qWarning("window not exposed");
+        if (withFiles)
+            fx.drop({fx.makeFile("b.txt", "22"), fx.makeFile("a.txt", "1")});
+        fx.platform.resetCalls();
+    }
+    int reads() const { return fx.platform.calls(ScriptedPlatform::Op::ReadAttributes); }
+    void click(QPushButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
+    void click(const QString& name) { click(button(w, name)); }
+};
+
+} // namespace
+
+class ModePanelTest : public QObject {
+    Q_OBJECT
+private slots:
+    void modeTable_data() {
+        QTest::addColumn<QStringList>("clicks");
+        QTest::addColumn<bool>("withFiles");
+        QTest::addColumn<QString>("mode");
+        QTest::newRow("startup, empty worklist") << QStringList{} << false << "Replace";
+        QTest::newRow("startup, files dropped") << QStringList{} << true << "Replace";
+        QTest::newRow("recreate") << QStringList{"OptReprocess"} << true << "Recreate";
+        QTest::newRow("recreate, empty worklist")
+            << QStringList{"OptReprocess"} << false << "Recreate";
+        QTest::newRow("restore disables preview") << QStringList{"OptRestore"} << true << "Restore";
+        QTest::newRow("restore then replace")
+            << QStringList{"OptRestore", "OptReplace"} << true << "Replace";
+        QTest::newRow("restore then recreate")
+            << QStringList{"OptRestore", "OptReprocess"} << true << "Recreate";
+        QTest::newRow("same mode twice")
+            << QStringList{"OptReprocess", "OptReprocess"} << true << "Recreate";
+    }
+    void modeTable() {
+        QFETCH(QStringList, clicks);
+        QFETCH(bool, withFiles);
+        QFETCH(QString, mode);
+        ShownWindow s(withFiles);
+        CalvexMain& w = s.w;
+        w.TxFrom->setText("find");
+        w.TxTo->setText("to");
+        const QStringList listIn = w.ListIn->lines(), listOut = w.ListOut->lines();
+        for (const QString& name : clicks)
+            s.click(name);
+
+        const bool replace = mode == "Replace", recreate = mode == "Recreate",
+                   restore = mode == "Restore";
+        QVERIFY(button(w, "Opt" + QString(recreate ? "Reprocess" : mode))->isChecked());
+        checkInput(w.TxFrom, replace);
+        checkInput(w.TxTo, !restore);
+        checkInput(w.TxOffset, recreate);
+        checkInput(w.TxZeros, recreate);
+        checkInput(w.ComboRestore, restore);
+        QCOMPARE(w.LabSearch->text(), replace ? QString("Find") : QString());
+        QCOMPARE(w.LabReplace->text(), replace    ? QString("Replace with")
+                                       : recreate ? QString("Common part")
+                                                  : QString());
+        QCOMPARE(w.LabOffset->text(), recreate ? QString("First number") : QString());
+        QCOMPARE(w.LabZeros->text(), recreate ? QString("Number of digits") : QString());
+        QCOMPARE(w.LabRestore->text(), restore ? QString("Restore file") : QString());
+        QCOMPARE(w.SpanOption->property("Enabled").toBool(), recreate);
+        QCOMPARE(w.SpanOrder->property("Enabled").toBool(), recreate);
+        for (QPushButton* b : {w.CkNumNam, w.CkAppend, w.CkReverse})
+            QCOMPARE(b->isEnabled(), recreate);
+        for (QPushButton* b : w.DataOrd)
+            QCOMPARE(b->isEnabled(), recreate);
+        QCOMPARE(w.DoRename->isEnabled(), withFiles);
+        QCOMPARE(w.DoPreview->isEnabled(), withFiles && !restore);
+
+        // A mode change runs no preview and leaves every other setting alone.
+        QCOMPARE(s.reads(), 0);
+        QCOMPARE(w.ListIn->lines(), listIn);
+        QCOMPARE(w.ListOut->lines(), listOut);
+        QCOMPARE(w.TxFrom->text(), QString("find"));
+        QCOMPARE(w.TxTo->text(), QString("to"));
+        QCOMPARE(w.TxOffset->text(), QString("0"));
+        QCOMPARE(w.TxZeros->text(), QString("3"));
+        QVERIFY(w.DataOrd[3]->isChecked());
+        QVERIFY(!w.CkNumNam->isChecked() && !w.CkAppend->isChecked() && !w.CkReverse->isChecked());
+    }
+
+    void noModeEnablesPreviewAfterRename() {
+        ShownWindow s;
+        // As a finished rename run leaves them.
+        s.w.DoRename->setEnabled(false);
+        s.w.DoPreview->setEnabled(false);
+        for (const char* name : {"OptReprocess", "OptRestore", "OptReplace"}) {
+            s.click(name);
+            QVERIFY(!s.w.DoPreview->isEnabled());
+        }
+    }
+
+    void checkBoxFlipsCaptionAndPreviewsOnce_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("checkedCaption");
+        QTest::addColumn<QString>("clearCaption");
+        QTest::addColumn<QString>("firstNewName"); // after checking it
+        QTest::newRow("number / name") << "CkNumNam"
+                                       << "Number / Name"
+                                       << "Name / Number"
+                                       << "000.txt";
+        QTest::newRow("append original name") << "CkAppend"
+                                              << "Append Original Name"
+                                              << "Delete Original Name"
+                                              << "000 (a).txt";
+        QTest::newRow("descending") << "CkReverse"
+                                    << "Descending"
+                                    << "Ascending"
+                                    << "000.txt";
+    }
+    void checkBoxFlipsCaptionAndPreviewsOnce() {
+        QFETCH(QString, box);
+        QFETCH(QString, checkedCaption);
+        QFETCH(QString, clearCaption);
+        QFETCH(QString, firstNewName);
+        ShownWindow s;
+        s.click("OptReprocess");
+        QPushButton* b = button(s.w, box);
+        QCOMPARE(b->text(), clearCaption);
+        s.click(b);
+        QVERIFY(b->isChecked());
+        QCOMPARE(b->text(), checkedCaption);
+        QCOMPARE(s.reads(), 2);
+        QCOMPARE(s.w.NewNames.first(), firstNewName);
+        s.click(b);
+        QVERIFY(!b->isChecked());
+        QCOMPARE(b->text(), clearCaption);
+        QCOMPARE(s.reads(), 4);
+    }
+
+    void sortOptionPreviewsOnlyOnChange() {
+        ShownWindow s;
+        CalvexMain& w = s.w;
+        s.click("OptReprocess");
+        QCOMPARE(w.LastSortIndex, qint16(3));
+        s.click(w.DataOrd[0]); // "Created": the first click after startup
+        QCOMPARE(s.reads(), 2);
+        QCOMPARE(w.LastSortIndex, qint16(0));
+        s.click(w.DataOrd[0]); // already in force
+        QCOMPARE(s.reads(), 2);
+        s.click(w.DataOrd[1]);
+        s.click(w.DataOrd[3]);
+        s.click(w.DataOrd[3]);
+        QCOMPARE(s.reads(), 6);
+        QCOMPARE(w.LastSortIndex, qint16(3));
+        QVERIFY(w.DataOrd[3]->isChecked());
+        // By name the files are a.txt, b.txt; by size too ("1" before "22").
+        s.click(w.DataOrd[4]);
+        QCOMPARE(w.Names, QStringList({"a.txt", "b.txt"}));
+        QVERIFY(sameCaption(w.SpanListOut, "Preview list (2 items)"));
+    }
+
+    void enterKeyRunsPreview_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("mode");
+        QTest::newRow("find box") << "TxFrom"
+                                  << "OptReplace";
+        QTest::newRow("replace box") << "TxTo"
+                                     << "OptReplace";
+        QTest::newRow("common part") << "TxTo"
+                                     << "OptReprocess";
+        QTest::newRow("first number") << "TxOffset"
+                                      << "OptReprocess";
+        QTest::newRow("number of digits") << "TxZeros"
+                                          << "OptReprocess";
+    }
+    void enterKeyRunsPreview() {
+        QFETCH(QString, box);
+        QFETCH(QString, mode);
+        ShownWindow s;
+        s.click(mode);
+        auto* edit = s.w.findChild<TextBox*>(box);
+        QVERIFY(edit->isEnabled());
+        s.w.ListOut->clear();
+        QTest::keyClick(edit, Qt::Key_A);
+        QCOMPARE(s.w.ListOut->count(), 0);
+        QVERIFY(edit->text().endsWith("a"));
+        QTest::keyClick(edit, Qt::Key_Return);
+        QCOMPARE(s.w.ListOut->count(), 2);
+        s.w.ListOut->clear();
+        QTest::keyClick(edit, Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(s.w.ListOut->count(), 2);
+    }
+
+    void enterRunsPreviewWhilePreviewButtonDisabled() {
+        ShownWindow s;
+        s.w.DoPreview->setEnabled(false);
+        s.w.ListOut->clear();
+        QTest::keyClicks(s.w.TxFrom, "a?b");
+        QTest::keyClick(s.w.TxFrom, Qt::Key_Return);
+        QCOMPARE(s.w.ListOut->lines(), QStringList({"---", "---"}));
+        QCOMPARE(s.w.TxFrom->text(), QString("a_b"));
+    }
+
+    void emptyWorklistIgnoresEnterAndOptions() {
+        ShownWindow s(false);
+        CalvexMain& w = s.w;
+        const QString inCaption = captionOf(w.SpanListIn), outCaption = captionOf(w.SpanListOut);
+        QTest::keyClicks(w.TxFrom, "a");
+        QTest::keyClick(w.TxFrom, Qt::Key_Return);
+        s.click("OptReprocess");
+        s.click(w.CkAppend);
+        QCOMPARE(w.CkAppend->text(), QString("Append Original Name"));
+        s.click(w.DataOrd[0]);
+        QCOMPARE(w.ListIn->count(), 0);
+        QCOMPARE(w.ListOut->count(), 0);
+        QCOMPARE(captionOf(w.SpanListIn), inCaption);
+        QCOMPARE(captionOf(w.SpanListOut), outCaption);
+        QCOMPARE(s.reads(), 0);
+    }
+
+    void numberBoxesAcceptAnyText() {
+        ShownWindow s;
+        s.click("OptReprocess");
+        QTest::keyClicks(s.w.TxOffset, "x-1.5e!");
+        QTest::keyClicks(s.w.TxZeros, "abc");
+        QCOMPARE(s.w.TxOffset->text(), QString("0x-1.5e!"));
+        QCOMPARE(s.w.TxZeros->text(), QString("3abc"));
+        QTest::keyClick(s.w.TxZeros, Qt::Key_Return);
+        // "0x..." reads as 0 and "3abc" as 3.
+        QCOMPARE(s.w.NewNames, QStringList({"000.txt", "001.txt"}));
+        QCOMPARE(s.fx.platform.prompts.size(), 0);
+    }
+};
+
+QTEST_MAIN(ModePanelTest)
+#include "test_modepanel.moc"

@@ -1,0 +1,615 @@
+#include "platform/PosixPlatform.h"
+#include "platform/ScriptedPlatform.h"
+#include "preview/NameUtils.h"
+#include "preview/PreviewEngine.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+
+using namespace calvex;
+
+namespace {
+
+// The worklist arrays as a drop leaves them.
+struct Work {
+    QStringList FullPaths, Folders, Names, NewNames;
+    qint32 last = -1;
+
+    explicit Work(const QStringList& paths) {
+        for (const QString& p : paths) {
+            QString folder, name;
+            SplitPath(p, folder, name);
+            FullPaths << p;
+            Folders << folder;
+            Names << name;
+        }
+        NewNames = Names;
+        last = static_cast<qint32>(paths.size()) - 1;
+    }
+    WorklistRef ref() { return {FullPaths, Folders, Names, NewNames, last}; }
+    bool itemsWhole() const {
+        for (qsizetype i = 0; i < FullPaths.size(); ++i)
+            if (Folders.at(i) + Names.at(i) != FullPaths.at(i))
+                return false;
+        return true;
+    }
+};
+
+// Files made in a temporary folder, in the order given.
+struct Files {
+    QTemporaryDir dir;
+    QString path(const QString& name) const { return dir.path() + u'/' + name; }
+    QString make(const QString& name, qint64 size = 0) {
+        QFile f(path(name));
+        if (!f.open(QIODevice::WriteOnly))
+            qFatal("cannot create %s", qPrintable(path(name)));
+        f.write(QByteArray(size, 'x'));
+        return path(name);
+    }
+    QStringList make(const QStringList& names) {
+        QStringList paths;
+        for (const QString& n : names)
+            paths << make(n);
+        return paths;
+    }
+};
+
+// Sets last-access and last-modification times, in seconds since the epoch.
+bool setTimes(const QString& path, qint64 accessed, qint64 modified) {
+    struct timespec t[2] = {{static_cast<time_t>(accessed), 0}, {static_cast<time_t>(modified), 0}};
+    return ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), t, 0) == 0;
+}
+
+PreviewSettings recreate(const QString& common, const QString& first = "0",
+                         const QString& digits = "3", int sort = SortFilesize) {
+    PreviewSettings s;
+    s.mode = PreviewMode::Recreate;
+    s.replaceText = common;
+    s.firstNumber = first;
+    s.digits = digits;
+    s.sortOption = sort;
+    return s;
+}
+
+QString question(int number, const QString& description) {
+    return QString::number(number) + "\r\n" + description +
+           "\r\n\r\nWant to cancel the preview process?";
+}
+
+} // namespace
+
+class PreviewEngineTest : public QObject {
+    Q_OBJECT
+private slots:
+    void replace_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("find");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QString>("proposed");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("empty find prefixes") << "a.jpg"
+                                             << ""
+                                             << "x_"
+                                             << "x_a.jpg"
+                                             << "x_a.jpg";
+        QTest::newRow("empty find and replace keep the name") << "a.jpg"
+                                                              << ""
+                                                              << ""
+                                                              << "a.jpg"
+                                                              << "a.jpg";
+        QTest::newRow("first occurrence only, any case") << "a.jpg.JPG"
+                                                         << "JPG"
+                                                         << "jpeg"
+                                                         << "a.jpeg.JPG"
+                                                         << "a.jpeg.JPG";
+        QTest::newRow("extension searched") << "a.TXT"
+                                            << "txt"
+                                            << "md"
+                                            << "a.md"
+                                            << "a.md";
+        QTest::newRow("no match keeps the name") << "photo.png"
+                                                 << "jpg"
+                                                 << "x"
+                                                 << "photo.png"
+                                                 << "---";
+        QTest::newRow("whole name, empty replacement") << "abc"
+                                                       << "ABC"
+                                                       << ""
+                                                       << ""
+                                                       << "";
+        QTest::newRow("case kept outside the match") << "MixedCase.Txt"
+                                                     << "case"
+                                                     << "CASE"
+                                                     << "MixedCASE.Txt"
+                                                     << "MixedCASE.Txt";
+        QTest::newRow("replacement inserted as typed") << "img_1.jpg"
+                                                       << "IMG"
+                                                       << "Pic"
+                                                       << "Pic_1.jpg"
+                                                       << "Pic_1.jpg";
+        QTest::newRow("hash literal") << "a#1.txt"
+                                      << "#1"
+                                      << "2"
+                                      << "a2.txt"
+                                      << "a2.txt";
+        QTest::newRow("brackets literal") << "[1]x"
+                                          << "[1]"
+                                          << "y"
+                                          << "yx"
+                                          << "yx";
+        QTest::newRow("dot is no wildcard") << "axb"
+                                            << "a.b"
+                                            << "z"
+                                            << "axb"
+                                            << "---";
+        QTest::newRow("cleaned question mark") << "A_B.txt"
+                                               << "a_b"
+                                               << "c"
+                                               << "c.txt"
+                                               << "c.txt";
+        // Upper-casing "ß" string-wide would give "SS" and shift every later position.
+        QTest::newRow("sharp s keeps positions") << "Straße_x.txt"
+                                                 << "X"
+                                                 << "Y"
+                                                 << "Straße_Y.txt"
+                                                 << "Straße_Y.txt";
+        QTest::newRow("sharp s in find") << "STRAßE.txt"
+                                         << "straße"
+                                         << "road"
+                                         << "road.txt"
+                                         << "road.txt";
+        QTest::newRow("accented letters") << "ÄRGER.txt"
+                                          << "ärger"
+                                          << "joy"
+                                          << "joy.txt"
+                                          << "joy.txt";
+        QTest::newRow("letters beyond 16 bits")
+            << QString::fromUtf8("a\U00010400b") << QString::fromUtf8("\U00010428") << "-"
+            << "a-b"
+            << "a-b";
+        QTest::newRow("letter whose full upper case is two letters")
+            << QString::fromUtf8("\u0149x.txt") << "X"
+            << "y" << QString::fromUtf8("\u0149y.txt") << QString::fromUtf8("\u0149y.txt");
+    }
+    void replace() {
+        QFETCH(QString, name);
+        QFETCH(QString, find);
+        QFETCH(QString, to);
+        QFETCH(QString, proposed);
+        QFETCH(QString, line);
+        Work w({"/x/" + name});
+        w.NewNames = {"stale from an earlier run"};
+        ScriptedPlatform platform;
+        PreviewSettings s;
+        s.findText = find;
+        s.replaceText = to;
+        const PreviewResult r = runPreview(w.ref(), s, platform);
+        QCOMPARE(w.NewNames, QStringList{proposed});
+        QCOMPARE(r.listOut, QStringList{line});
+        QVERIFY(!r.listInCleared);
+        QVERIFY(!r.cancelled);
+        QCOMPARE(w.Names, QStringList{name});
+        QCOMPARE(platform.prompts.size(), 0);
+        QCOMPARE(platform.calls(ScriptedPlatform::Op::ReadAttributes), 0);
+    }
+
+    void upperCaseMapsOneForOne() {
+        const QString text = QString::fromUtf8("straße ǆ ﬁ ŉ \U00010428 i");
+        const QString upper = upperOneForOne(text);
+        QCOMPARE(upper.size(), text.size());
+        QCOMPARE(upper, QString::fromUtf8("STRAßE Ǆ ﬁ ŉ \U00010400 I"));
+        QCOMPARE(indexIgnoringCase(u"abcABC", u"Cab"), 2);
+        QCOMPARE(indexIgnoringCase(u"abc", u""), 0);
+        QCOMPARE(indexIgnoringCase(u"abc", u"abcd"), -1);
+    }
+
+    void lineFormats() {
+        QCOMPARE(numberedLine(7, "IMG_0007.JPG"), QString("[00007] \"IMG_0007.JPG\""));
+        QCOMPARE(numberedLine(123456, ""), QString("[123456] \"\""));
+        QCOMPARE(missingFileLine(7, "IMG_0007.JPG"),
+                 QString("[00007] [Error - File not found: \"IMG_0007.JPG\"]"));
+    }
+
+    void emptyWorklistDoesNothing() {
+        Work w({});
+        ScriptedPlatform platform;
+        for (PreviewMode mode :
+             {PreviewMode::Replace, PreviewMode::Recreate, PreviewMode::Restore}) {
+            PreviewSettings s;
+            s.mode = mode;
+            const PreviewResult r = runPreview(w.ref(), s, platform);
+            QVERIFY(r.listIn.isEmpty() && r.listOut.isEmpty() && !r.listInCleared);
+        }
+        QCOMPARE(platform.calls(ScriptedPlatform::Op::ReadAttributes), 0);
+        QCOMPARE(platform.calls(ScriptedPlatform::Op::IsFile), 0);
+    }
+
+    void restoreOnlyDisplays() {
+        Files files;
+        const QString kept = files.make("new.txt");
+        QDir(files.dir.path()).mkdir("folder");
+        // As a loaded journal leaves them: Names are the names the earlier run
+        // gave, NewNames the names before it.
+        Work w({kept, files.path("gone.txt"), files.path("folder")});
+        w.NewNames = {"old.txt", "was gone.txt", "old"};
+        const Work before = w;
+        ScriptedPlatform platform;
+        PreviewSettings s;
+        s.mode = PreviewMode::Restore;
+        const PreviewResult r = runPreview(w.ref(), s, platform);
+        QVERIFY(r.listInCleared);
+        QCOMPARE(r.listOut, QStringList({"[00000] \"old.txt\"", "[00001] \"was gone.txt\"",
+                                         "[00002] \"old\""}));
+        QCOMPARE(r.listIn, QStringList({"[00000] \"new.txt\"",
+                                        "[00001] [Error - File not found: \"gone.txt\"]",
+                                        "[00002] [Error - File not found: \"folder\"]"}));
+        QCOMPARE(w.FullPaths, before.FullPaths);
+        QCOMPARE(w.Folders, before.Folders);
+        QCOMPARE(w.Names, before.Names);
+        QCOMPARE(w.NewNames, before.NewNames);
+        QCOMPARE(platform.prompts.size(), 0);
+        QCOMPARE(platform.calls(ScriptedPlatform::Op::ReadAttributes), 0);
+    }
+
+    void recreateNames_data() {
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QString>("common");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("digits");
+        QTest::addColumn<bool>("numberFirst");
+        QTest::addColumn<bool>("append");
+        QTest::addColumn<QStringList>("expected");
+        const QStringList ab = {"a.jpg", "b.png"};
+        QTest::newRow("common part then number, own extensions")
+            << ab << "Trip_"
+            << "1"
+            << "3" << false << false << QStringList{"Trip_001.jpg", "Trip_002.png"};
+        QTest::newRow("number then common part")
+            << ab << "Trip_"
+            << "1"
+            << "3" << true << false << QStringList{"001Trip_.jpg", "002Trip_.png"};
+        QTest::newRow("digits 0") << ab << "Trip_"
+                                  << "1"
+                                  << "0" << false << false
+                                  << QStringList{"Trip_1.jpg", "Trip_2.png"};
+        QTest::newRow("empty common part")
+            << ab << ""
+            << "1"
+            << "3" << false << false << QStringList{"001.jpg", "002.png"};
+        QTest::newRow("number wider than digits kept whole")
+            << QStringList{"a", "b", "c"} << "Trip_"
+            << "998"
+            << "3" << false << false << QStringList{"Trip_998", "Trip_999", "Trip_1000"};
+        QTest::newRow("append original name")
+            << QStringList{"IMG_0001.JPG"} << "Trip_"
+            << "5"
+            << "3" << false << true << QStringList{"Trip_005 (IMG_0001).JPG"};
+        QTest::newRow("no extension") << QStringList{"README"} << "Trip_"
+                                      << "1"
+                                      << "3" << false << false << QStringList{"Trip_001"};
+        QTest::newRow("no extension, appended")
+            << QStringList{"README"} << "Trip_"
+            << "1"
+            << "3" << false << true << QStringList{"Trip_001 (README)"};
+        QTest::newRow("dot file appended")
+            << QStringList{".profile"} << "Trip_"
+            << "1"
+            << "3" << false << true << QStringList{"Trip_001 ().profile"};
+        QTest::newRow("halves to even")
+            << QStringList{"a", "b", "c", "d", "e", "f"} << ""
+            << "0.5"
+            << "1" << false << false << QStringList{"0", "2", "2", "4", "4", "6"};
+        QTest::newRow("negative first number")
+            << QStringList{"a", "b", "c", "d"} << ""
+            << "-2"
+            << "3" << false << false << QStringList{"00-2", "00-1", "000", "001"};
+        QTest::newRow("text that is no number counts 0")
+            << QStringList{"a"} << ""
+            << "abc"
+            << "3" << false << false << QStringList{"000"};
+        QTest::newRow("blanks, sign and exponent") << QStringList{"a"} << ""
+                                                   << "  +1e1xyz"
+                                                   << "2.5" << false << false << QStringList{"10"};
+    }
+    void recreateNames() {
+        QFETCH(QStringList, names);
+        QFETCH(QString, common);
+        QFETCH(QString, first);
+        QFETCH(QString, digits);
+        QFETCH(bool, numberFirst);
+        QFETCH(bool, append);
+        QFETCH(QStringList, expected);
+        Files files;
+        Work w(files.make(names)); // all empty: sorting by size keeps this order
+        ScriptedPlatform platform;
+        PreviewSettings s = recreate(common, first, digits);
+        s.numberFirst = numberFirst;
+        s.appendName = append;
+        const PreviewResult r = runPreview(w.ref(), s, platform);
+        QCOMPARE(w.NewNames, expected);
+        QCOMPARE(w.Names, names);
+        QCOMPARE(platform.prompts.size(), 0);
+        QCOMPARE(platform.calls(ScriptedPlatform::Op::ReadAttributes), int(names.size()));
+        QCOMPARE(r.listIn.size(), names.size());
+        for (int i = 0; i < names.size(); ++i) {
+            QCOMPARE(r.listIn.at(i), numberedLine(i, names.at(i)));
+            QCOMPARE(r.listOut.at(i), numberedLine(i, expected.at(i)));
+        }
+    }
+
+    void recreateSort_data() {
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QList<int>>("sizes");
+        QTest::addColumn<int>("option");
+        QTest::addColumn<bool>("descending");
+        QTest::addColumn<QStringList>("order");
+        const QStringList byName = {"a.txt.bak", "a.txt", "B.txt"};
+        const QList<int> none = {0, 0, 0};
+        QTest::newRow("name ascending by character code")
+            << byName << none << int(SortName) << false
+            << QStringList{"B.txt", "a.txt", "a.txt.bak"};
+        QTest::newRow("name descending") << byName << none << int(SortName) << true
+                                         << QStringList{"a.txt.bak", "a.txt", "B.txt"};
+        const QStringList sized = {"x", "y", "z", "w"};
+        const QList<int> sizes = {3, 1, 3, 1};
+        QTest::newRow("size ascending, ties keep order")
+            << sized << sizes << int(SortFilesize) << false << QStringList{"y", "w", "x", "z"};
+        QTest::newRow("size descending, ties keep order")
+            << sized << sizes << int(SortFilesize) << true << QStringList{"x", "z", "y", "w"};
+        QTest::newRow("single file")
+            << QStringList{"only"} << QList<int>{4} << int(SortName) << true << QStringList{"only"};
+    }
+    void recreateSort() {
+        QFETCH(QStringList, names);
+        QFETCH(QList<int>, sizes);
+        QFETCH(int, option);
+        QFETCH(bool, descending);
+        QFETCH(QStringList, order);
+        Files files;
+        QStringList paths;
+        for (int i = 0; i < names.size(); ++i)
+            paths << files.make(names.at(i), sizes.at(i));
+        Work w(paths);
+        ScriptedPlatform platform;
+        PreviewSettings s = recreate("n", "1", "1", option);
+        s.descending = descending;
+        runPreview(w.ref(), s, platform);
+        QCOMPARE(w.Names, order);
+        QVERIFY(w.itemsWhole());
+        for (int i = 0; i < order.size(); ++i)
+            QCOMPARE(w.FullPaths.at(i), files.path(order.at(i)));
+        // A second run starts from this order and, with the same keys, keeps it.
+        runPreview(w.ref(), s, platform);
+        QCOMPARE(w.Names, order);
+    }
+
+    void keysHoldingNothing_data() {
+        QTest::addColumn<int>("option");
+        QTest::addColumn<bool>("descending");
+        QTest::addColumn<QStringList>("order");
+        // Worklist: "big" (5 bytes), "missing" (no file), "empty" (0 bytes),
+        // "folder" (a folder), modified in the order empty, big.
+        QTest::newRow("date ascending: nothing first, nothings tied")
+            << int(SortModified) << false << QStringList{"missing", "folder", "empty", "big"};
+        QTest::newRow("date descending: nothing last, nothings tied")
+            << int(SortModified) << true << QStringList{"big", "empty", "missing", "folder"};
+        QTest::newRow("name ascending: nothing before every name")
+            << int(SortName) << false << QStringList{"missing", "folder", "big", "empty"};
+        QTest::newRow("size ascending: nothing ties with 0 bytes")
+            << int(SortFilesize) << false << QStringList{"missing", "empty", "folder", "big"};
+        QTest::newRow("size descending: nothing ties with 0 bytes")
+            << int(SortFilesize) << true << QStringList{"big", "missing", "empty", "folder"};
+    }
+    void keysHoldingNothing() {
+        QFETCH(int, option);
+        QFETCH(bool, descending);
+        QFETCH(QStringList, order);
+        Files files;
+        const QString big = files.make("big", 5), empty = files.make("empty");
+        QVERIFY(setTimes(empty, 1000, 1000));
+        QVERIFY(setTimes(big, 2000, 2000));
+        QDir(files.dir.path()).mkdir("folder");
+        Work w({big, files.path("missing"), empty, files.path("folder")});
+        ScriptedPlatform platform;
+        platform.defaultAnswer = Answer::No;
+        PreviewSettings s = recreate("T", "1", "1", option);
+        s.descending = descending;
+        s.appendName = true;
+        const PreviewResult r = runPreview(w.ref(), s, platform);
+        QVERIFY(!r.cancelled);
+        QCOMPARE(w.Names, order);
+        QVERIFY(w.itemsWhole());
+        // One prompt for each path that cannot be opened as a file.
+        QCOMPARE(platform.prompts.size(), 2);
+        QCOMPARE(platform.prompts.at(0).text.section("\r\n", 0, 0), QString::number(ENOENT));
+        QCOMPARE(platform.prompts.at(1).text.section("\r\n", 0, 0), QString::number(EISDIR));
+        QVERIFY(
+            platform.prompts.at(1).text.endsWith("\r\n\r\nWant to cancel the preview process?"));
+        // Their names are built all the same.
+        for (int i = 0; i < order.size(); ++i)
+            QCOMPARE(w.NewNames.at(i), QString("T%1 (%2)").arg(i + 1).arg(order.at(i)));
+        QCOMPARE(r.listOut.size(), 4);
+    }
+
+    void modifiedAndAccessedFollowTheirCaptions() {
+        Files files;
+        const QStringList paths = files.make({"a", "b", "c"});
+        // Last access: c, a, b. Last modification: b, c, a.
+        QVERIFY(setTimes(paths[0], 2000, 3000));
+        QVERIFY(setTimes(paths[1], 3000, 1000));
+        QVERIFY(setTimes(paths[2], 1000, 2000));
+        ScriptedPlatform platform;
+        Work w(paths);
+        runPreview(w.ref(), recreate("", "1", "1", SortModified), platform);
+        QCOMPARE(w.Names, QStringList({"b", "c", "a"}));
+        runPreview(w.ref(), recreate("", "1", "1", SortAccessed), platform);
+        QCOMPARE(w.Names, QStringList({"c", "a", "b"}));
+        QCOMPARE(platform.calls(ScriptedPlatform::Op::ReadAttributes), 6);
+        QCOMPARE(platform.prompts.size(), 0);
+    }
+
+    void createdWorkedExample() {
+        Files files;
+        ScriptedPlatform real;
+        // Made one after the other, each with a later birth time than the last.
+        qint64 previous = std::numeric_limits<qint64>::min();
+        QDeadlineTimer deadline(10000);
+        for (const QString name : {"a.jpg", "b.JPG", "notes"}) {
+            FileAttributes attributes;
+            forever {
+                files.make(name);
+                QVERIFY(real.readAttributes(files.path(name), attributes).ok());
+                if (!attributes.hasBirthTime)
+                    QSKIP("the file system of the temporary folder keeps no birth times");
+                if (attributes.created > previous)
+                    break;
+                QVERIFY2(!deadline.hasExpired(), "birth times do not advance");
+                QFile::remove(files.path(name));
+            }
+            previous = attributes.created;
+        }
+        // Access and modification times in the opposite order, so that only
+        // the birth time can give the expected order.
+        QVERIFY(setTimes(files.path("a.jpg"), 3000, 3000));
+        QVERIFY(setTimes(files.path("b.JPG"), 2000, 2000));
+        QVERIFY(setTimes(files.path("notes"), 1000, 1000));
+
+        Work w({files.path("b.JPG"), files.path("a.jpg"), files.path("notes")});
+        ScriptedPlatform platform;
+        PreviewSettings s = recreate("Trip_", "1", "3", SortCreated);
+        s.appendName = true;
+        const PreviewResult r = runPreview(w.ref(), s, platform);
+        QCOMPARE(w.Names, QStringList({"a.jpg", "b.JPG", "notes"}));
+        QCOMPARE(w.NewNames,
+                 QStringList({"Trip_001 (a).jpg", "Trip_002 (b).JPG", "Trip_003 (notes)"}));
+        QCOMPARE(r.listIn,
+                 QStringList({"[00000] \"a.jpg\"", "[00001] \"b.JPG\"", "[00002] \"notes\""}));
+        QCOMPARE(r.listOut,
+                 QStringList({"[00000] \"Trip_001 (a).jpg\"", "[00001] \"Trip_002 (b).JPG\"",
+                              "[00002] \"Trip_003 (notes)\""}));
+
+        s.numberFirst = true;
+        s.appendName = false;
+        runPreview(w.ref(), s, platform);
+        QCOMPARE(w.NewNames.first(), QString("001Trip_.jpg"));
+
+        s.descending = true;
+        runPreview(w.ref(), s, platform);
+        QCOMPARE(w.Names, QStringList({"notes", "b.JPG", "a.jpg"}));
+        QVERIFY(w.itemsWhole());
+    }
+
+    void failurePromptText() {
+        Files files;
+        Work w(files.make({"a", "b"}));
+        ScriptedPlatform platform;
+        platform.failOn(ScriptedPlatform::Op::ReadAttributes, Failure{5, "Input/output error"});
+        platform.queueAnswers({Answer::No});
+        const PreviewResult r = runPreview(w.ref(), recreate("x"), platform);
+        QCOMPARE(platform.prompts.size(), 1);
+        QVERIFY(platform.prompts.first().yesNo);
+        QCOMPARE(platform.prompts.first().text, question(5, "Input/output error"));
+        QVERIFY(!r.cancelled);
+        QCOMPARE(r.listOut.size(), 2);
+    }
+
+    void cancelInPhaseOneLeavesWorklist() {
+        Files files;
+        Work w(files.make({"c", "b", "a"}));
+        w.NewNames = {"n0", "n1", "n2"};
+        const Work before = w;
+        ScriptedPlatform platform;
+        platform.failOn(ScriptedPlatform::Op::ReadAttributes, Failure{13, "Permission denied"}, 1,
+                        1);
+        platform.queueAnswers({Answer::Yes});
+        const PreviewResult r = runPreview(w.ref(), recreate("x", "0", "3", SortName), platform);
+        QVERIFY(r.cancelled);
+        QVERIFY(r.listInCleared);
+        QVERIFY(r.listIn.isEmpty());
+        QVERIFY(r.listOut.isEmpty());
+        QCOMPARE(platform.prompts.size(), 1);
+        QCOMPARE(platform.calls(ScriptedPlatform::Op::ReadAttributes), 2);
+        QCOMPARE(w.FullPaths, before.FullPaths);
+        QCOMPARE(w.Folders, before.Folders);
+        QCOMPARE(w.Names, before.Names);
+        QCOMPARE(w.NewNames, before.NewNames);
+    }
+
+    void answerNoGoesOnWithTheNextFile() {
+        Files files;
+        const QStringList paths = files.make({"b", "c", "a"});
+        Work w(paths);
+        ScriptedPlatform platform;
+        platform.failOn(ScriptedPlatform::Op::ReadAttributes, Failure{5, "Input/output error"}, 1,
+                        0, files.path("c"));
+        platform.queueAnswers({Answer::No});
+        const PreviewResult r = runPreview(w.ref(), recreate("x", "0", "1", SortName), platform);
+        QVERIFY(!r.cancelled);
+        // "c" could not be read: its key holds nothing and it comes first.
+        QCOMPARE(w.Names, QStringList({"c", "a", "b"}));
+        QCOMPARE(w.NewNames, QStringList({"x0", "x1", "x2"}));
+        QCOMPARE(platform.calls(ScriptedPlatform::Op::ReadAttributes), 3);
+    }
+
+    void cancelInPhaseThreeKeepsItemsWhole() {
+        Files files;
+        Work w(files.make({"a.txt", "b.txt", "c.txt"}));
+        ScriptedPlatform platform;
+        platform.queueAnswers({Answer::No, Answer::Yes});
+        // A width that does not fit 32 bits fails for each item.
+        PreviewSettings s = recreate("Trip_", "1", "1e10", SortName);
+        s.descending = true;
+        const PreviewResult r = runPreview(w.ref(), s, platform);
+        QVERIFY(r.cancelled);
+        QCOMPARE(platform.prompts.size(), 2);
+        QCOMPARE(platform.prompts.first().text.section("\r\n", 0, 0), QString::number(ERANGE));
+        // The reordering stays, and every item's folder, name and proposed name
+        // moved with its path.
+        QCOMPARE(w.Names, QStringList({"c.txt", "b.txt", "a.txt"}));
+        QVERIFY(w.itemsWhole());
+        // The first item was built without a number text (none had been made
+        // yet); the others keep the proposed names they had.
+        QCOMPARE(w.NewNames, QStringList({"Trip_.txt", "b.txt", "a.txt"}));
+        QCOMPARE(r.listIn, QStringList{"[00000] \"c.txt\""});
+        QCOMPARE(r.listOut, QStringList{"[00000] \"Trip_.txt\""});
+    }
+
+    void numberFailuresPromptPerItem_data() {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("digits");
+        QTest::newRow("first number beyond 32 bits") << "3e9"
+                                                     << "3";
+        QTest::newRow("last numbers beyond 32 bits") << "2147483646"
+                                                     << "3";
+        QTest::newRow("width too large to build") << "0"
+                                                  << "100000000";
+    }
+    void numberFailuresPromptPerItem() {
+        QFETCH(QString, first);
+        QFETCH(QString, digits);
+        Files files;
+        Work w(files.make({"a", "b", "c"}));
+        ScriptedPlatform platform;
+        platform.defaultAnswer = Answer::No;
+        const PreviewResult r = runPreview(w.ref(), recreate("n", first, digits), platform);
+        QVERIFY(!r.cancelled);
+        QVERIFY(platform.prompts.size() >= 1);
+        for (const auto& p : platform.prompts)
+            QVERIFY(p.text.endsWith("Want to cancel the preview process?"));
+        QCOMPARE(r.listOut.size(), 3);
+        if (first == "2147483646") // only the item past the largest number fails
+            QCOMPARE(w.NewNames, QStringList({"n2147483646", "n2147483647", "n2147483647"}));
+        else
+            QCOMPARE(platform.prompts.size(), 3);
+    }
+};
+
+QTEST_GUILESS_MAIN(PreviewEngineTest)
+#include "test_preview_engine.moc"
