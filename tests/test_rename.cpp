@@ -262,6 +262,37 @@ private slots:
         QCOMPARE(fx.platform.calls(ScriptedPlatform::Op::SyncFolder), 1);
     }
 
+    // As a user does it: drop, find and replace, Rename; then Restore mode,
+    // choose the journal, Rename. The statuses come from the real preview.
+    void replaceThenRestoreThroughThePreview() {
+        Fixture fx;
+        CalvexMain& w = fx.open();
+        const QStringList before{"IMG_0001.jpg", "img_0002.JPG", "notes.txt"};
+        QStringList paths;
+        for (const QString& n : before)
+            paths << fx.makeFile(n, n.toUtf8());
+        fx.drop(paths);
+        QTest::keyClicks(w.TxFrom, "img_");
+        QTest::keyClicks(w.TxTo, "Trip ");
+        w.DoRename_Click();
+        QCOMPARE(filesIn(fx.filesFolder()),
+                 QStringList({"Trip 0001.jpg", "Trip 0002.JPG", "notes.txt"}));
+        QCOMPARE(
+            sorted(w.ListIn->lines()),
+            sorted({"[  OK  ] Trip 0001.jpg", "[  OK  ] Trip 0002.JPG", "[      ] notes.txt"}));
+        QCOMPARE(w.History, QStringList({"", "img_", "Trip "}));
+
+        chooseJournal(w, kJournal);
+        QCOMPARE(fx.platform.okCount(), 0);
+        QVERIFY(w.DoRename->isEnabled());
+        QCOMPARE(w.ListOut->count(), 3);
+        w.DoRename_Click();
+        QCOMPARE(filesIn(fx.filesFolder()), sorted(before));
+        QCOMPARE(fx.platform.yesNoCount(), 2);
+        QCOMPARE(journalsIn(fx).size(), 2);
+        QVERIFY(!w.DoRename->isEnabled());
+    }
+
     // A line that may not have reached the disk is not followed by its rename.
     void failedSyncTakesTheLineBack() {
         Fixture fx;
