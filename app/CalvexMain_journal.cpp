@@ -1,18 +1,230 @@
 #include "app/CalvexMain.h"
 
+#include "app/LineList.h"
+#include "app/TextBox.h"
+#include "journal/HistoryFile.h"
+#include "journal/JournalReader.h"
+#include "journal/RenameRun.h"
+#include "preview/NameUtils.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QPushButton>
+
+#include <algorithm>
+
 namespace calvex {
 
-void CalvexMain::DoRename_Click() {}
-void CalvexMain::UpdateStoredLists() {}
-void CalvexMain::ComboRestore_Click() {}
+namespace {
+
+// Journal names in list order: by name without ".txt", so that a run's
+// journal comes before its " (2)" copy, digit runs by their value.
+bool journalNameLess(const QString& a, const QString& b) {
+    auto stem = [](const QString& s) {
+        return s.endsWith(QLatin1String(".txt")) ? s.chopped(4) : s;
+    };
+    return naturalLess(stem(a), stem(b));
+}
+
+// The history step: remembers text unless a remembered text begins with it.
+Outcome rememberText(CalvexMain& w, const QString& text) {
+    if (text.isEmpty() || !w.FindHistory(text).isEmpty())
+        return {};
+    if (Outcome r = appendHistoryLine(w.platform(), w.HistoryPath, text); !r)
+        return r;
+    ++w.HistoryCount;
+    w.History.resize(w.HistoryCount + 1);
+    w.History[w.HistoryCount] = text;
+    return {};
+}
+
+// The refresh as a whole, reporting its failure to the caller, who decides
+// how to tell the user. RefreshBusy is cleared on every way out, so that the
+// journal list keeps working after a failure.
+Outcome refreshStoredLists(CalvexMain& w) {
+    if (w.RefreshBusy)
+        return {};
+    w.RefreshBusy = true;
+    struct Clear {
+        bool& flag;
+        ~Clear() { flag = false; }
+    } clear{w.RefreshBusy};
+
+    Platform& p = w.platform();
+    const QString folder = p.dataFolder();
+    if (Outcome r = p.setCurrentDirectory(folder); !r)
+        return r;
+
+    const int savedIndex = w.ComboRestore->currentIndex();
+    // Listed before the list is cleared, so that a folder that cannot be
+    // listed leaves the journals offered until then.
+    QStringList names;
+    if (Outcome r = p.listFiles(folder, QStringLiteral("Log*.txt"), names); !r)
+        return r;
+    w.ComboRestore->clear();
+    std::sort(names.begin(), names.end(), journalNameLess);
+    w.ComboRestore->addItems(names);
+
+    if (Outcome r = rememberText(w, w.TxFrom->text()); !r)
+        return r;
+    if (Outcome r = rememberText(w, w.TxTo->text()); !r)
+        return r;
+
+    // By position, as before the refill; a position beyond the list selects
+    // nothing. Adding entries selected the first one, so this runs always.
+    w.ComboRestore->setCurrentIndex(savedIndex < w.ComboRestore->count() ? savedIndex : -1);
+    QCoreApplication::processEvents();
+    return {};
+}
+
+// The change handler of one find/replace box.
+void historyChange(CalvexMain& w, TextBox* box, CalvexMain::BoxHistoryState& state) {
+    if (state.ChangeBusy)
+        return;
+    state.ChangeBusy = true;
+
+    const int caret = box->cursorPosition();
+    const QString cleaned = CleanName(box->text());
+    // Only a real change is written back: writing the same text would drop
+    // the box's undo steps for nothing.
+    if (cleaned != box->text()) {
+        box->setText(cleaned);
+        box->setCursorPosition(caret);
+    }
+
+    const QString text = box->text();
+    if (state.TypedLength < text.size()) {
+        const QString found = w.FindHistory(text);
+        if (!found.isEmpty()) {
+            const int typed = static_cast<int>(text.size());
+            box->setText(found);
+            // Caret after the typed part, the completion selected after it.
+            box->setCursorPosition(static_cast<int>(found.size()));
+            box->cursorBackward(true, static_cast<int>(found.size()) - typed);
+            ++state.TypedLength;
+        }
+    } else {
+        state.TypedLength = static_cast<qint32>(text.size());
+    }
+    state.ChangeBusy = false;
+}
+
+void historyKey(CalvexMain& w, TextBox* box, CalvexMain::BoxHistoryState& state, int key) {
+    if (key == Qt::Key_Up)
+        state.BrowseIndex = state.BrowseIndex > 0 ? state.BrowseIndex - 1 : 0;
+    else if (key == Qt::Key_Down)
+        state.BrowseIndex =
+            state.BrowseIndex < w.HistoryCount ? state.BrowseIndex + 1 : w.HistoryCount;
+    else
+        return;
+    box->setText(w.History.value(state.BrowseIndex));
+}
+
+} // namespace
+
+void CalvexMain::DoRename_Click() {
+    if (LastIndex == -1)
+        return;
+    DoPreview_Click();
+    QCoreApplication::processEvents();
+    if (m_platform.askYesNo(QStringLiteral("Confirm file rename?")) != Answer::Yes)
+        return;
+
+    RenameRun run(m_platform, RenameWorklist{FullPaths, Folders, Names, NewNames, LastIndex});
+    bool goOn = run.start(m_platform.dataFolder(), m_platform.now());
+    if (goOn) {
+        ListIn->clear();
+        ListOut->clear();
+        goOn = run.renameItems(ItemIndex);
+        ListIn->addLines(run.statusLines());
+    }
+    run.finish();
+    DoRename->setEnabled(false);
+    DoPreview->setEnabled(false);
+    if (Outcome r = refreshStoredLists(*this); !r)
+        run.askCancel(r.failure()); // the last step: either answer ends the run
+}
+
+void CalvexMain::UpdateStoredLists() {
+    // Called so at startup only; the run and the journal list report a
+    // failure in their own way.
+    if (Outcome r = refreshStoredLists(*this); !r)
+        m_platform.inform(failureText(r.failure()));
+}
+
+void CalvexMain::ComboRestore_Click() {
+    if (RefreshBusy)
+        return;
+    auto report = [this](const Failure& f) {
+        m_platform.inform(failureText(f));
+        DoRename->setEnabled(false);
+    };
+
+    if (Outcome r = refreshStoredLists(*this); !r) {
+        report(r.failure());
+        DoPreview_Click();
+        return;
+    }
+    ListIn->clear();
+    ListOut->clear();
+
+    JournalContents journal;
+    const Outcome read =
+        readJournal(m_platform, m_platform.dataFolder() + ComboRestore->currentText(), journal);
+    if (journal.countRead) {
+        // A journal that ends early still holds the renames done before its
+        // end: its whole items are loaded, so that they can be undone.
+        const bool whole = read.ok();
+        const qsizetype n = whole ? journal.announced + 1 : journal.items();
+        LastIndex = static_cast<qint32>(n - 1);
+        Folders = journal.folders;
+        Names = journal.givenNames;
+        NewNames = journal.priorNames;
+        FullPaths = QStringList(n);
+        for (ItemIndex = 0; ItemIndex <= LastIndex; ++ItemIndex)
+            FullPaths[ItemIndex] = Folders.at(ItemIndex) + Names.at(ItemIndex);
+        if (LastIndex >= 0)
+            DoRename->setEnabled(true);
+    }
+    if (!read) {
+        m_platform.inform(failureText(read.failure()));
+        if (LastIndex < 0 || !journal.countRead)
+            DoRename->setEnabled(false);
+    }
+    DoPreview_Click();
+}
+
 void CalvexMain::LoadHistory() {
     HistoryCount = 0;
     History = QStringList{QString()};
+    if (!m_platform.isFile(HistoryPath))
+        return;
+    QStringList texts;
+    const Outcome r = readHistoryFile(m_platform, HistoryPath, texts);
+    // A damaged end costs only the texts after it.
+    History.append(texts);
+    HistoryCount = static_cast<qint32>(texts.size());
+    if (!r)
+        m_platform.inform(failureText(r.failure()));
 }
-QString CalvexMain::FindHistory(const QString&) const { return {}; }
-void CalvexMain::TxFrom_Change() {}
-void CalvexMain::TxTo_Change() {}
-void CalvexMain::TxFrom_KeyDown(int, Qt::KeyboardModifiers) {}
-void CalvexMain::Txto_KeyDown(int, Qt::KeyboardModifiers) {}
+
+QString CalvexMain::FindHistory(const QString& text) const {
+    return findInHistory(History, HistoryCount, text);
+}
+
+void CalvexMain::TxFrom_Change() {
+    historyChange(*this, TxFrom, FromState);
+}
+void CalvexMain::TxTo_Change() {
+    historyChange(*this, TxTo, ToState);
+}
+
+void CalvexMain::TxFrom_KeyDown(int key, Qt::KeyboardModifiers) {
+    historyKey(*this, TxFrom, FromState, key);
+}
+
+void CalvexMain::Txto_KeyDown(int key, Qt::KeyboardModifiers) {
+    historyKey(*this, TxTo, ToState, key);
+}
 
 } // namespace calvex

@@ -2,10 +2,12 @@
 
 namespace calvex {
 
-QString journalFileName(const QDateTime& when) {
-    return QStringLiteral("Log ") + when.toString(QStringLiteral("yyyy.MM.dd")) +
-           QStringLiteral(" - ") + when.toString(QStringLiteral("HH.mm.ss")) +
-           QStringLiteral(".txt");
+QString journalFileName(const QDateTime& when, int copy) {
+    QString name = QStringLiteral("Log ") + when.toString(QStringLiteral("yyyy.MM.dd")) +
+                   QStringLiteral(" - ") + when.toString(QStringLiteral("HH.mm.ss"));
+    if (copy > 1)
+        name += QStringLiteral(" (%1)").arg(copy);
+    return name + QStringLiteral(".txt");
 }
 
 } // namespace calvex

@@ -1,0 +1,34 @@
+#include "journal/HistoryFile.h"
+
+#include "journal/QuotedFields.h"
+
+namespace calvex {
+
+Outcome readHistoryFile(Platform& platform, const QString& path, QStringList& texts) {
+    QByteArray bytes;
+    if (Outcome r = platform.readFile(path, bytes); !r)
+        return r;
+    FieldReader reader(std::move(bytes));
+    while (!reader.atEnd()) {
+        QString text;
+        if (Outcome r = reader.readField(text); !r)
+            return Failure{r.number(), r.description() + QStringLiteral(": ") + path};
+        texts.append(text);
+    }
+    return {};
+}
+
+Outcome appendHistoryLine(Platform& platform, const QString& path, const QString& text) {
+    return platform.appendToFile(path, quoteField(text) + kCrLf);
+}
+
+QString findInHistory(const QStringList& history, qint32 count, const QString& text) {
+    const qsizetype last = qMin<qsizetype>(count, history.size() - 1);
+    for (qsizetype i = 0; i <= last; ++i) {
+        if (history.at(i).startsWith(text, Qt::CaseSensitive))
+            return history.at(i);
+    }
+    return {};
+}
+
+} // namespace calvex

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/Platform.h"
+
+#include <QStringList>
+
+namespace calvex {
+
+// The remembered find and replace texts, one quoted field per line.
+
+// Reads every field of the history file at path into texts (appended). A
+// damaged end fails after the texts read before it.
+Outcome readHistoryFile(Platform& platform, const QString& path, QStringList& texts);
+
+// Appends text as one line, in one write, creating the file when missing.
+Outcome appendHistoryLine(Platform& platform, const QString& path, const QString& text);
+
+// The first of history[0..count] that begins with text (case significant), or
+// an empty text.
+QString findInHistory(const QStringList& history, qint32 count, const QString& text);
+
+} // namespace calvex

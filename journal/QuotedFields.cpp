@@ -1,0 +1,99 @@
+#include "journal/QuotedFields.h"
+
+#include <cerrno>
+
+namespace calvex {
+
+Outcome FieldReader::readField(QString& value) {
+    if (atEnd())
+        return Failure{ENODATA, QStringLiteral("Read past the end of the file")};
+    const char* data = m_bytes.constData();
+    const qsizetype size = m_bytes.size();
+
+    if (data[m_pos] != '"') {
+        qsizetype end = m_pos;
+        while (end < size && data[end] != ',' && data[end] != '\r' && data[end] != '\n')
+            ++end;
+        value = QString::fromUtf8(data + m_pos, end - m_pos);
+        m_pos = end;
+        skipSeparator();
+        return {};
+    }
+
+    const qsizetype start = m_pos;
+    QByteArray text;
+    qsizetype from = m_pos + 1;
+    for (;;) {
+        const qsizetype quote = m_bytes.indexOf('"', from);
+        if (quote < 0) {
+            m_pos = size;
+            return Failure{
+                EBADMSG, QStringLiteral("A quoted field is not closed (from byte %1)").arg(start)};
+        }
+        text.append(data + from, quote - from);
+        if (quote + 1 < size && data[quote + 1] == '"') {
+            text.append('"');
+            from = quote + 2;
+            continue;
+        }
+        m_pos = quote + 1;
+        break;
+    }
+    // Anything between the closing quote and the separator is not part of
+    // the value; a file written by this program holds nothing there.
+    while (m_pos < size && data[m_pos] != ',' && data[m_pos] != '\r' && data[m_pos] != '\n')
+        ++m_pos;
+    skipSeparator();
+    value = QString::fromUtf8(text);
+    return {};
+}
+
+Outcome FieldReader::readNumber(qint64& value) {
+    QString text;
+    if (Outcome r = readField(text); !r)
+        return r;
+    const QString trimmed = text.trimmed();
+    bool digitsOnly = !trimmed.isEmpty();
+    for (qsizetype i = 0; i < trimmed.size() && digitsOnly; ++i) {
+        const QChar c = trimmed.at(i);
+        digitsOnly = (c >= u'0' && c <= u'9') || (i == 0 && (c == u'-' || c == u'+'));
+    }
+    bool ok = false;
+    const qint64 n = digitsOnly ? trimmed.toLongLong(&ok) : 0;
+    if (!ok)
+        return Failure{EBADMSG, QStringLiteral("Not a number: \"%1\"").arg(trimmed.left(40))};
+    value = n;
+    return {};
+}
+
+void FieldReader::skipSeparator() {
+    if (atEnd())
+        return;
+    const char c = m_bytes.at(m_pos);
+    if (c == ',' || c == '\n') {
+        ++m_pos;
+    } else if (c == '\r') {
+        ++m_pos;
+        if (!atEnd() && m_bytes.at(m_pos) == '\n')
+            ++m_pos;
+    }
+}
+
+QByteArray quoteField(const QString& value) {
+    QByteArray utf8 = value.toUtf8();
+    if (utf8.contains('"'))
+        utf8.replace("\"", "\"\"");
+    QByteArray out;
+    out.reserve(utf8.size() + 2);
+    out.append('"').append(utf8).append('"');
+    return out;
+}
+
+QByteArray journalItemLine(const QString& folder, const QString& newName, const QString& name) {
+    QByteArray line = quoteField(folder);
+    line.append(',').append(quoteField(newName)).append(',').append(quoteField(name));
+    line.append(kCrLf);
+    return line;
+}
+
+} // namespace calvex

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/Outcome.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace calvex {
+
+// Reads the fields of a journal or history file one after the other, across
+// lines. A field ends at a comma or a line end (CR LF, or a lone LF or CR in
+// a file edited by hand). A field that begins with a double quote runs to its
+// closing quote, commas and line breaks included; a doubled quote inside it
+// stands for one quote. The text is UTF-8.
+//
+// The reader never looks outside the bytes it was given and every field read
+// consumes at least one byte, so damaged input ends in a Failure, never in a
+// loop or a crash.
+class FieldReader {
+public:
+    explicit FieldReader(QByteArray bytes) : m_bytes(std::move(bytes)) {}
+
+    bool atEnd() const { return m_pos >= m_bytes.size(); }
+    qsizetype remaining() const { return m_bytes.size() - m_pos; }
+
+    // Fails when nothing is left to read, or when a quoted field is not closed.
+    Outcome readField(QString& value);
+    // A field holding a decimal integer (spaces around it are allowed).
+    Outcome readNumber(qint64& value);
+
+private:
+    // Moves past the comma or line end that ends a field.
+    void skipSeparator();
+
+    QByteArray m_bytes;
+    qsizetype m_pos = 0;
+};
+
+// value between double quotes, a quote inside it doubled.
+QByteArray quoteField(const QString& value);
+
+// The journal line of one item: folder, proposed name and name before the
+// run, quoted and joined by commas, ending with CR LF.
+QByteArray journalItemLine(const QString& folder, const QString& newName, const QString& name);
+
+} // namespace calvex

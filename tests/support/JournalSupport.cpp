@@ -1,0 +1,51 @@
+#include "tests/support/JournalSupport.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+
+namespace calvex::test {
+
+void loadWorklist(Fixture& fx, const QStringList& before, const QStringList& proposed) {
+    QStringList paths;
+    for (const QString& name : before)
+        paths.append(fx.makeFile(name, name.toUtf8()));
+    fx.drop(paths);
+    fx.window->OptRestore->setChecked(true);
+    fx.window->NewNames = proposed;
+}
+
+QStringList journalsIn(const Fixture& fx) {
+    QStringList names = QDir(fx.platform.folder).entryList({"Log*.txt"}, QDir::Files);
+    names.sort();
+    return names;
+}
+
+QByteArray fileBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QStringList crlfLines(const QString& path) {
+    QStringList lines = QString::fromUtf8(fileBytes(path)).split(QStringLiteral("\r\n"));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        f.write(bytes);
+}
+
+void chooseJournal(CalvexMain& w, const QString& text) {
+    if (!w.OptRestore->isChecked())
+        w.OptRestore->click(); // the journal list is offered in Restore mode only
+    const int index = w.ComboRestore->findText(text);
+    w.ComboRestore->setCurrentIndex(index);
+    emit w.ComboRestore->activated(index);
+}
+
+} // namespace calvex::test

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "tests/support/TestSupport.h"
+
+#include <QByteArray>
+#include <QStringList>
+
+namespace calvex::test {
+
+// Files named `before` in the fixture's files folder, dropped onto the
+// worklist, with `proposed` as their proposed names. The window is put in
+// Restore mode first, so that the preview that Rename runs only shows the
+// names the test proposes.
+void loadWorklist(Fixture& fx, const QStringList& before, const QStringList& proposed);
+
+// The journals in the data folder, sorted by name.
+QStringList journalsIn(const Fixture& fx);
+// The lines of a file split at CR LF, the empty text after the last one dropped.
+QStringList crlfLines(const QString& path);
+QByteArray fileBytes(const QString& path);
+void writeBytes(const QString& path, const QByteArray& bytes);
+
+// Chooses entry `text` of the journal list as a user does, in Restore mode.
+void chooseJournal(CalvexMain& w, const QString& text);
+
+} // namespace calvex::test

@@ -1,0 +1,247 @@
+#include "tests/support/JournalSupport.h"
+
+#include <QTest>
+
+#include <cerrno>
+
+using namespace calvex;
+using namespace calvex::test;
+
+namespace {
+
+QByteArray historyFile(const QStringList& texts) {
+    QByteArray bytes;
+    for (const QString& t : texts)
+        bytes += '"' + t.toUtf8() + "\"\r\n";
+    return bytes;
+}
+
+TextBox* box(CalvexMain& w, const QString& name) {
+    return name == "TxFrom" ? w.TxFrom : w.TxTo;
+}
+
+} // namespace
+
+class HistoryTest : public QObject {
+    Q_OBJECT
+private slots:
+    void typing_data() {
+        QTest::addColumn<QString>("boxName");
+        QTest::addColumn<QStringList>("remembered");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("selected");
+        QTest::addColumn<int>("caret");
+        for (const QString b : {"TxFrom", "TxTo"}) {
+            auto row = [&](const char* name) -> QTestData& {
+                return QTest::newRow(qPrintable(b + ": " + name)) << b;
+            };
+            row("no history completes nothing") << QStringList{} << "ab"
+                                                << "ab"
+                                                << "" << 2;
+            row("a completes to abc, the rest selected") << QStringList{"abc"} << "a"
+                                                         << "abc"
+                                                         << "bc" << 1;
+            row("a typed character replaces the completion") << QStringList{"abc"} << "ax"
+                                                             << "ax"
+                                                             << "" << 2;
+            row("letter case counts") << QStringList{"abc"} << "A"
+                                      << "A"
+                                      << "" << 1;
+            row("the earlier of two") << QStringList{"abc", "abd"} << "ab"
+                                      << "abc"
+                                      << "c" << 2;
+            row("a longer text than any remembered") << QStringList{"abc"} << "abcd"
+                                                     << "abcd"
+                                                     << "" << 4;
+            row("cleaned before it is shown") << QStringList{} << "a:b"
+                                              << "a_b"
+                                              << "" << 3;
+            row("cleaned before it is completed") << QStringList{"a_bc"} << "a:"
+                                                  << "a_bc"
+                                                  << "bc" << 2;
+        }
+    }
+    void typing() {
+        QFETCH(QString, boxName);
+        QFETCH(QStringList, remembered);
+        QFETCH(QString, typed);
+        QFETCH(QString, text);
+        QFETCH(QString, selected);
+        QFETCH(int, caret);
+        Fixture fx;
+        if (!remembered.isEmpty())
+            writeBytes(fx.platform.folder + "StringList.txt", historyFile(remembered));
+        CalvexMain& w = fx.open();
+        QCOMPARE(w.HistoryCount, remembered.size());
+        TextBox* b = box(w, boxName);
+        QTest::keyClicks(b, typed);
+        QCOMPARE(b->text(), text);
+        QCOMPARE(b->selectedText(), selected);
+        QCOMPARE(b->cursorPosition(), caret);
+        // Typing stores nothing.
+        QCOMPARE(fileBytes(fx.platform.folder + "StringList.txt"), historyFile(remembered));
+    }
+
+    void arrowKeysWalkTheHistory() {
+        Fixture fx;
+        writeBytes(fx.platform.folder + "StringList.txt", historyFile({"one", "two"}));
+        CalvexMain& w = fx.open();
+        QStringList seen;
+        for (Qt::Key key :
+             {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_Up, Qt::Key_Up}) {
+            QTest::keyClick(w.TxFrom, key);
+            seen << w.TxFrom->text();
+        }
+        QCOMPARE(seen, QStringList({"one", "two", "two", "one", "", ""}));
+
+        // Each box walks on its own; typing does not move the position.
+        QTest::keyClick(w.TxTo, Qt::Key_Down);
+        QCOMPARE(w.TxTo->text(), QString("one"));
+        QTest::keyClicks(w.TxFrom, "zz");
+        QTest::keyClick(w.TxFrom, Qt::Key_Down);
+        QCOMPARE(w.TxFrom->text(), QString("one"));
+        // Other keys do nothing of the kind.
+        QTest::keyClick(w.TxFrom, Qt::Key_PageDown);
+        QCOMPARE(w.TxFrom->text(), QString("one"));
+    }
+
+    void arrowKeysWithoutHistory() {
+        Fixture fx;
+        CalvexMain& w = fx.open();
+        QCOMPARE(w.HistoryCount, 0);
+        w.TxFrom->setText("x");
+        QTest::keyClick(w.TxFrom, Qt::Key_Down);
+        QCOMPARE(w.TxFrom->text(), QString());
+        QTest::keyClick(w.TxFrom, Qt::Key_Up);
+        QCOMPARE(w.TxFrom->text(), QString());
+    }
+
+    // A text shown by Down completes to itself; Backspace then brings it back
+    // with its last character selected, since the text is still longer than
+    // what was typed.
+    void backspaceAfterBrowsing() {
+        Fixture fx;
+        writeBytes(fx.platform.folder + "StringList.txt", historyFile({"abcdef"}));
+        CalvexMain& w = fx.open();
+        QTest::keyClick(w.TxFrom, Qt::Key_Down);
+        QCOMPARE(w.TxFrom->text(), QString("abcdef"));
+        QCOMPARE(w.FromState.TypedLength, 1);
+        QTest::keyClick(w.TxFrom, Qt::Key_Backspace);
+        QCOMPARE(w.TxFrom->text(), QString("abcdef"));
+        QCOMPARE(w.TxFrom->selectedText(), QString("f"));
+        QCOMPARE(w.FromState.TypedLength, 2);
+    }
+
+    // Texts are stored by the refresh that a Rename run ends with.
+    void renameRemembersFindThenReplace() {
+        Fixture fx;
+        writeBytes(fx.platform.folder + "StringList.txt", historyFile({"old"}));
+        CalvexMain& w = fx.open();
+        loadWorklist(fx, {"a"}, {"b"});
+        QTest::keyClicks(w.TxFrom, "abc");
+        QTest::keyClicks(w.TxTo, "xyz");
+        w.DoRename_Click();
+        QCOMPARE(fileBytes(fx.platform.folder + "StringList.txt"),
+                 historyFile({"old", "abc", "xyz"}));
+        QCOMPARE(w.History, QStringList({"", "old", "abc", "xyz"}));
+        QCOMPARE(w.HistoryCount, 3);
+
+        // Remembered across runs of the program.
+        Fixture again;
+        again.platform.folder = fx.platform.folder;
+        QCOMPARE(again.open().History, QStringList({"", "old", "abc", "xyz"}));
+    }
+
+    void whatTheRefreshStores_data() {
+        QTest::addColumn<QString>("find");
+        QTest::addColumn<QString>("replace");
+        QTest::addColumn<QStringList>("stored");
+        QTest::newRow("a beginning of a remembered text") << "ab"
+                                                          << "" << QStringList{};
+        QTest::newRow("a longer text") << "abcd"
+                                       << "" << QStringList{"abcd"};
+        QTest::newRow("replace equal to find") << "new"
+                                               << "new" << QStringList{"new"};
+        QTest::newRow("replace a beginning of find") << "new"
+                                                     << "ne" << QStringList{"new"};
+        QTest::newRow("find a beginning of replace") << "ne"
+                                                     << "new" << QStringList{"ne", "new"};
+        QTest::newRow("empty boxes") << ""
+                                     << "" << QStringList{};
+    }
+    void whatTheRefreshStores() {
+        QFETCH(QString, find);
+        QFETCH(QString, replace);
+        QFETCH(QStringList, stored);
+        Fixture fx;
+        writeBytes(fx.platform.folder + "StringList.txt", historyFile({"abc"}));
+        CalvexMain& w = fx.open();
+        // Set by the program: no completion gets in the way of the texts.
+        w.FromState.TypedLength = w.ToState.TypedLength = 100;
+        w.TxFrom->setText(find);
+        w.TxTo->setText(replace);
+        w.UpdateStoredLists();
+        QCOMPARE(fileBytes(fx.platform.folder + "StringList.txt"),
+                 historyFile(QStringList{"abc"} + stored));
+        QCOMPARE(w.History, QStringList({"", "abc"}) + stored);
+    }
+
+    void historyFailureGoesToTheRun() {
+        Fixture fx;
+        CalvexMain& w = fx.open();
+        loadWorklist(fx, {"a"}, {"b"});
+        w.TxFrom->setText("abc");
+        fx.platform.failOn(ScriptedPlatform::Op::AppendToFile, Failure{ENOSPC, "No space"});
+        w.DoRename_Click();
+        QCOMPARE(fx.platform.yesNoCount(), 2);
+        QVERIFY(fx.platform.prompts[1].text.startsWith(QString::number(ENOSPC) + "\r\nNo space"));
+        QVERIFY(fx.platform.prompts[1].text.endsWith("Want to cancel the renaming process?"));
+        QCOMPARE(w.HistoryCount, 0);
+        QVERIFY(!w.RefreshBusy);
+        QCOMPARE(filesIn(fx.filesFolder()), QStringList{"b"});
+    }
+
+    void loading_data() {
+        QTest::addColumn<QByteArray>("content"); // "-" for no file
+        QTest::addColumn<bool>("unreadable");
+        QTest::addColumn<QStringList>("history");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no file") << QByteArray("-") << false << QStringList{""} << "";
+        QTest::newRow("empty file") << QByteArray() << false << QStringList{""} << "";
+        QTest::newRow("two texts")
+            << historyFile({"a", "b c"}) << false << QStringList{"", "a", "b c"} << "";
+        QTest::newRow("a doubled quote, a comma") << QByteArray("\"x\"\"y\"\r\n\"1,2\"\r\n")
+                                                  << false << QStringList{"", "x\"y", "1,2"} << "";
+        QTest::newRow("damaged end keeps the texts before it")
+            << QByteArray("\"a\"\r\n\"b") << false << QStringList{"", "a"}
+            << QString::number(EBADMSG) + "\r\nA quoted field is not closed";
+        QTest::newRow("a file that cannot be read")
+            << historyFile({"a"}) << true << QStringList{""} << "13\r\nPermission denied";
+    }
+    void loading() {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, unreadable);
+        QFETCH(QStringList, history);
+        QFETCH(QString, message);
+        Fixture fx;
+        if (content != "-")
+            writeBytes(fx.platform.folder + "StringList.txt", content);
+        if (unreadable)
+            fx.platform.failOn(ScriptedPlatform::Op::ReadFile,
+                               Failure{EACCES, "Permission denied"});
+        CalvexMain& w = fx.open();
+        QCOMPARE(w.History, history);
+        QCOMPARE(w.HistoryCount, history.size() - 1);
+        if (message.isEmpty()) {
+            QCOMPARE(fx.platform.prompts.size(), 0);
+        } else {
+            QCOMPARE(fx.platform.okCount(), 1);
+            QVERIFY2(fx.platform.prompts[0].text.startsWith(message),
+                     qPrintable(fx.platform.prompts[0].text));
+        }
+    }
+};
+
+QTEST_MAIN(HistoryTest)
+#include "test_history.moc"

@@ -1,0 +1,371 @@
+#include "journal/JournalReader.h"
+#include "tests/support/JournalSupport.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <cerrno>
+
+using namespace calvex;
+using namespace calvex::test;
+
+namespace {
+
+const QString kJournal = QStringLiteral("Log 2026.01.02 - 03.04.05.txt");
+
+QStringList sorted(QStringList list) {
+    list.sort();
+    return list;
+}
+
+// "F" in an expected journal line stands for the files folder.
+QStringList withFolder(const QStringList& lines, const QString& folder) {
+    QStringList out;
+    for (const QString& l : lines)
+        out.append(QString(l).replace(QStringLiteral("\"F\""), '"' + folder + '"'));
+    return out;
+}
+
+void queue(ScriptedPlatform& p, const QString& answers) {
+    for (QChar c : answers)
+        p.queueAnswers({c == u'Y' ? Answer::Yes : Answer::No});
+}
+
+} // namespace
+
+class RenameTest : public QObject {
+    Q_OBJECT
+private slots:
+    // Rows: files before, proposed names, other files already in the folder,
+    // the answers after "Confirm file rename?" (Y or N per failure prompt).
+    void run_data() {
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QStringList>("proposed");
+        QTest::addColumn<QStringList>("others");
+        QTest::addColumn<QString>("answers");
+        QTest::addColumn<QStringList>("onDisk");
+        QTest::addColumn<QStringList>("status");
+        QTest::addColumn<QStringList>("journal");
+
+        QTest::newRow("two renamed, one left as it is")
+            << QStringList{"a.jpg", "b.txt", "c.png"} << QStringList{"x.jpg", "b.txt", "y.png"}
+            << QStringList{} << "" //
+            << QStringList{"b.txt", "x.jpg", "y.png"}
+            << QStringList{"[  OK  ] x.jpg", "[      ] b.txt", "[  OK  ] y.png"}
+            << QStringList{"2", R"("F","x.jpg","a.jpg")", R"("F","b.txt","b.txt")",
+                           R"("F","y.png","c.png")"};
+        QTest::newRow("target exists, No goes on")
+            << QStringList{"a", "b", "c"} << QStringList{"taken", "b2", "c2"}
+            << QStringList{"taken"} << "N" //
+            << QStringList{"a", "b2", "c2", "taken"}
+            << QStringList{"[Error ] taken", "[  OK  ] b2", "[  OK  ] c2"}
+            << QStringList{"2", R"("F","taken","a")", R"("F","b2","b")", R"("F","c2","c")"};
+        QTest::newRow("Yes at the second of five")
+            << QStringList{"a", "b", "c", "d", "e"} << QStringList{"a2", "taken", "c2", "d2", "e2"}
+            << QStringList{"taken"} << "Y" //
+            << QStringList{"a2", "b", "c", "d", "e", "taken"} << QStringList{"[  OK  ] a2"}
+            << QStringList{"4", R"("F","a2","a")"};
+        QTest::newRow("letter case alone")
+            << QStringList{"photo.jpg"} << QStringList{"Photo.JPG"} << QStringList{} << ""
+            << QStringList{"Photo.JPG"} << QStringList{"[  OK  ] Photo.JPG"}
+            << QStringList{"0", R"("F","Photo.JPG","photo.jpg")"};
+        QTest::newRow("names a journal may hold but a rename must refuse")
+            << QStringList{"a", "b", "c", "d"} << QStringList{"", "..", "sub/d", "."}
+            << QStringList{} << "NNNN" //
+            << QStringList{"a", "b", "c", "d"}
+            << QStringList{"[Error ] ", "[Error ] ..", "[Error ] sub/d", "[Error ] ."}
+            << QStringList{"3", R"("F","","a")", R"("F","..","b")", R"("F","sub/d","c")",
+                           R"("F",".","d")"};
+        QTest::newRow("a comma in a name needs nothing special")
+            << QStringList{"a,b"} << QStringList{"c,d"} << QStringList{} << "" << QStringList{"c,d"}
+            << QStringList{"[  OK  ] c,d"} << QStringList{"0", R"("F","c,d","a,b")"};
+    }
+    void run() {
+        QFETCH(QStringList, before);
+        QFETCH(QStringList, proposed);
+        QFETCH(QStringList, others);
+        QFETCH(QString, answers);
+        QFETCH(QStringList, onDisk);
+        QFETCH(QStringList, status);
+        QFETCH(QStringList, journal);
+
+        Fixture fx;
+        CalvexMain& w = fx.open();
+        for (const QString& name : others)
+            fx.makeFile(name, "other");
+        loadWorklist(fx, before, proposed);
+        const QStringList oldPaths = w.FullPaths;
+        queue(fx.platform, "Y" + answers);
+        fx.platform.defaultAnswer = Answer::No;
+
+        w.DoRename_Click();
+
+        QCOMPARE(filesIn(fx.filesFolder()), onDisk);
+        QCOMPARE(sorted(w.ListIn->lines()), sorted(status));
+        QCOMPARE(w.ListOut->count(), 0);
+        QCOMPARE(journalsIn(fx), QStringList{kJournal});
+        QCOMPARE(crlfLines(fx.platform.folder + kJournal), withFolder(journal, fx.filesFolder()));
+        QCOMPARE(fx.platform.yesNoCount(), 1 + answers.size());
+        for (qsizetype k = 1; k < fx.platform.prompts.size(); ++k)
+            QVERIFY(fx.platform.prompts[k].text.endsWith(
+                "\r\n\r\nWant to cancel the renaming process?"));
+        // Each renamed file moved with its contents; the others kept their path.
+        for (int i = 0; i <= w.LastIndex; ++i) {
+            if (status.contains("[  OK  ] " + proposed[i])) {
+                QCOMPARE(w.FullPaths[i], fx.filesFolder() + proposed[i]);
+                QCOMPARE(fileBytes(w.FullPaths[i]), before[i].toUtf8());
+            } else {
+                QCOMPARE(w.FullPaths[i], oldPaths[i]);
+            }
+        }
+        QCOMPARE(w.Names, before);
+        QCOMPARE(w.NewNames, proposed);
+        QVERIFY(!w.DoRename->isEnabled());
+        QVERIFY(!w.DoPreview->isEnabled());
+        QCOMPARE(w.ComboRestore->findText(kJournal), 0);
+    }
+
+    void failurePromptCarriesNumberAndDescription() {
+        Fixture fx;
+        CalvexMain& w = fx.open();
+        fx.makeFile("taken");
+        loadWorklist(fx, {"a"}, {"taken"});
+        fx.platform.queueAnswers({Answer::Yes, Answer::No});
+        w.DoRename_Click();
+        QCOMPARE(fx.platform.prompts.size(), 2);
+        QCOMPARE(fx.platform.prompts[0].text, QString("Confirm file rename?"));
+        const QString expected = QString::number(EEXIST) + "\r\n" + qt_error_string(EEXIST);
+        QVERIFY2(fx.platform.prompts[1].text.startsWith(expected),
+                 qPrintable(fx.platform.prompts[1].text));
+    }
+
+    void nothingHappensWithoutConfirmationOrItems() {
+        Fixture fx;
+        CalvexMain& w = fx.open();
+        w.DoRename_Click(); // empty worklist: not even a question
+        QCOMPARE(fx.platform.prompts.size(), 0);
+
+        loadWorklist(fx, {"a"}, {"b"});
+        fx.platform.queueAnswers({Answer::No});
+        w.DoRename_Click();
+        QCOMPARE(filesIn(fx.filesFolder()), QStringList{"a"});
+        QCOMPARE(journalsIn(fx), QStringList{});
+        QVERIFY(w.DoRename->isEnabled());
+        QVERIFY(w.DoPreview->isEnabled());
+    }
+
+    // Without a journal nothing can be undone, so nothing is renamed; every
+    // write to the missing journal asks again.
+    void journalThatCannotBeCreatedRenamesNothing() {
+        Fixture fx;
+        CalvexMain& w = fx.open();
+        loadWorklist(fx, {"a", "b", "c"}, {"a2", "b", "c2"});
+        fx.platform.failOn(ScriptedPlatform::Op::CreateNewFile,
+                           Failure{EACCES, "Permission denied"}, -1);
+        fx.platform.queueAnswers({Answer::Yes});
+        fx.platform.defaultAnswer = Answer::No;
+        w.DoRename_Click();
+
+        QCOMPARE(filesIn(fx.filesFolder()), QStringList({"a", "b", "c"}));
+        QCOMPARE(sorted(w.ListIn->lines()), sorted({"[Error ] a2", "[      ] b", "[Error ] c2"}));
+        // Creation, line 1 and one per item.
+        QCOMPARE(fx.platform.yesNoCount(), 1 + 1 + 1 + 3);
+        for (qsizetype k = 1; k < fx.platform.prompts.size(); ++k)
+            QVERIFY(fx.platform.prompts[k].text.startsWith("13\r\nPermission denied"));
+        QCOMPARE(fx.platform.calls(ScriptedPlatform::Op::RenameFile), 0);
+        QCOMPARE(journalsIn(fx), QStringList{});
+        QVERIFY(!w.DoRename->isEnabled());
+    }
+
+    void journalCreationFailureYesCancels() {
+        Fixture fx;
+        CalvexMain& w = fx.open();
+        loadWorklist(fx, {"a"}, {"b"});
+        fx.platform.failOn(ScriptedPlatform::Op::CreateNewFile, Failure{ENOSPC, "No space"}, -1);
+        w.DoRename_Click(); // Yes to both questions
+        QCOMPARE(fx.platform.yesNoCount(), 2);
+        QCOMPARE(filesIn(fx.filesFolder()), QStringList{"a"});
+        QVERIFY(!w.DoRename->isEnabled());
+    }
+
+    // A disk that fills up in the middle of a line: the line is taken back
+    // and its item is not renamed, so the journal holds exactly the renames.
+    void shortWrite_data() {
+        QTest::addColumn<Answer>("answer");
+        QTest::addColumn<QStringList>("onDisk");
+        QTest::addColumn<QStringList>("status");
+        QTest::addColumn<QStringList>("journal");
+        QTest::newRow("No: the item is left, the run goes on")
+            << Answer::No << QStringList{"a2", "b", "c2"}
+            << QStringList{"[  OK  ] a2", "[Error ] b2", "[  OK  ] c2"}
+            << QStringList{"2", R"("F","a2","a")", R"("F","c2","c")"};
+        QTest::newRow("Yes: the run ends after the item before")
+            << Answer::Yes << QStringList{"a2", "b", "c"} << QStringList{"[  OK  ] a2"}
+            << QStringList{"2", R"("F","a2","a")"};
+    }
+    void shortWrite() {
+        QFETCH(Answer, answer);
+        QFETCH(QStringList, onDisk);
+        QFETCH(QStringList, status);
+        QFETCH(QStringList, journal);
+        Fixture fx;
+        CalvexMain& w = fx.open();
+        loadWorklist(fx, {"a", "b", "c"}, {"a2", "b2", "c2"});
+        // Line 1 and the first item go out; the second item's line stops after 7 bytes.
+        fx.platform.failOn(ScriptedPlatform::Op::AppendBytes,
+                           Failure{ENOSPC, "No space left on device"}, 1, 2, {}, 7);
+        fx.platform.queueAnswers({Answer::Yes, answer});
+        w.DoRename_Click();
+        QCOMPARE(filesIn(fx.filesFolder()), onDisk);
+        QCOMPARE(sorted(w.ListIn->lines()), sorted(status));
+        QVERIFY(fx.platform.prompts[1].text.startsWith(QString::number(ENOSPC) + "\r\n"));
+        const QByteArray bytes = fileBytes(fx.platform.folder + kJournal);
+        QVERIFY(bytes.endsWith("\r\n"));
+        QCOMPARE(crlfLines(fx.platform.folder + kJournal), withFolder(journal, fx.filesFolder()));
+    }
+
+    // An earlier journal is the only way to undo its run: never replace it.
+    void takenJournalNameGetsANumber() {
+        Fixture fx;
+        writeBytes(fx.platform.folder + kJournal, "earlier");
+        writeBytes(fx.platform.folder + "Log 2026.01.02 - 03.04.05 (2).txt", "earlier 2");
+        CalvexMain& w = fx.open();
+        loadWorklist(fx, {"a"}, {"b"});
+        w.DoRename_Click();
+        QCOMPARE(fileBytes(fx.platform.folder + kJournal), QByteArray("earlier"));
+        const QString third = "Log 2026.01.02 - 03.04.05 (3).txt";
+        QCOMPARE(crlfLines(fx.platform.folder + third).value(0), QString("0"));
+        QCOMPARE(w.ComboRestore->count(), 3);
+        QCOMPARE(w.ComboRestore->itemText(0), kJournal);
+        QCOMPARE(w.ComboRestore->itemText(2), third);
+    }
+
+    // Every line is on disk before its rename; syncs come in batches, not per line.
+    void largeRunSyncsInBatches() {
+        Fixture fx;
+        CalvexMain& w = fx.open();
+        QStringList before, proposed;
+        for (int i = 0; i < 250; ++i) {
+            before << QString("f%1").arg(i, 3, 10, QChar('0'));
+            proposed << QString("g%1").arg(i, 3, 10, QChar('0'));
+        }
+        loadWorklist(fx, before, proposed);
+        fx.platform.resetCalls();
+        w.DoRename_Click();
+        QCOMPARE(filesIn(fx.filesFolder()), proposed);
+        QCOMPARE(crlfLines(fx.platform.folder + kJournal).size(), 251);
+        QCOMPARE(fx.platform.calls(ScriptedPlatform::Op::AppendBytes), 251);
+        QCOMPARE(fx.platform.calls(ScriptedPlatform::Op::SyncFile), 2 + 1);
+        QCOMPARE(fx.platform.calls(ScriptedPlatform::Op::SyncFolder), 1);
+    }
+
+    // As a user does it: drop, find and replace, Rename; then Restore mode,
+    // choose the journal, Rename. The statuses come from the real preview.
+    void replaceThenRestoreThroughThePreview() {
+        Fixture fx;
+        CalvexMain& w = fx.open();
+        const QStringList before{"IMG_0001.jpg", "img_0002.JPG", "notes.txt"};
+        QStringList paths;
+        for (const QString& n : before)
+            paths << fx.makeFile(n, n.toUtf8());
+        fx.drop(paths);
+        QTest::keyClicks(w.TxFrom, "img_");
+        QTest::keyClicks(w.TxTo, "Trip ");
+        w.DoRename_Click();
+        QCOMPARE(filesIn(fx.filesFolder()),
+                 QStringList({"Trip 0001.jpg", "Trip 0002.JPG", "notes.txt"}));
+        QCOMPARE(
+            sorted(w.ListIn->lines()),
+            sorted({"[  OK  ] Trip 0001.jpg", "[  OK  ] Trip 0002.JPG", "[      ] notes.txt"}));
+        QCOMPARE(w.History, QStringList({"", "img_", "Trip "}));
+
+        chooseJournal(w, kJournal);
+        QCOMPARE(fx.platform.okCount(), 0);
+        QVERIFY(w.DoRename->isEnabled());
+        QCOMPARE(w.ListOut->count(), 3);
+        w.DoRename_Click();
+        QCOMPARE(filesIn(fx.filesFolder()), sorted(before));
+        QCOMPARE(fx.platform.yesNoCount(), 2);
+        QCOMPARE(journalsIn(fx).size(), 2);
+        QVERIFY(!w.DoRename->isEnabled());
+    }
+
+    // A line that may not have reached the disk is not followed by its rename.
+    void failedSyncTakesTheLineBack() {
+        Fixture fx;
+        CalvexMain& w = fx.open();
+        QStringList before, proposed;
+        for (int i = 0; i < 120; ++i) {
+            before << QString("f%1").arg(i, 3, 10, QChar('0'));
+            proposed << QString("g%1").arg(i, 3, 10, QChar('0'));
+        }
+        loadWorklist(fx, before, proposed);
+        fx.platform.failOn(ScriptedPlatform::Op::SyncFile, Failure{EIO, "Input/output error"});
+        fx.platform.queueAnswers({Answer::Yes, Answer::No});
+        w.DoRename_Click();
+        // The 100th line is that of item 98.
+        QVERIFY(fx.platform.prompts[1].text.startsWith("5\r\nInput/output error"));
+        QVERIFY(QFile::exists(fx.filesFolder() + "f098"));
+        QVERIFY(w.ListIn->lines().contains("[Error ] g098"));
+        const QStringList lines = crlfLines(fx.platform.folder + kJournal);
+        QCOMPARE(lines.size(), 120);
+        QVERIFY(!lines.join('\n').contains("\"g098\""));
+        QCOMPARE(filesIn(fx.filesFolder()).filter(QRegularExpression("^g")).size(), 119);
+    }
+
+    // Rename, choose the new journal, rename again: the files are back, and
+    // the second journal holds the name fields of the first one exchanged.
+    void roundTrip_data() {
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QStringList>("proposed");
+        QTest::newRow("plain names, one unchanged")
+            << QStringList{"a.jpg", "b.txt", "c.png"} << QStringList{"x.jpg", "b.txt", "y.png"};
+        QTest::newRow("a double quote and a line break in names")
+            << QStringList{"say \"hi\".txt", "two\nlines.txt"}
+            << QStringList{"say \"bye\".txt", "two\nrows\r\n.txt"};
+    }
+    void roundTrip() {
+        QFETCH(QStringList, before);
+        QFETCH(QStringList, proposed);
+        Fixture fx;
+        CalvexMain& w = fx.open();
+        loadWorklist(fx, before, proposed);
+        w.DoRename_Click();
+        QCOMPARE(filesIn(fx.filesFolder()), sorted(proposed));
+        const QString first = fx.platform.folder + kJournal;
+        if (before[0].contains('"'))
+            QVERIFY(fileBytes(first).contains(R"("say ""bye"".txt","say ""hi"".txt")"));
+
+        chooseJournal(w, kJournal);
+        QCOMPARE(fx.platform.okCount(), 0);
+        QCOMPARE(w.LastIndex, before.size() - 1);
+        QCOMPARE(w.Names, proposed);
+        QCOMPARE(w.NewNames, before);
+        QCOMPARE(w.Folders, QStringList(before.size(), fx.filesFolder()));
+        for (int i = 0; i <= w.LastIndex; ++i)
+            QCOMPARE(w.FullPaths[i], fx.filesFolder() + proposed[i]);
+        QVERIFY(w.DoRename->isEnabled());
+        QCOMPARE(w.ComboRestore->currentText(), kJournal);
+
+        w.DoRename_Click();
+        QCOMPARE(filesIn(fx.filesFolder()), sorted(before));
+        for (const QString& name : before)
+            QCOMPARE(fileBytes(fx.filesFolder() + name), name.toUtf8());
+        const QString second = fx.platform.folder + "Log 2026.01.02 - 03.04.05 (2).txt";
+        QCOMPARE(journalsIn(fx).size(), 2);
+
+        JournalContents a, b;
+        QVERIFY(readJournal(fx.platform, first, a).ok());
+        QVERIFY(readJournal(fx.platform, second, b).ok());
+        QCOMPARE(b.announced, a.announced);
+        QCOMPARE(b.folders, a.folders);
+        QCOMPARE(b.givenNames, a.priorNames);
+        QCOMPARE(b.priorNames, a.givenNames);
+    }
+};
+
+QTEST_MAIN(RenameTest)
+#include "test_rename.moc"

@@ -1,0 +1,69 @@
+#include "tests/support/JournalSupport.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QPushButton>
+#include <QTest>
+
+#include <csignal>
+
+using namespace calvex;
+using namespace calvex::test;
+
+// A Rename run that is killed leaves a journal from which every rename done
+// before the kill can be undone.
+class RenameKillTest : public QObject {
+    Q_OBJECT
+private slots:
+    void killedRunIsRestoredFromItsJournal() {
+        const int count = 20000;
+        Fixture fx;
+        QStringList names;
+        for (int i = 0; i < count; ++i) {
+            names << "f" + QString::number(i).rightJustified(5, '0') + ".dat";
+            QFile f(fx.filesFolder() + names.last());
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+
+        QProcess child;
+        child.start(RENAME_CHILD, {fx.platform.folder, fx.filesFolder(), QString::number(count)});
+        QVERIFY(child.waitForStarted());
+        QString journal;
+        auto linesWritten = [&] {
+            const QStringList found = journalsIn(fx);
+            if (found.isEmpty())
+                return qsizetype(0);
+            journal = fx.platform.folder + found.first();
+            return crlfLines(journal).size();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(linesWritten() > 500, 30000);
+        ::kill(static_cast<pid_t>(child.processId()), SIGKILL);
+        QVERIFY(child.waitForFinished());
+        QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+
+        const QStringList lines = crlfLines(journal);
+        QVERIFY2(lines.size() < count + 1, "the run ended before the kill");
+        const QStringList renamed = QDir(fx.filesFolder()).entryList({"g*"}, QDir::Files);
+        QVERIFY(!renamed.isEmpty());
+        // Every rename has its line; at most one line lacks its rename.
+        QVERIFY(renamed.size() == lines.size() - 1 || renamed.size() == lines.size() - 2);
+
+        CalvexMain& w = fx.open();
+        chooseJournal(w, QFileInfo(journal).fileName());
+        QCOMPARE(fx.platform.okCount(), 1); // the journal ends before its announced items
+        QCOMPARE(w.LastIndex, lines.size() - 2);
+        QVERIFY(w.DoRename->isEnabled());
+
+        fx.platform.queueAnswers({Answer::Yes});
+        fx.platform.defaultAnswer = Answer::No; // go on past a line whose rename never ran
+        w.DoRename_Click();
+        QCOMPARE(filesIn(fx.filesFolder()), names);
+        QCOMPARE(fx.platform.yesNoCount(), 1 + (lines.size() - 1 - renamed.size()));
+    }
+};
+
+QTEST_MAIN(RenameKillTest)
+#include "test_rename_kill.moc"
