@@ -17,24 +17,40 @@ display=$DISPLAY
 mkdir -p "$work/files"
 touch "$work/files/b.txt" "$work/files/a.txt" "$work/files/c d.txt"
 
-run_case() { # expectation check, then calvex arguments
-    local check=("${!1}"); shift
-    HOME="$work" XDG_DATA_HOME="$work/data" DISPLAY="$display" QT_QPA_PLATFORM=xcb \
-    QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
+run_case() { # a shell check to run beside calvex, then calvex's arguments
+    local check=$1; shift
+    HOME="$work" XDG_DATA_HOME="$work/data" QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
     dbus-run-session -- bash -c '
         /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
         launcher=$!
-        "$0" "$@" >/dev/null 2>&1 &
+        app_binary=$1; check=$2; shift 2
+        "$app_binary" "$@" >/dev/null 2>&1 &
         app=$!
-        /usr/bin/python3 "'"$here"'/atspi_read.py" '"${check[*]@Q}"'
+        eval "$check"
         status=$?
         kill $app $launcher 2>/dev/null
-        exit $status' "$binary" "$@" 2>/dev/null
+        exit $status' bash "$binary" "$check" "$@" 2>/dev/null
 }
 
+read_list() { echo "/usr/bin/python3 '$here/atspi_read.py' worklist $*"; }
+
+# The report is a message box titled "Calvex"; once it is answered, only the
+# existing path is in the worklist.
+answer_report='
+    for _ in $(seq 200); do
+        box=$(xdotool search --onlyvisible --name "^Calvex\$" 2>/dev/null | head -n 1)
+        [ -n "$box" ] && break
+        sleep 0.1
+    done
+    [ -n "$box" ] || { echo "no report appeared"; exit 1; }
+    echo "report shown"
+    # No window manager runs here: give the box the focus, then press Enter.
+    xdotool windowfocus --sync "$box" key Return
+'
+
 status=0
-expect_list=(worklist "a.txt" "b.txt" "c d.txt")
-run_case expect_list[@] "$work/files/b.txt" "$work/files/a.txt" "$work/files/c d.txt" || status=1
-expect_report=(report "not existing local files")
-run_case expect_report[@] "$work/files/a.txt" "$work/files/missing.txt" || status=1
+run_case "$(read_list a.txt b.txt "'c d.txt'")" \
+    "$work/files/b.txt" "$work/files/a.txt" "$work/files/c d.txt" || status=1
+run_case "$answer_report
+$(read_list a.txt)" "$work/files/a.txt" "$work/files/missing.txt" || status=1
 exit $status
