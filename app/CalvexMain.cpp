@@ -1,5 +1,6 @@
 #include "app/CalvexMain.h"
 
+#include "app/BusyCursor.h"
 #include "app/CaptionButton.h"
 #include "app/LineList.h"
 #include "app/LocalPaths.h"
@@ -189,6 +190,7 @@ void CalvexMain::ListIn_OLEDragDrop(const QMimeData* data) {
 }
 
 void CalvexMain::takePaths(const QList<QByteArray>& rawPaths) {
+    const BusyCursor busy(BusyCursor::noticeable(rawPaths.size()));
     // A path whose bytes would not survive the trip through text is refused,
     // since renaming by its decoded name could hit another file.
     QStringList paths;

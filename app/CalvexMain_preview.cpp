@@ -1,5 +1,6 @@
 #include "app/CalvexMain.h"
 
+#include "app/BusyCursor.h"
 #include "app/LineList.h"
 #include "app/TextBox.h"
 #include "preview/NameUtils.h"
@@ -42,6 +43,7 @@ QString cleanBox(TextBox* box) {
 void CalvexMain::DoPreview_Click() {
     if (LastIndex < 0)
         return;
+    const BusyCursor busy(BusyCursor::noticeable(qsizetype(LastIndex) + 1));
 
     PreviewSettings settings;
     settings.findText = cleanBox(TxFrom);

@@ -5,6 +5,7 @@
 #include <QMimeData>
 
 #include <algorithm>
+#include <string_view>
 #include <vector>
 
 namespace calvex {
@@ -62,30 +63,30 @@ int naturalCompare(const QString& a, const QString& b) {
     return 0;
 }
 
-// A text whose plain code-unit order is the order of naturalCompare: letters
-// folded, and each run of digits written as a "0", its count of significant
-// digits, then those digits. Any digit compares with a non-digit as "0" does.
-QString naturalKey(const QString& text) {
-    QString key;
-    key.reserve(text.size() + 4);
+// Appends to keys a text whose plain code-unit order is the order of
+// naturalCompare: letters folded, and each run of digits written as a "0", its
+// count of significant digits, then those digits. Any digit compares with a
+// non-digit as "0" does.
+void appendNaturalKey(const QString& text, std::vector<char16_t>& keys) {
     const qsizetype n = text.size();
+    const QChar* t = text.constData();
     for (qsizetype i = 0; i < n;) {
-        if (!isDigit(text[i])) {
-            key += QChar(char16_t(folded(text[i].unicode())));
+        if (!isDigit(t[i])) {
+            keys.push_back(char16_t(folded(t[i].unicode())));
             ++i;
             continue;
         }
-        while (i < n && text[i] == u'0')
+        while (i < n && t[i] == u'0')
             ++i;
         qsizetype end = i;
-        while (end < n && isDigit(text[end]))
+        while (end < n && isDigit(t[end]))
             ++end;
-        key += u'0';
-        key += QChar(char16_t(std::min<qsizetype>(end - i, 0xFFFF)));
-        key += QStringView(text).mid(i, end - i);
+        keys.push_back(u'0');
+        keys.push_back(char16_t(std::min<qsizetype>(end - i, 0xFFFF)));
+        for (qsizetype k = i; k < end; ++k)
+            keys.push_back(t[k].unicode());
         i = end;
     }
-    return key;
 }
 
 } // namespace
@@ -131,25 +132,64 @@ void SortedLineModel::addLines(const QStringList& lines) {
         return;
     }
     // One sort for the whole batch instead of one insertion per line, on keys
-    // made once per line so that each comparison is a plain text comparison.
+    // made once per line. The keys lie in one buffer, and each entry carries
+    // four units of its key after the part that all keys share, so that most
+    // comparisons touch neither the heap nor the buffer.
     beginResetModel();
     m_lines.append(lines);
     const qsizetype n = m_lines.size();
-    std::vector<QString> keys;
-    keys.reserve(n);
+    qsizetype units = 0;
     for (const QString& line : std::as_const(m_lines))
-        keys.push_back(naturalKey(line));
-    std::vector<qsizetype> order(n);
-    for (qsizetype i = 0; i < n; ++i)
-        order[i] = i;
-    std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
-        const int c = QStringView(keys[a]).compare(QStringView(keys[b]));
-        return c != 0 ? c < 0 : m_lines.at(a) < m_lines.at(b);
+        units += line.size();
+    std::vector<char16_t> keys;
+    keys.reserve(size_t(units + units / 4 + 16));
+    std::vector<qsizetype> start(static_cast<size_t>(n) + 1);
+    for (qsizetype i = 0; i < n; ++i) {
+        start[i] = qsizetype(keys.size());
+        appendNaturalKey(m_lines.at(i), keys);
+    }
+    start[n] = qsizetype(keys.size());
+    auto key = [&](qsizetype i, qsizetype from) {
+        return std::u16string_view(keys.data() + start[i] + from,
+                                   size_t(start[i + 1] - start[i] - from));
+    };
+
+    qsizetype shared = start[1] - start[0];
+    for (qsizetype i = 1; i < n && shared > 0; ++i) {
+        const std::u16string_view a = key(0, 0), b = key(i, 0);
+        const qsizetype limit = std::min<qsizetype>(shared, qsizetype(b.size()));
+        qsizetype k = 0;
+        while (k < limit && a[k] == b[k])
+            ++k;
+        shared = k;
+    }
+
+    // A key that ends within its head is padded with zero units: a head that
+    // is smaller still means a smaller key, equal heads are compared in full.
+    struct Entry {
+        quint64 head;
+        qsizetype index;
+    };
+    std::vector<Entry> entries(static_cast<size_t>(n));
+    for (qsizetype i = 0; i < n; ++i) {
+        const std::u16string_view k = key(i, shared);
+        quint64 head = 0;
+        for (size_t u = 0; u < 4; ++u)
+            head = (head << 16) | (u < k.size() ? quint64(k[u]) : 0);
+        entries[i] = {head, i};
+    }
+    // Lines equal in key and text are the same line, so an unstable sort
+    // gives the same list.
+    std::sort(entries.begin(), entries.end(), [&](const Entry& a, const Entry& b) {
+        if (a.head != b.head)
+            return a.head < b.head;
+        const int c = key(a.index, shared).compare(key(b.index, shared));
+        return c != 0 ? c < 0 : m_lines.at(a.index) < m_lines.at(b.index);
     });
     QStringList sorted;
     sorted.reserve(n);
-    for (qsizetype i : order)
-        sorted.append(std::move(m_lines[i]));
+    for (const Entry& e : entries)
+        sorted.append(std::move(m_lines[e.index]));
     m_lines = std::move(sorted);
     endResetModel();
 }
