@@ -10,6 +10,7 @@ namespace {
 
 const QLatin1String kTemporaryPrefix(".calvex-tmp-");
 constexpr qsizetype kMaxNameBytes = 255;
+constexpr int kListFolderFrom = 256;
 
 enum class Role : quint8 { Same, Refused, Duplicate, Moving };
 
@@ -172,6 +173,8 @@ QStringList proposalConflicts(const QStringList& fullPaths, const QStringList& f
                               Platform& platform) {
     QStringList why(qMax<qint32>(count, 0));
     const Classified c = classify(fullPaths, folders, names, newNames, count);
+    std::vector<qint32> toCheck;
+    QHash<QString, int> checksIn; // folder -> names to check there
     for (qint32 i = 0; i < count; ++i) {
         switch (c.role[i]) {
         case Role::Same:
@@ -197,10 +200,26 @@ QStringList proposalConflicts(const QStringList& fullPaths, const QStringList& f
         // that ignores case; the rename takes care of it.
         if (newName.compare(names.at(i), Qt::CaseInsensitive) == 0)
             continue;
-        if (platform.pathExists(target))
+        toCheck.push_back(i);
+        ++checksIn[folders.at(i)];
+    }
+
+    // A folder with many names to check is listed once: a name that does not
+    // exist costs the file system a search of the whole folder each time.
+    QHash<QString, QSet<QString>> listed;
+    for (auto it = checksIn.cbegin(); it != checksIn.cend(); ++it) {
+        QSet<QString> names;
+        if (it.value() >= kListFolderFrom && platform.namesInFolder(it.key(), names))
+            listed.insert(it.key(), std::move(names));
+    }
+    for (qint32 i : toCheck) {
+        const auto folder = listed.constFind(folders.at(i));
+        const bool taken = folder != listed.cend() ? folder->contains(newNames.at(i))
+                                                   : platform.pathExists(c.targets[i]);
+        if (taken)
             why[i] = QStringLiteral("A file that is not renamed in this run already bears "
                                     "this name: %1")
-                         .arg(target);
+                         .arg(c.targets[i]);
     }
     return why;
 }

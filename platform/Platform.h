@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -50,6 +51,13 @@ public:
     virtual bool isFile(const QString& path) = 0;
     // True when anything (a file, a folder, a link) bears the path.
     virtual bool pathExists(const QString& path) { return isFile(path); }
+    // Every name in folder (files, folders, links), for many existence checks
+    // at once; false when the folder cannot be listed so.
+    virtual bool namesInFolder(const QString& folder, QSet<QString>& names) {
+        Q_UNUSED(folder);
+        Q_UNUSED(names);
+        return false;
+    }
     // Fails for a missing path or a folder.
     virtual Outcome readAttributes(const QString& path, FileAttributes& out) = 0;
     // Bare names of the regular files in folder matching pattern ("*" wildcard).
