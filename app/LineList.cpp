@@ -1,8 +1,11 @@
 #include "app/LineList.h"
 
+#include <QColor>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QLabel>
 #include <QMimeData>
+#include <QScrollBar>
 
 #include <algorithm>
 #include <string_view>
@@ -105,7 +108,22 @@ QVariant SortedLineModel::data(const QModelIndex& index, int role) const {
         return {};
     if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
         return m_lines.at(index.row());
-    return {};
+    if (m_warnings.isEmpty())
+        return {};
+    const QString& warning = m_warnings.at(index.row());
+    if (warning.isEmpty())
+        return {};
+    switch (role) {
+    case Qt::ToolTipRole:
+    case Qt::AccessibleDescriptionRole:
+        return warning;
+    case Qt::ForegroundRole:
+        return QColor(139, 0, 0);
+    case Qt::BackgroundRole:
+        return QColor(255, 228, 225);
+    default:
+        return {};
+    }
 }
 
 void SortedLineModel::clear() {
@@ -113,6 +131,8 @@ void SortedLineModel::clear() {
         return;
     beginResetModel();
     m_lines.clear();
+    m_warnings.clear();
+    m_warningCount = 0;
     endResetModel();
 }
 
@@ -121,13 +141,28 @@ void SortedLineModel::addLine(const QString& line) {
     const int row = static_cast<int>(at - m_lines.begin());
     beginInsertRows({}, row, row);
     m_lines.insert(row, line);
+    if (!m_warnings.isEmpty())
+        m_warnings.insert(row, QString());
     endInsertRows();
 }
 
 void SortedLineModel::addLines(const QStringList& lines) {
+    addLines(lines, {});
+}
+
+void SortedLineModel::addLines(const QStringList& lines, const QStringList& warnings) {
     if (lines.isEmpty())
         return;
-    if (lines.size() == 1) {
+    const qsizetype warned = std::count_if(warnings.cbegin(), warnings.cend(),
+                                           [](const QString& w) { return !w.isEmpty(); });
+    if (warned > 0 || !m_warnings.isEmpty()) {
+        // Kept line for line only while some line has a warning.
+        m_warnings.resize(m_lines.size());
+        for (qsizetype k = 0; k < lines.size(); ++k)
+            m_warnings.append(warnings.value(k));
+        m_warningCount += static_cast<int>(warned);
+    }
+    if (lines.size() == 1 && m_warnings.isEmpty()) {
         addLine(lines.first());
         return;
     }
@@ -191,6 +226,13 @@ void SortedLineModel::addLines(const QStringList& lines) {
     for (const Entry& e : entries)
         sorted.append(std::move(m_lines[e.index]));
     m_lines = std::move(sorted);
+    if (!m_warnings.isEmpty()) {
+        QStringList warningsSorted;
+        warningsSorted.reserve(n);
+        for (qsizetype i : order)
+            warningsSorted.append(std::move(m_warnings[i]));
+        m_warnings = std::move(warningsSorted);
+    }
     endResetModel();
 }
 
@@ -209,6 +251,37 @@ LineList::LineList(QWidget* parent) : QListView(parent), m_model(new SortedLineM
 QString LineList::selectedText() const {
     const QModelIndexList selected = selectionModel()->selectedIndexes();
     return selected.isEmpty() ? QString() : selected.first().data().toString();
+}
+
+void LineList::setNote(const QString& text) {
+    if (text.isEmpty() && !m_note)
+        return;
+    if (!m_note) {
+        m_note = new QLabel(this);
+        m_note->setObjectName(QStringLiteral("Note"));
+        m_note->setStyleSheet(QStringLiteral("color: rgb(139, 0, 0); padding: 0 3px;"));
+    }
+    m_note->setText(text);
+    m_note->setToolTip(text);
+    m_note->setVisible(!text.isEmpty());
+    setViewportMargins(0, 0, 0, text.isEmpty() ? 0 : m_note->sizeHint().height());
+    placeNote();
+}
+
+QString LineList::note() const {
+    return m_note ? m_note->text() : QString();
+}
+
+void LineList::placeNote() {
+    if (!m_note || m_note->text().isEmpty())
+        return;
+    const QRect port = viewport()->geometry();
+    m_note->setGeometry(port.left(), port.bottom() + 1, port.width(), m_note->sizeHint().height());
+}
+
+void LineList::resizeEvent(QResizeEvent* event) {
+    QListView::resizeEvent(event);
+    placeNote();
 }
 
 void LineList::setAcceptsFiles(bool accept) {

@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <fnmatch.h>
@@ -15,8 +16,12 @@
 
 namespace calvex {
 
-QByteArray encodePath(const QString& path) { return QFile::encodeName(path); }
-QString decodePath(const QByteArray& bytes) { return QFile::decodeName(bytes); }
+QByteArray encodePath(const QString& path) {
+    return QFile::encodeName(path);
+}
+QString decodePath(const QByteArray& bytes) {
+    return QFile::decodeName(bytes);
+}
 
 namespace {
 
@@ -71,8 +76,10 @@ bool folderHoldsExactName(const QByteArray& folder, const QByteArray& name) {
 // form leaves a small window in which a file created at the target by another
 // program would be replaced; FAT-like file systems offer no atomic way.
 int renameNoReplace(const QByteArray& from, const QByteArray& to) {
-    if (retry([&] { return ::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(),
-                                       RENAME_NOREPLACE); }) == 0)
+    if (retry([&] {
+            return ::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(),
+                               RENAME_NOREPLACE);
+        }) == 0)
         return 0;
     const int err = errno;
     if (err != EINVAL && err != ENOSYS && err != EOPNOTSUPP)
@@ -125,18 +132,39 @@ QString PosixPlatform::dataFolder() {
     return m_dataFolder;
 }
 
-QDateTime PosixPlatform::now() { return QDateTime::currentDateTime(); }
+QDateTime PosixPlatform::now() {
+    return QDateTime::currentDateTime();
+}
 
 bool PosixPlatform::isFile(const QString& path) {
     struct stat st;
     return ::stat(encodePath(path).constData(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+bool PosixPlatform::pathExists(const QString& path) {
+    return exists(encodePath(path));
+}
+
+bool PosixPlatform::namesInFolder(const QString& folder, QSet<QString>& names) {
+    DIR* dir = ::opendir(encodePath(folder).constData());
+    if (!dir)
+        return false;
+    errno = 0;
+    while (dirent* e = ::readdir(dir)) {
+        if (::strcmp(e->d_name, ".") != 0 && ::strcmp(e->d_name, "..") != 0)
+            names.insert(decodePath(QByteArray(e->d_name)));
+        errno = 0;
+    }
+    const bool whole = errno == 0;
+    ::closedir(dir);
+    return whole;
+}
+
 Outcome PosixPlatform::readAttributes(const QString& path, FileAttributes& out) {
     const QByteArray p = encodePath(path);
     struct statx sx;
-    if (::statx(AT_FDCWD, p.constData(), AT_STATX_SYNC_AS_STAT,
-                STATX_BASIC_STATS | STATX_BTIME, &sx) != 0)
+    if (::statx(AT_FDCWD, p.constData(), AT_STATX_SYNC_AS_STAT, STATX_BASIC_STATS | STATX_BTIME,
+                &sx) != 0)
         return Failure::fromErrno(errno, path);
     if (S_ISDIR(sx.stx_mode))
         return Failure::fromErrno(EISDIR, path);
@@ -185,7 +213,8 @@ Outcome PosixPlatform::renameFile(const QString& from, const QString& to) {
     const QByteArray src = encodePath(from);
     const QByteArray dst = encodePath(to);
     if (folderOf(src) != folderOf(dst))
-        return Failure{EXDEV, QStringLiteral("A file is only renamed within its own folder: ") + to};
+        return Failure{EXDEV,
+                       QStringLiteral("A file is only renamed within its own folder: ") + to};
     const QByteArray newName = nameOf(dst);
     if (newName.isEmpty() || newName == "." || newName == "..")
         return Failure{EINVAL, QStringLiteral("Not a valid file name: ") + to};
@@ -273,9 +302,8 @@ Outcome PosixPlatform::closeFile(FileHandle handle) {
 }
 
 Outcome PosixPlatform::syncFolder(const QString& folder) {
-    const int fd = retry([&] {
-        return ::open(encodePath(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    });
+    const int fd = retry(
+        [&] { return ::open(encodePath(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); });
     if (fd < 0)
         return Failure::fromErrno(errno, folder);
     const int r = retry([&] { return ::fsync(fd); });
@@ -308,7 +336,8 @@ Outcome PosixPlatform::appendToFile(const QString& path, const QByteArray& bytes
 }
 
 Outcome PosixPlatform::readFile(const QString& path, QByteArray& bytes) {
-    const int fd = retry([&] { return ::open(encodePath(path).constData(), O_RDONLY | O_CLOEXEC); });
+    const int fd =
+        retry([&] { return ::open(encodePath(path).constData(), O_RDONLY | O_CLOEXEC); });
     if (fd < 0)
         return Failure::fromErrno(errno, path);
     struct stat st;
