@@ -12,6 +12,11 @@ Outcome readJournal(Platform& platform, const QString& path, JournalContents& ou
     QByteArray bytes;
     if (Outcome r = platform.readFile(path, bytes); !r)
         return r;
+    return readJournalBytes(std::move(bytes), path, out);
+}
+
+Outcome readJournalBytes(QByteArray bytes, const QString& path, JournalContents& out) {
+    out = {};
     FieldReader reader(std::move(bytes));
 
     qint64 count = 0;

@@ -23,5 +23,7 @@ struct JournalContents {
 // read whole; its failure says how many were read. Memory grows with the file,
 // never with the count on line 1.
 Outcome readJournal(Platform& platform, const QString& path, JournalContents& out);
+// The same for a journal's bytes already in memory; path only names it in failures.
+Outcome readJournalBytes(QByteArray bytes, const QString& path, JournalContents& out);
 
 } // namespace calvex

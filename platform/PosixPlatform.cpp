@@ -15,8 +15,12 @@
 
 namespace calvex {
 
-QByteArray encodePath(const QString& path) { return QFile::encodeName(path); }
-QString decodePath(const QByteArray& bytes) { return QFile::decodeName(bytes); }
+QByteArray encodePath(const QString& path) {
+    return QFile::encodeName(path);
+}
+QString decodePath(const QByteArray& bytes) {
+    return QFile::decodeName(bytes);
+}
 
 namespace {
 
@@ -50,6 +54,38 @@ bool sameFile(const QByteArray& a, const QByteArray& b) {
            sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
+// Whether the only entry of folder whose name equals wanted, letter case
+// ignored, is `name`: then a target seen under wanted is the file itself. File
+// systems through FUSE may give one file another inode number under each
+// spelling, so comparing inodes alone misses it.
+bool onlyCaseMatchIs(const QByteArray& folder, const QString& wanted, const QByteArray& name) {
+    DIR* dir = ::opendir(folder.constData());
+    if (!dir)
+        return false;
+    int matches = 0;
+    bool itself = false;
+    while (dirent* e = ::readdir(dir)) {
+        const QByteArray entry(e->d_name);
+        if (decodePath(entry).compare(wanted, Qt::CaseInsensitive) == 0) {
+            ++matches;
+            itself = itself || entry == name;
+        }
+    }
+    ::closedir(dir);
+    return matches == 1 && itself;
+}
+
+// At most max bytes of a name, not cutting a UTF-8 sequence in two: some file
+// systems refuse names that are not valid UTF-8.
+QByteArray leftOfName(const QByteArray& name, qsizetype max) {
+    if (name.size() <= max)
+        return name;
+    qsizetype n = max;
+    while (n > 0 && (static_cast<unsigned char>(name.at(n)) & 0xC0) == 0x80)
+        --n;
+    return name.left(n);
+}
+
 bool folderHoldsExactName(const QByteArray& folder, const QByteArray& name) {
     DIR* dir = ::opendir(folder.constData());
     if (!dir)
@@ -71,8 +107,10 @@ bool folderHoldsExactName(const QByteArray& folder, const QByteArray& name) {
 // form leaves a small window in which a file created at the target by another
 // program would be replaced; FAT-like file systems offer no atomic way.
 int renameNoReplace(const QByteArray& from, const QByteArray& to) {
-    if (retry([&] { return ::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(),
-                                       RENAME_NOREPLACE); }) == 0)
+    if (retry([&] {
+            return ::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(),
+                               RENAME_NOREPLACE);
+        }) == 0)
         return 0;
     const int err = errno;
     if (err != EINVAL && err != ENOSYS && err != EOPNOTSUPP)
@@ -125,7 +163,9 @@ QString PosixPlatform::dataFolder() {
     return m_dataFolder;
 }
 
-QDateTime PosixPlatform::now() { return QDateTime::currentDateTime(); }
+QDateTime PosixPlatform::now() {
+    return QDateTime::currentDateTime();
+}
 
 bool PosixPlatform::isFile(const QString& path) {
     struct stat st;
@@ -135,8 +175,8 @@ bool PosixPlatform::isFile(const QString& path) {
 Outcome PosixPlatform::readAttributes(const QString& path, FileAttributes& out) {
     const QByteArray p = encodePath(path);
     struct statx sx;
-    if (::statx(AT_FDCWD, p.constData(), AT_STATX_SYNC_AS_STAT,
-                STATX_BASIC_STATS | STATX_BTIME, &sx) != 0)
+    if (::statx(AT_FDCWD, p.constData(), AT_STATX_SYNC_AS_STAT, STATX_BASIC_STATS | STATX_BTIME,
+                &sx) != 0)
         return Failure::fromErrno(errno, path);
     if (S_ISDIR(sx.stx_mode))
         return Failure::fromErrno(EISDIR, path);
@@ -185,7 +225,8 @@ Outcome PosixPlatform::renameFile(const QString& from, const QString& to) {
     const QByteArray src = encodePath(from);
     const QByteArray dst = encodePath(to);
     if (folderOf(src) != folderOf(dst))
-        return Failure{EXDEV, QStringLiteral("A file is only renamed within its own folder: ") + to};
+        return Failure{EXDEV,
+                       QStringLiteral("A file is only renamed within its own folder: ") + to};
     const QByteArray newName = nameOf(dst);
     if (newName.isEmpty() || newName == "." || newName == "..")
         return Failure{EINVAL, QStringLiteral("Not a valid file name: ") + to};
@@ -198,11 +239,12 @@ Outcome PosixPlatform::renameFile(const QString& from, const QString& to) {
         const QString oldName = decodePath(nameOf(src));
         const QString wanted = decodePath(newName);
         if (oldName != wanted && oldName.compare(wanted, Qt::CaseInsensitive) == 0 &&
-            sameFile(src, dst) && !folderHoldsExactName(folderOf(dst), newName)) {
+            !folderHoldsExactName(folderOf(dst), newName) &&
+            (sameFile(src, dst) || onlyCaseMatchIs(folderOf(dst), wanted, nameOf(src)))) {
             QByteArray temp;
             for (int attempt = 0; attempt < 100; ++attempt) {
                 temp = folderOf(src) + ".calvex-" + QByteArray::number(::getpid()) + "-" +
-                       QByteArray::number(attempt) + "-" + nameOf(src).left(180);
+                       QByteArray::number(attempt) + "-" + leftOfName(nameOf(src), 180);
                 if (!exists(temp))
                     break;
             }
@@ -273,9 +315,8 @@ Outcome PosixPlatform::closeFile(FileHandle handle) {
 }
 
 Outcome PosixPlatform::syncFolder(const QString& folder) {
-    const int fd = retry([&] {
-        return ::open(encodePath(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    });
+    const int fd = retry(
+        [&] { return ::open(encodePath(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); });
     if (fd < 0)
         return Failure::fromErrno(errno, folder);
     const int r = retry([&] { return ::fsync(fd); });
@@ -308,7 +349,8 @@ Outcome PosixPlatform::appendToFile(const QString& path, const QByteArray& bytes
 }
 
 Outcome PosixPlatform::readFile(const QString& path, QByteArray& bytes) {
-    const int fd = retry([&] { return ::open(encodePath(path).constData(), O_RDONLY | O_CLOEXEC); });
+    const int fd =
+        retry([&] { return ::open(encodePath(path).constData(), O_RDONLY | O_CLOEXEC); });
     if (fd < 0)
         return Failure::fromErrno(errno, path);
     struct stat st;
