@@ -187,7 +187,8 @@ struct Undo {
 };
 
 void unmount(const QString& dir) {
-    if (!command(QStringLiteral("umount"), {dir}).ok)
+    if (!command(QStringLiteral("umount"), {dir}).ok &&
+        !command(QStringLiteral("fusermount"), {QStringLiteral("-u"), dir}).ok)
         command(QStringLiteral("umount"), {QStringLiteral("-l"), dir});
 }
 
