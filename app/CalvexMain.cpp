@@ -1,5 +1,7 @@
 #include "app/CalvexMain.h"
 
+#include "app/BusyCursor.h"
+#include "app/CaptionButton.h"
 #include "app/LineList.h"
 #include "app/LocalPaths.h"
 #include "app/TextBox.h"
@@ -87,7 +89,7 @@ void CalvexMain::createControls() {
     };
     // Option buttons and check boxes are push buttons that stay pressed.
     auto toggle = [&](const char* name, const QString& caption, bool on) {
-        auto* b = new QPushButton(caption, this);
+        auto* b = new CaptionButton(caption, this);
         named(b, name);
         b->setCheckable(true);
         b->setChecked(on);
@@ -137,10 +139,10 @@ void CalvexMain::createControls() {
     }
     CkReverse = toggle("CkReverse", QStringLiteral("Ascending"), false);
 
-    DoRename = new QPushButton(QStringLiteral("Rename"), this);
+    DoRename = new CaptionButton(QStringLiteral("Rename"), this);
     named(DoRename, "DoRename");
     DoRename->setEnabled(false);
-    DoPreview = new QPushButton(QStringLiteral("Preview"), this);
+    DoPreview = new CaptionButton(QStringLiteral("Preview"), this);
     named(DoPreview, "DoPreview");
     DoPreview->setEnabled(false);
 }
@@ -188,6 +190,7 @@ void CalvexMain::ListIn_OLEDragDrop(const QMimeData* data) {
 }
 
 void CalvexMain::takePaths(const QList<QByteArray>& rawPaths) {
+    const BusyCursor busy(BusyCursor::noticeable(rawPaths.size()));
     // A path whose bytes would not survive the trip through text is refused,
     // since renaming by its decoded name could hit another file.
     QStringList paths;

@@ -1,5 +1,6 @@
 #include "app/CalvexMain.h"
 
+#include "app/BusyCursor.h"
 #include "app/LineList.h"
 #include "app/TextBox.h"
 #include "journal/HistoryFile.h"
@@ -125,6 +126,7 @@ void historyKey(CalvexMain& w, TextBox* box, CalvexMain::BoxHistoryState& state,
 void CalvexMain::DoRename_Click() {
     if (LastIndex == -1)
         return;
+    const BusyCursor busy(BusyCursor::noticeable(qsizetype(LastIndex) + 1));
     DoPreview_Click();
     QCoreApplication::processEvents();
     if (m_platform.askYesNo(QStringLiteral("Confirm file rename?")) != Answer::Yes)
@@ -155,6 +157,8 @@ void CalvexMain::UpdateStoredLists() {
 void CalvexMain::ComboRestore_Click() {
     if (RefreshBusy)
         return;
+    // A journal's size is known only once it is read.
+    const BusyCursor busy(true);
     auto report = [this](const Failure& f) {
         m_platform.inform(failureText(f));
         DoRename->setEnabled(false);

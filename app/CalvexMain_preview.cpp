@@ -1,7 +1,9 @@
 #include "app/CalvexMain.h"
 
+#include "app/BusyCursor.h"
 #include "app/LineList.h"
 #include "app/TextBox.h"
+#include "journal/RenamePlan.h"
 #include "preview/NameUtils.h"
 #include "preview/PreviewEngine.h"
 
@@ -42,6 +44,7 @@ QString cleanBox(TextBox* box) {
 void CalvexMain::DoPreview_Click() {
     if (LastIndex < 0)
         return;
+    const BusyCursor busy(BusyCursor::noticeable(qsizetype(LastIndex) + 1));
 
     PreviewSettings settings;
     settings.findText = cleanBox(TxFrom);
@@ -73,7 +76,18 @@ void CalvexMain::DoPreview_Click() {
         ListIn->clear();
         ListIn->addLines(result.listIn);
     }
-    ListOut->addLines(result.listOut);
+    // Each mode adds one preview line per item in index order, so line k is
+    // item k's; a cancelled run has the lines of its first items only.
+    const qint32 shown = static_cast<qint32>(qMin<qsizetype>(result.listOut.size(), LastIndex + 1));
+    const QStringList conflicts =
+        proposalConflicts(FullPaths, Folders, Names, NewNames, shown, m_platform);
+    ListOut->addLines(result.listOut, conflicts);
+    const int failing = ListOut->lineModel()->warningCount();
+    ListOut->setNote(
+        failing == 0 ? QString()
+        : failing == 1
+            ? QStringLiteral("1 name will fail: point at the red line to see why")
+            : QStringLiteral("%1 names will fail: point at a red line to see why").arg(failing));
 
     setPanelCaption(SpanListIn, QStringLiteral("Worklist (%1 items)").arg(ListIn->count()));
     setPanelCaption(SpanListOut, QStringLiteral("Preview list (%1 items)").arg(ListOut->count()));

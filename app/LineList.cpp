@@ -1,10 +1,14 @@
 #include "app/LineList.h"
 
+#include <QColor>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QLabel>
 #include <QMimeData>
+#include <QScrollBar>
 
 #include <algorithm>
+#include <string_view>
 #include <vector>
 
 namespace calvex {
@@ -62,30 +66,30 @@ int naturalCompare(const QString& a, const QString& b) {
     return 0;
 }
 
-// A text whose plain code-unit order is the order of naturalCompare: letters
-// folded, and each run of digits written as a "0", its count of significant
-// digits, then those digits. Any digit compares with a non-digit as "0" does.
-QString naturalKey(const QString& text) {
-    QString key;
-    key.reserve(text.size() + 4);
+// Appends to keys a text whose plain code-unit order is the order of
+// naturalCompare: letters folded, and each run of digits written as a "0", its
+// count of significant digits, then those digits. Any digit compares with a
+// non-digit as "0" does.
+void appendNaturalKey(const QString& text, std::vector<char16_t>& keys) {
     const qsizetype n = text.size();
+    const QChar* t = text.constData();
     for (qsizetype i = 0; i < n;) {
-        if (!isDigit(text[i])) {
-            key += QChar(char16_t(folded(text[i].unicode())));
+        if (!isDigit(t[i])) {
+            keys.push_back(char16_t(folded(t[i].unicode())));
             ++i;
             continue;
         }
-        while (i < n && text[i] == u'0')
+        while (i < n && t[i] == u'0')
             ++i;
         qsizetype end = i;
-        while (end < n && isDigit(text[end]))
+        while (end < n && isDigit(t[end]))
             ++end;
-        key += u'0';
-        key += QChar(char16_t(std::min<qsizetype>(end - i, 0xFFFF)));
-        key += QStringView(text).mid(i, end - i);
+        keys.push_back(u'0');
+        keys.push_back(char16_t(std::min<qsizetype>(end - i, 0xFFFF)));
+        for (qsizetype k = i; k < end; ++k)
+            keys.push_back(t[k].unicode());
         i = end;
     }
-    return key;
 }
 
 } // namespace
@@ -104,7 +108,22 @@ QVariant SortedLineModel::data(const QModelIndex& index, int role) const {
         return {};
     if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
         return m_lines.at(index.row());
-    return {};
+    if (m_warnings.isEmpty())
+        return {};
+    const QString& warning = m_warnings.at(index.row());
+    if (warning.isEmpty())
+        return {};
+    switch (role) {
+    case Qt::ToolTipRole:
+    case Qt::AccessibleDescriptionRole:
+        return warning;
+    case Qt::ForegroundRole:
+        return QColor(139, 0, 0);
+    case Qt::BackgroundRole:
+        return QColor(255, 228, 225);
+    default:
+        return {};
+    }
 }
 
 void SortedLineModel::clear() {
@@ -112,6 +131,8 @@ void SortedLineModel::clear() {
         return;
     beginResetModel();
     m_lines.clear();
+    m_warnings.clear();
+    m_warningCount = 0;
     endResetModel();
 }
 
@@ -120,37 +141,98 @@ void SortedLineModel::addLine(const QString& line) {
     const int row = static_cast<int>(at - m_lines.begin());
     beginInsertRows({}, row, row);
     m_lines.insert(row, line);
+    if (!m_warnings.isEmpty())
+        m_warnings.insert(row, QString());
     endInsertRows();
 }
 
 void SortedLineModel::addLines(const QStringList& lines) {
+    addLines(lines, {});
+}
+
+void SortedLineModel::addLines(const QStringList& lines, const QStringList& warnings) {
     if (lines.isEmpty())
         return;
-    if (lines.size() == 1) {
+    const qsizetype warned = std::count_if(warnings.cbegin(), warnings.cend(),
+                                           [](const QString& w) { return !w.isEmpty(); });
+    if (warned > 0 || !m_warnings.isEmpty()) {
+        // Kept line for line only while some line has a warning.
+        m_warnings.resize(m_lines.size());
+        for (qsizetype k = 0; k < lines.size(); ++k)
+            m_warnings.append(warnings.value(k));
+        m_warningCount += static_cast<int>(warned);
+    }
+    if (lines.size() == 1 && m_warnings.isEmpty()) {
         addLine(lines.first());
         return;
     }
     // One sort for the whole batch instead of one insertion per line, on keys
-    // made once per line so that each comparison is a plain text comparison.
+    // made once per line. The keys lie in one buffer, and each entry carries
+    // four units of its key after the part that all keys share, so that most
+    // comparisons touch neither the heap nor the buffer.
     beginResetModel();
     m_lines.append(lines);
     const qsizetype n = m_lines.size();
-    std::vector<QString> keys;
-    keys.reserve(n);
+    qsizetype units = 0;
     for (const QString& line : std::as_const(m_lines))
-        keys.push_back(naturalKey(line));
-    std::vector<qsizetype> order(n);
-    for (qsizetype i = 0; i < n; ++i)
-        order[i] = i;
-    std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
-        const int c = QStringView(keys[a]).compare(QStringView(keys[b]));
-        return c != 0 ? c < 0 : m_lines.at(a) < m_lines.at(b);
+        units += line.size();
+    std::vector<char16_t> keys;
+    keys.reserve(size_t(units + units / 4 + 16));
+    std::vector<qsizetype> start(static_cast<size_t>(n) + 1);
+    for (qsizetype i = 0; i < n; ++i) {
+        start[i] = qsizetype(keys.size());
+        appendNaturalKey(m_lines.at(i), keys);
+    }
+    start[n] = qsizetype(keys.size());
+    auto key = [&](qsizetype i, qsizetype from) {
+        return std::u16string_view(keys.data() + start[i] + from,
+                                   size_t(start[i + 1] - start[i] - from));
+    };
+
+    qsizetype shared = start[1] - start[0];
+    for (qsizetype i = 1; i < n && shared > 0; ++i) {
+        const std::u16string_view a = key(0, 0), b = key(i, 0);
+        const qsizetype limit = std::min<qsizetype>(shared, qsizetype(b.size()));
+        qsizetype k = 0;
+        while (k < limit && a[k] == b[k])
+            ++k;
+        shared = k;
+    }
+
+    // A key that ends within its head is padded with zero units: a head that
+    // is smaller still means a smaller key, equal heads are compared in full.
+    struct Entry {
+        quint64 head;
+        qsizetype index;
+    };
+    std::vector<Entry> entries(static_cast<size_t>(n));
+    for (qsizetype i = 0; i < n; ++i) {
+        const std::u16string_view k = key(i, shared);
+        quint64 head = 0;
+        for (size_t u = 0; u < 4; ++u)
+            head = (head << 16) | (u < k.size() ? quint64(k[u]) : 0);
+        entries[i] = {head, i};
+    }
+    // Lines equal in key and text are the same line, so an unstable sort
+    // gives the same list.
+    std::sort(entries.begin(), entries.end(), [&](const Entry& a, const Entry& b) {
+        if (a.head != b.head)
+            return a.head < b.head;
+        const int c = key(a.index, shared).compare(key(b.index, shared));
+        return c != 0 ? c < 0 : m_lines.at(a.index) < m_lines.at(b.index);
     });
     QStringList sorted;
     sorted.reserve(n);
-    for (qsizetype i : order)
-        sorted.append(std::move(m_lines[i]));
+    for (const Entry& e : entries)
+        sorted.append(std::move(m_lines[e.index]));
     m_lines = std::move(sorted);
+    if (!m_warnings.isEmpty()) {
+        QStringList warningsSorted;
+        warningsSorted.reserve(n);
+        for (qsizetype i : order)
+            warningsSorted.append(std::move(m_warnings[i]));
+        m_warnings = std::move(warningsSorted);
+    }
     endResetModel();
 }
 
@@ -169,6 +251,37 @@ LineList::LineList(QWidget* parent) : QListView(parent), m_model(new SortedLineM
 QString LineList::selectedText() const {
     const QModelIndexList selected = selectionModel()->selectedIndexes();
     return selected.isEmpty() ? QString() : selected.first().data().toString();
+}
+
+void LineList::setNote(const QString& text) {
+    if (text.isEmpty() && !m_note)
+        return;
+    if (!m_note) {
+        m_note = new QLabel(this);
+        m_note->setObjectName(QStringLiteral("Note"));
+        m_note->setStyleSheet(QStringLiteral("color: rgb(139, 0, 0); padding: 0 3px;"));
+    }
+    m_note->setText(text);
+    m_note->setToolTip(text);
+    m_note->setVisible(!text.isEmpty());
+    setViewportMargins(0, 0, 0, text.isEmpty() ? 0 : m_note->sizeHint().height());
+    placeNote();
+}
+
+QString LineList::note() const {
+    return m_note ? m_note->text() : QString();
+}
+
+void LineList::placeNote() {
+    if (!m_note || m_note->text().isEmpty())
+        return;
+    const QRect port = viewport()->geometry();
+    m_note->setGeometry(port.left(), port.bottom() + 1, port.width(), m_note->sizeHint().height());
+}
+
+void LineList::resizeEvent(QResizeEvent* event) {
+    QListView::resizeEvent(event);
+    placeNote();
 }
 
 void LineList::setAcceptsFiles(bool accept) {

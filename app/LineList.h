@@ -4,6 +4,7 @@
 #include <QListView>
 #include <QStringList>
 
+class QLabel;
 class QMimeData;
 
 namespace calvex {
@@ -25,10 +26,18 @@ public:
     void clear();
     void addLine(const QString& line);
     void addLines(const QStringList& lines);
+    // Lines with a warning each (empty: none). A line with a warning is drawn
+    // in a warning colour and shows the warning as its tooltip; the warning
+    // stays with its line through the sort.
+    void addLines(const QStringList& lines, const QStringList& warnings);
     const QStringList& lines() const { return m_lines; }
+    QString warning(int row) const { return m_warnings.value(row); }
+    int warningCount() const { return m_warningCount; }
 
 private:
     QStringList m_lines;
+    QStringList m_warnings; // parallel to m_lines, or empty when no line has one
+    int m_warningCount = 0;
 };
 
 // A sorted list box: clear, add lines, count them, read the selected line.
@@ -38,11 +47,21 @@ class LineList : public QListView {
 public:
     explicit LineList(QWidget* parent = nullptr);
 
-    void clear() { m_model->clear(); }
+    void clear() {
+        m_model->clear();
+        setNote({});
+    }
     void addLine(const QString& line) { m_model->addLine(line); }
     void addLines(const QStringList& lines) { m_model->addLines(lines); }
+    void addLines(const QStringList& lines, const QStringList& warnings) {
+        m_model->addLines(lines, warnings);
+    }
     int count() const { return m_model->rowCount(); }
     const QStringList& lines() const { return m_model->lines(); }
+    const SortedLineModel* lineModel() const { return m_model; }
+    // A one-line note under the lines, inside the list's frame; empty hides it.
+    void setNote(const QString& text);
+    QString note() const;
     QString selectedText() const;
     void setAcceptsFiles(bool accept);
 
@@ -52,13 +71,17 @@ signals:
     void filesDropped(const QMimeData* data);
 
 protected:
+    void resizeEvent(QResizeEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
 private:
+    void placeNote();
+
     SortedLineModel* m_model;
+    QLabel* m_note = nullptr;
     bool m_acceptsFiles = false;
 };
 

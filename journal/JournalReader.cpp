@@ -1,6 +1,9 @@
 #include "journal/JournalReader.h"
 
 #include "journal/QuotedFields.h"
+#include "journal/RenamePlan.h"
+
+#include <QHash>
 
 #include <cerrno>
 #include <limits>
@@ -39,14 +42,48 @@ Outcome readJournalBytes(QByteArray bytes, const QString& path, JournalContents&
     out.givenNames.reserve(reserve);
     out.priorNames.reserve(reserve);
 
-    for (qint64 i = 0; i <= count; ++i) {
-        QString folder, given, prior;
+    // The item that opened a cycle has two lines: the hop to its temporary
+    // name, and later the hop on from it. The second continues the first, so
+    // that the item is expected under its last name; a run killed between the
+    // line of the second hop and that hop leaves the file under the temporary
+    // name, and then that name is expected.
+    QHash<QString, qsizetype> underTemporary; // folder + temporary name -> item
+    QHash<qsizetype, QString> hops;           // item -> temporary name it passed
+    auto continues = [&](const QString& folder, const QString& given, const QString& prior) {
+        if (underTemporary.isEmpty() || !isTemporaryName(prior))
+            return false;
+        const auto it = underTemporary.constFind(folder + prior);
+        if (it == underTemporary.cend())
+            return false;
+        const qsizetype item = it.value();
+        underTemporary.erase(it);
+        out.givenNames[item] = given;
+        hops.insert(item, prior);
+        if (isTemporaryName(given))
+            underTemporary.insert(folder + given, item);
+        return true;
+    };
+    auto readItem = [&](QString& folder, QString& given, QString& prior) {
         Outcome r = reader.readField(folder);
         if (r)
             r = reader.readField(given);
         if (r)
             r = reader.readField(prior);
-        if (!r) {
+        return r;
+    };
+    auto settle = [&] {
+        for (auto it = hops.cbegin(); it != hops.cend(); ++it) {
+            const QString& folder = out.folders.at(it.key());
+            QString& given = out.givenNames[it.key()];
+            if (!platform.pathExists(folder + given) && platform.pathExists(folder + it.value()))
+                given = it.value();
+        }
+    };
+
+    for (qint64 i = 0; i <= count;) {
+        QString folder, given, prior;
+        if (Outcome r = readItem(folder, given, prior); !r) {
+            settle();
             return Failure{r.number(),
                            QStringLiteral("%1: the journal ends after %2 of its %3 items, so only "
                                           "these can be restored: %4")
@@ -55,10 +92,22 @@ Outcome readJournalBytes(QByteArray bytes, const QString& path, JournalContents&
                                .arg(count + 1)
                                .arg(path)};
         }
+        if (continues(folder, given, prior))
+            continue;
+        if (isTemporaryName(given))
+            underTemporary.insert(folder + given, out.folders.size());
         out.folders.append(folder);
         out.givenNames.append(given);
         out.priorNames.append(prior);
+        ++i;
     }
+    // The last hops of cycles may follow the announced items.
+    while (!underTemporary.isEmpty() && !reader.atEnd()) {
+        QString folder, given, prior;
+        if (!readItem(folder, given, prior) || !continues(folder, given, prior))
+            break;
+    }
+    settle();
     return {};
 }
 

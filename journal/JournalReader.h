@@ -18,7 +18,10 @@ struct JournalContents {
     qsizetype items() const { return folders.size(); }
 };
 
-// Reads the journal at path. A journal that ends before its announced items
+// Reads the journal at path. The two lines of an item that went through a
+// temporary name are read as one item; its file is then expected under the
+// name where it is found (the last one, or the temporary one when the run was
+// killed between the two). A journal that ends before its announced items
 // (a cancelled or interrupted run, or a damaged file) fails after the items
 // read whole; its failure says how many were read. Memory grows with the file,
 // never with the count on line 1.

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "journal/JournalWriter.h"
+#include "journal/RenamePlan.h"
 #include "platform/Platform.h"
 
+#include <QHash>
 #include <QStringList>
 
 namespace calvex {
@@ -22,13 +24,21 @@ struct RenameWorklist {
 QString refusedNameReason(const QString& name);
 
 // One Rename run after the user has confirmed it: creates the journal, renames
-// each item whose proposed name differs, and collects one status line per
-// item dealt with. Every failure is put to the user through the platform's
-// Yes/No prompt; Yes cancels the run.
+// each item whose proposed name differs, in the order of its plan (see
+// RenamePlan), and collects one status line per item dealt with, when its last
+// rename is done or has failed. Every failure is put to the user through the
+// platform's Yes/No prompt; Yes cancels the run.
 //
-// Each item's journal line is written before its rename, so that no rename
+// Each rename's journal line is written before the rename, so that no rename
 // is ever missing from the journal; a line whose write fails is not followed
 // by its rename, and the line of an item whose run is cancelled is cut off.
+//
+// An item that opens a cycle is renamed twice, and each hop has its line: the
+// line of the hop to the temporary name (temporary name, name before the run),
+// and later the line of the hop on (proposed name, temporary name). The reader
+// joins the second to the first, so a finished run reads as one line per item,
+// and a run killed between the two hops still tells where the file is. Line 1
+// keeps the last index of the worklist.
 class RenameRun {
 public:
     RenameRun(Platform& platform, RenameWorklist work)
@@ -54,10 +64,20 @@ public:
     QString journalPath() const { return m_journal.path(); }
 
 private:
+    // The steps of the plan; each returns false when the user cancelled.
+    bool renameOnce(qint32 i, const Failure* refused);
+    bool moveToTemporary(qint32 i, const RenamePlan& plan);
+    bool moveFromTemporary(qint32 i);
+    // Puts a file that still bears its temporary name back under its own name
+    // where that is free; the journal records the hop. True when it moved.
+    bool putBack(qint32 i);
+    void putBackAll();
+
     Platform& m_platform;
     RenameWorklist m_work;
     JournalWriter m_journal;
     QStringList m_status;
+    QHash<qint32, QString> m_temporary; // item -> temporary name it bears now
 };
 
 } // namespace calvex

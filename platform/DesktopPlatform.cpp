@@ -14,9 +14,31 @@ QString displayText(const QString& text) {
     shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     return shown;
 }
+// A question asked in the middle of a busy run is answered with the normal
+// pointer: every busy cursor is lifted while it is on screen, then put back.
+class NormalCursorWhileAsking {
+public:
+    NormalCursorWhileAsking() {
+        while (QApplication::overrideCursor()) {
+            QApplication::restoreOverrideCursor();
+            ++m_lifted;
+        }
+    }
+    ~NormalCursorWhileAsking() {
+        for (; m_lifted > 0; --m_lifted)
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+    NormalCursorWhileAsking(const NormalCursorWhileAsking&) = delete;
+    NormalCursorWhileAsking& operator=(const NormalCursorWhileAsking&) = delete;
+
+private:
+    int m_lifted = 0;
+};
+
 } // namespace
 
 Answer DesktopPlatform::askYesNo(const QString& text) {
+    NormalCursorWhileAsking pointer;
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Calvex"), displayText(text),
                     QMessageBox::Yes | QMessageBox::No, m_parent);
     box.setTextFormat(Qt::PlainText);
@@ -25,6 +47,7 @@ Answer DesktopPlatform::askYesNo(const QString& text) {
 }
 
 void DesktopPlatform::inform(const QString& text) {
+    NormalCursorWhileAsking pointer;
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Calvex"), displayText(text),
                     QMessageBox::Ok, m_parent);
     box.setTextFormat(Qt::PlainText);
@@ -32,6 +55,7 @@ void DesktopPlatform::inform(const QString& text) {
 }
 
 QList<QUrl> DesktopPlatform::chooseFiles() {
+    NormalCursorWhileAsking pointer;
     // URLs rather than strings, so that the exact bytes of each name survive.
     return QFileDialog::getOpenFileUrls(m_parent, QStringLiteral("Add files"), QUrl(), QString(),
                                         nullptr, QFileDialog::Options(),

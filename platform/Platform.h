@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -48,6 +49,15 @@ public:
 
     // True only for an existing regular file.
     virtual bool isFile(const QString& path) = 0;
+    // True when anything (a file, a folder, a link) bears the path.
+    virtual bool pathExists(const QString& path) { return isFile(path); }
+    // Every name in folder (files, folders, links), for many existence checks
+    // at once; false when the folder cannot be listed so.
+    virtual bool namesInFolder(const QString& folder, QSet<QString>& names) {
+        Q_UNUSED(folder);
+        Q_UNUSED(names);
+        return false;
+    }
     // Fails for a missing path or a folder.
     virtual Outcome readAttributes(const QString& path, FileAttributes& out) = 0;
     // Bare names of the regular files in folder matching pattern ("*" wildcard).
@@ -58,7 +68,8 @@ public:
     virtual Outcome setCurrentDirectory(const QString& folder) = 0;
 
     // Files written piece by piece (the journal).
-    virtual Outcome createNewFile(const QString& path, FileHandle& handle) = 0; // fails if it exists
+    virtual Outcome createNewFile(const QString& path,
+                                  FileHandle& handle) = 0; // fails if it exists
     virtual Outcome appendBytes(FileHandle handle, const QByteArray& bytes, qint64& written) = 0;
     virtual Outcome truncateFile(FileHandle handle, qint64 size) = 0;
     virtual Outcome syncFile(FileHandle handle) = 0;

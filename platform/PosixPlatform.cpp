@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <fnmatch.h>
@@ -170,6 +171,25 @@ QDateTime PosixPlatform::now() {
 bool PosixPlatform::isFile(const QString& path) {
     struct stat st;
     return ::stat(encodePath(path).constData(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool PosixPlatform::pathExists(const QString& path) {
+    return exists(encodePath(path));
+}
+
+bool PosixPlatform::namesInFolder(const QString& folder, QSet<QString>& names) {
+    DIR* dir = ::opendir(encodePath(folder).constData());
+    if (!dir)
+        return false;
+    errno = 0;
+    while (dirent* e = ::readdir(dir)) {
+        if (::strcmp(e->d_name, ".") != 0 && ::strcmp(e->d_name, "..") != 0)
+            names.insert(decodePath(QByteArray(e->d_name)));
+        errno = 0;
+    }
+    const bool whole = errno == 0;
+    ::closedir(dir);
+    return whole;
 }
 
 Outcome PosixPlatform::readAttributes(const QString& path, FileAttributes& out) {

@@ -16,8 +16,19 @@ namespace calvex {
 class ScriptedPlatform : public PosixPlatform {
 public:
     enum class Op {
-        IsFile, ReadAttributes, ListFiles, RenameFile, SetCurrentDirectory, CreateNewFile,
-        AppendBytes, TruncateFile, SyncFile, CloseFile, SyncFolder, AppendToFile, ReadFile
+        IsFile,
+        ReadAttributes,
+        ListFiles,
+        RenameFile,
+        SetCurrentDirectory,
+        CreateNewFile,
+        AppendBytes,
+        TruncateFile,
+        SyncFile,
+        CloseFile,
+        SyncFolder,
+        AppendToFile,
+        ReadFile
     };
 
     struct Prompt {

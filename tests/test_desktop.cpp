@@ -1,9 +1,11 @@
+#include "app/CaptionButton.h"
 #include "tests/support/TestSupport.h"
 
 #include <QAccessible>
 #include <QAction>
 #include <QComboBox>
 #include <QPushButton>
+#include <QStyleOptionButton>
 #include <QTest>
 
 using namespace calvex;
@@ -151,6 +153,29 @@ private slots:
             while (next->focusPolicy() == Qt::NoFocus || !expected.contains(next))
                 next = next->nextInFocusChain();
             QCOMPARE(next, expected[i + 1]);
+        }
+    }
+
+    void noCaptionIsCutOff() {
+        Fixture fx;
+        CalvexMain& w = fx.open();
+        w.resize(569, 450);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        // Every caption state of the three check boxes, too.
+        for (int round = 0; round < 2; ++round) {
+            for (CaptionButton* b : w.findChildren<CaptionButton*>()) {
+                QStyleOptionButton option;
+                option.initFrom(b);
+                const QRect room =
+                    b->style()->subElementRect(QStyle::SE_PushButtonContents, &option, b);
+                QVERIFY2(QFontMetrics(b->captionFont()).horizontalAdvance(b->text()) <= room.width(),
+                         qPrintable(b->objectName() + ": " + b->text()));
+                QVERIFY(b->captionFont().pointSizeF() >= 6.0);
+            }
+            w.OptReprocess->click();
+            for (QPushButton* b : {w.CkNumNam, w.CkAppend, w.CkReverse})
+                b->click();
         }
     }
 

@@ -5,7 +5,7 @@ start_xvfb() {
     local fifo_dir
     fifo_dir=$(mktemp -d)
     mkfifo "$fifo_dir/fd"
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fifo_dir/fd" >"$fifo_dir/log" 2>&1 &
+    Xvfb -displayfd 3 -screen 0 ${XVFB_SCREEN:-1024x768x24} -nolisten tcp 3>"$fifo_dir/fd" >"$fifo_dir/log" 2>&1 &
     xvfb_pid=$!
     local number
     if ! read -r -t 20 number <"$fifo_dir/fd"; then

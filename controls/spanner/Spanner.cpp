@@ -49,32 +49,16 @@ QString Spanner::Caption() const {
     return m_label->text();
 }
 
-void Spanner::setMarginTop(float value) {
-    m_marginTop = value;
-    ReSpan();
-}
-void Spanner::setMarginBottom(float value) {
-    m_marginBottom = value;
-    ReSpan();
-}
-void Spanner::setMarginLeft(float value) {
-    m_marginLeft = value;
-    ReSpan();
-}
-void Spanner::setMarginRight(float value) {
-    m_marginRight = value;
-    ReSpan();
-}
-void Spanner::setMarginAll(float value) {
-    m_marginAll = value;
-    ReSpan();
-}
-void Spanner::setInterX(float value) {
-    m_interX = value;
-    ReSpan();
-}
-void Spanner::setInterY(float value) {
-    m_interY = value;
+void Spanner::setMarginTop(float value) { setLength(m_params.marginTop, value); }
+void Spanner::setMarginBottom(float value) { setLength(m_params.marginBottom, value); }
+void Spanner::setMarginLeft(float value) { setLength(m_params.marginLeft, value); }
+void Spanner::setMarginRight(float value) { setLength(m_params.marginRight, value); }
+void Spanner::setMarginAll(float value) { setLength(m_params.marginAll, value); }
+void Spanner::setInterX(float value) { setLength(m_params.interX, value); }
+void Spanner::setInterY(float value) { setLength(m_params.interY, value); }
+
+void Spanner::setLength(float& field, float value) {
+    field = value;
     ReSpan();
 }
 
@@ -84,15 +68,15 @@ void Spanner::setCount(qint16& field, qint16 value, bool keepColumns) {
     field = value;
     if (m_busy)
         return;
-    m_keepColumns = keepColumns;
+    m_params.keepColumns = keepColumns;
     ReSpan();
 }
 
 void Spanner::setRowCount(qint16 value) {
-    setCount(m_rowCount, value, false);
+    setCount(m_params.rowCount, value, false);
 }
 void Spanner::setColumnCount(qint16 value) {
-    setCount(m_columnCount, value, true);
+    setCount(m_params.columnCount, value, true);
 }
 
 void Spanner::setCaption(const QString& value) {
@@ -157,24 +141,13 @@ void Spanner::ReSpan() {
         seen.append(item);
     }
 
-    SpanParams params;
-    params.width = pixelsToTwips(width());
-    params.height = pixelsToTwips(height());
-    params.bandH = m_bandH;
-    params.marginTop = m_marginTop;
-    params.marginBottom = m_marginBottom;
-    params.marginLeft = m_marginLeft;
-    params.marginRight = m_marginRight;
-    params.marginAll = m_marginAll;
-    params.interX = m_interX;
-    params.interY = m_interY;
-    params.rowCount = m_rowCount;
-    params.columnCount = m_columnCount;
-    params.keepColumns = m_keepColumns;
-    const SpanLayout layout = computeSpanLayout(params, seen);
+    m_params.width = pixelsToTwips(width());
+    m_params.height = pixelsToTwips(height());
+    m_params.bandH = m_bandH;
+    const SpanLayout layout = computeSpanLayout(m_params, seen);
     // A grown count is kept, through the setters' quiet path while busy.
-    m_rowCount = layout.rowCount;
-    m_columnCount = layout.columnCount;
+    m_params.rowCount = layout.rowCount;
+    m_params.columnCount = layout.columnCount;
 
     for (qsizetype i = 0; i < kids.size(); ++i) {
         if (layout.cells.at(i))
@@ -224,15 +197,15 @@ void Spanner::readProperties(const PropertyBag& bag) {
 }
 
 void Spanner::writeProperties(PropertyBag& bag) const {
-    bag.write(QStringLiteral("MarginTop"), m_marginTop, 0.0f);
-    bag.write(QStringLiteral("MarginBottom"), m_marginBottom, 0.0f);
-    bag.write(QStringLiteral("MarginLeft"), m_marginLeft, 0.0f);
-    bag.write(QStringLiteral("MarginRight"), m_marginRight, 0.0f);
-    bag.write(QStringLiteral("MarginAll"), m_marginAll, 0.0f);
-    bag.write(QStringLiteral("RowCount"), m_rowCount, qint16(1));
-    bag.write(QStringLiteral("ColumnCount"), m_columnCount, qint16(1));
-    bag.write(QStringLiteral("InterX"), m_interX, 0.0f);
-    bag.write(QStringLiteral("InterY"), m_interY, 0.0f);
+    bag.write(QStringLiteral("MarginTop"), m_params.marginTop, 0.0f);
+    bag.write(QStringLiteral("MarginBottom"), m_params.marginBottom, 0.0f);
+    bag.write(QStringLiteral("MarginLeft"), m_params.marginLeft, 0.0f);
+    bag.write(QStringLiteral("MarginRight"), m_params.marginRight, 0.0f);
+    bag.write(QStringLiteral("MarginAll"), m_params.marginAll, 0.0f);
+    bag.write(QStringLiteral("RowCount"), m_params.rowCount, qint16(1));
+    bag.write(QStringLiteral("ColumnCount"), m_params.columnCount, qint16(1));
+    bag.write(QStringLiteral("InterX"), m_params.interX, 0.0f);
+    bag.write(QStringLiteral("InterY"), m_params.interY, 0.0f);
     bag.write(QStringLiteral("Caption"), Caption(), QString());
     bag.write(QStringLiteral("Enabled"), m_enabled, true);
 }

@@ -37,16 +37,16 @@ public:
 
     explicit Spanner(QWidget* parent = nullptr);
 
-    float MarginTop() const { return m_marginTop; }
-    float MarginBottom() const { return m_marginBottom; }
-    float MarginLeft() const { return m_marginLeft; }
-    float MarginRight() const { return m_marginRight; }
-    float MarginAll() const { return m_marginAll; }
-    float InterX() const { return m_interX; }
-    float InterY() const { return m_interY; }
-    qint16 RowCount() const { return m_rowCount; }
-    qint16 ColumnCount() const { return m_columnCount; }
-    bool KeepColumns() const { return m_keepColumns; }
+    float MarginTop() const { return m_params.marginTop; }
+    float MarginBottom() const { return m_params.marginBottom; }
+    float MarginLeft() const { return m_params.marginLeft; }
+    float MarginRight() const { return m_params.marginRight; }
+    float MarginAll() const { return m_params.marginAll; }
+    float InterX() const { return m_params.interX; }
+    float InterY() const { return m_params.interY; }
+    qint16 RowCount() const { return m_params.rowCount; }
+    qint16 ColumnCount() const { return m_params.columnCount; }
+    bool KeepColumns() const { return m_params.keepColumns; }
     bool Busy() const { return m_busy; }
     QString Caption() const;
     bool captionEnabled() const { return m_enabled; }
@@ -83,17 +83,11 @@ protected:
 
 private:
     void setCount(qint16& field, qint16 value, bool keepColumns);
+    void setLength(float& field, float value);
 
-    float m_marginTop = 0;
-    float m_marginBottom = 0;
-    float m_marginLeft = 0;
-    float m_marginRight = 0;
-    float m_marginAll = 0;
-    float m_interX = 0;
-    float m_interY = 0;
-    qint16 m_rowCount = 1;
-    qint16 m_columnCount = 1;
-    bool m_keepColumns = false;
+    // The panel's own settings, in the form the layout pass takes them; the
+    // size and band height are filled in by each pass.
+    SpanParams m_params;
     bool m_busy = false;
     bool m_enabled = true;
     float m_bandH = 0;

@@ -1,0 +1,43 @@
+#include "app/CaptionButton.h"
+
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+#include <algorithm>
+
+namespace calvex {
+
+namespace {
+constexpr qreal kSmallestPointSize = 6.0;
+}
+
+QFont CaptionButton::captionFont() const {
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const QRect contents = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+    const int room = contents.width() - 2;
+    const int need = fontMetrics().horizontalAdvance(text());
+    QFont f = font();
+    if (need <= room || room <= 0 || f.pointSizeF() <= 0)
+        return f;
+    // Glyph widths do not scale exactly with the size: step down until it fits.
+    qreal size = std::max(kSmallestPointSize, f.pointSizeF() * room / need);
+    f.setPointSizeF(size);
+    while (size > kSmallestPointSize && QFontMetrics(f).horizontalAdvance(text()) > room) {
+        size = std::max(kSmallestPointSize, size - 0.25);
+        f.setPointSizeF(size);
+    }
+    return f;
+}
+
+void CaptionButton::paintEvent(QPaintEvent*) {
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const QFont f = captionFont();
+    painter.setFont(f);
+    option.fontMetrics = QFontMetrics(f);
+    painter.drawControl(QStyle::CE_PushButton, option);
+}
+
+} // namespace calvex

@@ -1,0 +1,510 @@
+// The whole window at scale, against the kernel's own cost.
+//
+// Drives the real CalvexMain (offscreen) with the real file system on a folder
+// in /dev/shm (else the temporary folder) for 10,000 and 100,000 files: drop,
+// Replace preview, Recreate previews by "Name" and by "Created", a Rename run,
+// choosing its journal, and the Rename run that restores the names. In the same
+// process a bare loop makes the same system calls: one statx per file for the
+// Recreate keys, one journal-line write and one renameat2 per file for a run.
+// Startup is timed with 1,000 journals and a 10,000-line history.
+//
+// Every size runs in a child process of its own, so that each peak resident
+// memory figure (VmHWM) belongs to that size alone.
+//
+//   bench_scale [--reps K] [--sizes 10000,100000]
+//
+// The last line reads "rename run 100000 files: R x bare loop".
+#include "app/CalvexMain.h"
+#include "app/LineList.h"
+#include "app/TextBox.h"
+#include "platform/PosixPlatform.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMimeData>
+#include <QPushButton>
+#include <QUrl>
+#include <QWindow>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <map>
+#include <random>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+using namespace calvex;
+
+namespace {
+
+// The real file system; the rename question is answered Yes, anything else
+// is a fault of the benchmark and counted.
+class BenchPlatform : public PosixPlatform {
+public:
+    QString folder;
+    int unexpected = 0;
+
+    Answer askYesNo(const QString& text) override {
+        if (text == QLatin1String("Confirm file rename?"))
+            return Answer::Yes;
+        ++unexpected;
+        std::fprintf(stderr, "unexpected prompt: %s\n", qPrintable(text));
+        return Answer::Yes;
+    }
+    void inform(const QString& text) override {
+        ++unexpected;
+        std::fprintf(stderr, "unexpected message: %s\n", qPrintable(text));
+    }
+    void setClipboardText(const QString&) override {}
+    QList<QUrl> chooseFiles() override { return {}; }
+    QString dataFolder() override { return folder; }
+};
+
+long vmHwmKb() {
+    FILE* f = std::fopen("/proc/self/status", "r");
+    if (!f)
+        return -1;
+    char line[256];
+    long kb = -1;
+    while (std::fgets(line, sizeof line, f)) {
+        if (std::strncmp(line, "VmHWM:", 6) == 0)
+            kb = std::strtol(line + 6, nullptr, 10);
+    }
+    std::fclose(f);
+    return kb;
+}
+
+double median(std::vector<double> v) {
+    if (v.empty())
+        return -1;
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+double msSince(const QElapsedTimer& t) {
+    return double(t.nsecsElapsed()) / 1e6;
+}
+
+// A fresh folder in memory, so that the disk does not decide the figures.
+QString makeRoot() {
+    for (const char* base :
+         {static_cast<const char*>("/dev/shm"), static_cast<const char*>(nullptr)}) {
+        std::string tmpl = base ? base : QDir::tempPath().toStdString();
+        tmpl += "/calvex-bench-XXXXXX";
+        std::vector<char> buf(tmpl.begin(), tmpl.end());
+        buf.push_back('\0');
+        if (::mkdtemp(buf.data()))
+            return QString::fromLocal8Bit(buf.data());
+    }
+    std::fprintf(stderr, "cannot create a folder for the files\n");
+    std::exit(2);
+}
+
+// Samples of one phase; a phase with a baseline keeps paired ratios.
+struct Phase {
+    std::vector<double> ms, base, ratio;
+};
+
+class Recorder {
+public:
+    void add(const std::string& name, double ms, double base = -1) {
+        if (!m_phases.count(name))
+            m_order.push_back(name);
+        Phase& p = m_phases[name];
+        p.ms.push_back(ms);
+        if (base > 0) {
+            p.base.push_back(base);
+            p.ratio.push_back(ms / base);
+        }
+        m_hwm[name] = vmHwmKb();
+    }
+    // One record per phase, read by the parent: name|N|ms|base|ratio|hwm.
+    void print(long n) const {
+        for (const std::string& name : m_order) {
+            const Phase& p = m_phases.at(name);
+            std::printf("PHASE|%s|%ld|%.3f|%.3f|%.4f|%ld\n", name.c_str(), n, median(p.ms),
+                        median(p.base), median(p.ratio), m_hwm.at(name));
+        }
+        std::fflush(stdout);
+    }
+
+private:
+    std::vector<std::string> m_order;
+    std::map<std::string, Phase> m_phases;
+    std::map<std::string, long> m_hwm;
+};
+
+void sendDrop(CalvexMain& w, QMimeData* mime) {
+    QWidget* target = w.ListIn->viewport();
+    const QPoint at(5, 5);
+    QDragEnterEvent enter(at, Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    QDropEvent drop(QPointF(at), Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+}
+
+void check(bool ok, const char* what) {
+    if (!ok) {
+        std::fprintf(stderr, "benchmark check failed: %s\n", what);
+        std::exit(3);
+    }
+}
+
+// The bare rename loop: per file one journal-line write and one renameat2.
+double bareRenameLoop(const std::string& folder, const std::vector<std::string>& from,
+                      const std::vector<std::string>& to, const std::string& journal) {
+    QElapsedTimer t;
+    t.start();
+    const int fd = ::open(journal.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    check(fd >= 0, "bare journal");
+    const std::string first = std::to_string(from.size() - 1) + "\r\n";
+    check(::write(fd, first.data(), first.size()) == ssize_t(first.size()), "bare write");
+    std::string line, a, b;
+    for (size_t i = 0; i < from.size(); ++i) {
+        line.assign("\"").append(folder).append("\",\"").append(to[i]).append("\",\"");
+        line.append(from[i]).append("\"\r\n");
+        check(::write(fd, line.data(), line.size()) == ssize_t(line.size()), "bare write");
+        a.assign(folder).append(from[i]);
+        b.assign(folder).append(to[i]);
+        check(::renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_NOREPLACE) == 0,
+              "bare rename");
+    }
+    ::fsync(fd);
+    ::close(fd);
+    return msSince(t);
+}
+
+double bareStatxLoop(const std::string& folder, const std::vector<std::string>& names) {
+    QElapsedTimer t;
+    t.start();
+    std::string path;
+    struct statx sx;
+    for (const std::string& n : names) {
+        path.assign(folder).append(n);
+        check(::statx(AT_FDCWD, path.c_str(), AT_STATX_SYNC_AS_STAT,
+                      STATX_BASIC_STATS | STATX_BTIME, &sx) == 0,
+              "bare statx");
+    }
+    return msSince(t);
+}
+
+// Reading a journal back and testing each file once: what choosing a journal
+// costs the kernel.
+double bareJournalLoop(const std::string& journal, const std::string& folder,
+                       const std::vector<std::string>& names) {
+    QElapsedTimer t;
+    t.start();
+    const int fd = ::open(journal.c_str(), O_RDONLY | O_CLOEXEC);
+    check(fd >= 0, "bare journal read");
+    std::vector<char> buffer(1 << 16);
+    while (::read(fd, buffer.data(), buffer.size()) > 0) {
+    }
+    ::close(fd);
+    std::string path;
+    struct stat st;
+    for (const std::string& n : names) {
+        path.assign(folder).append(n);
+        check(::stat(path.c_str(), &st) == 0, "bare stat");
+    }
+    return msSince(t);
+}
+
+QStringList journalsIn(const QString& folder) {
+    return QDir(folder).entryList({QStringLiteral("Log*.txt")}, QDir::Files, QDir::Name);
+}
+
+int runSize(int argc, char** argv, long n, int reps) {
+    QApplication app(argc, argv);
+    const QString root = makeRoot();
+    const QString photos = root + QStringLiteral("/photos/");
+    const QString data = root + QStringLiteral("/data/");
+    QDir().mkpath(photos);
+    QDir().mkpath(data);
+    const std::string folder = photos.toStdString();
+
+    // Names in an order of their own, created in another, dropped in a third,
+    // so that every sort has work to do.
+    std::mt19937 random(7);
+    std::vector<long> numbers(n), dropOrder(n);
+    for (long i = 0; i < n; ++i)
+        numbers[i] = dropOrder[i] = i;
+    std::shuffle(numbers.begin(), numbers.end(), random);
+    std::shuffle(dropOrder.begin(), dropOrder.end(), random);
+    std::vector<std::string> names(n), renamed(n);
+    for (long i = 0; i < n; ++i) {
+        char name[64];
+        std::snprintf(name, sizeof name, "IMG_%06ld.%s", numbers[i], i % 3 ? "jpg" : "JPG");
+        names[i] = name;
+        renamed[i] = "Trip" + names[i].substr(3);
+        const int fd = ::open((folder + names[i]).c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+        check(fd >= 0, "creating the files");
+        if (i % 5 == 0)
+            check(::write(fd, "x", 1) == 1, "creating the files");
+        ::close(fd);
+    }
+    QList<QUrl> urls;
+    urls.reserve(n);
+    for (long i = 0; i < n; ++i)
+        urls.append(QUrl::fromLocalFile(photos + QString::fromStdString(names[dropOrder[i]])));
+
+    BenchPlatform platform;
+    platform.folder = data;
+    CalvexMain w(platform);
+    w.show();
+    QApplication::processEvents();
+
+    Recorder rec;
+    const std::string bareJournal = root.toStdString() + "/bare-journal.txt";
+    auto drop = [&] {
+        auto* mime = new QMimeData;
+        mime->setUrls(urls);
+        QElapsedTimer t;
+        t.start();
+        sendDrop(w, mime);
+        const double ms = msSince(t);
+        delete mime;
+        check(w.LastIndex == n - 1 && w.ListIn->count() == n, "drop");
+        return ms;
+    };
+    auto timed = [](auto&& run) {
+        QElapsedTimer t;
+        t.start();
+        run();
+        return msSince(t);
+    };
+
+    for (int rep = 0; rep < reps; ++rep) {
+        w.OptReplace->click();
+        w.TxFrom->setText(QString());
+        w.TxTo->setText(QString());
+        rec.add("drop (with its preview)", drop());
+
+        w.TxFrom->setText(QStringLiteral("img"));
+        w.TxTo->setText(QStringLiteral("Pic"));
+        rec.add("preview Replace", timed([&] { w.DoPreview_Click(); }));
+        check(w.ListOut->count() == n, "Replace preview");
+
+        const double statx = bareStatxLoop(folder, names);
+        w.OptReprocess->click();
+        w.TxTo->setText(QStringLiteral("Trip_"));
+        w.DataOrd[3]->setChecked(true);
+        rec.add("preview Recreate by Name", timed([&] { w.DoPreview_Click(); }), statx);
+        check(w.ListOut->count() == n && w.ListIn->count() == n, "Recreate preview");
+        w.DataOrd[0]->setChecked(true);
+        rec.add("preview Recreate by Created", timed([&] { w.DoPreview_Click(); }), statx);
+        check(w.ListOut->count() == n, "Recreate preview");
+
+        // The Rename run proper: Replace "IMG" by "Trip" in every name.
+        w.OptReplace->click();
+        w.TxFrom->setText(QStringLiteral("IMG"));
+        w.TxTo->setText(QStringLiteral("Trip"));
+        const QStringList before = journalsIn(data);
+        const double run = timed([&] { w.DoRename_Click(); });
+        const double bare = bareRenameLoop(folder, renamed, names, bareJournal);
+        // The bare loop renamed the files back: the pair costs the same both ways.
+        rec.add("Rename run", run, bare);
+        check(w.ListIn->count() == n && platform.unexpected == 0, "Rename run");
+        check(QFile::exists(photos + QString::fromStdString(names[0])), "renamed back");
+
+        // The files again carry the names the run gave them, for the restore.
+        bareRenameLoop(folder, names, renamed, bareJournal);
+        QStringList after = journalsIn(data);
+        for (const QString& j : before)
+            after.removeOne(j);
+        check(after.size() == 1, "one new journal");
+        w.OptRestore->click();
+        const int entry = w.ComboRestore->findText(after.first());
+        check(entry >= 0, "new journal listed");
+        w.ComboRestore->setCurrentIndex(entry);
+        const double choose = timed([&] { w.ComboRestore_Click(); });
+        rec.add("choose the journal", choose,
+                bareJournalLoop((data + after.first()).toStdString(), folder, renamed));
+        check(w.LastIndex == n - 1 && w.ListOut->count() == n && w.DoRename->isEnabled(),
+              "journal chosen");
+
+        const double restore = timed([&] { w.DoRename_Click(); });
+        const double bareBack = bareRenameLoop(folder, names, renamed, bareJournal);
+        rec.add("Rename run restoring", restore, bareBack);
+        check(platform.unexpected == 0, "restore");
+        bareRenameLoop(folder, renamed, names, bareJournal);
+        check(QFile::exists(photos + QString::fromStdString(names[n - 1])), "restored");
+        std::fprintf(stderr, "  N=%ld repetition %d of %d done\n", n, rep + 1, reps);
+    }
+    rec.print(n);
+    QDir(root).removeRecursively();
+    return platform.unexpected == 0 ? 0 : 1;
+}
+
+// Types 20 keys into the find box; each key that grows the text looks it up
+// in the history, most of them in vain (the longest lookups).
+double typeIntoFindBox(CalvexMain& w) {
+    w.TxFrom->setFocus();
+    w.TxFrom->setText(QString());
+    QElapsedTimer t;
+    t.start();
+    for (const QChar c : QStringLiteral("IMG_0999zzzzzzzzzzzz"))
+        w.TxFrom->insert(QString(c));
+    return msSince(t);
+}
+
+int runStartup(int argc, char** argv, int reps) {
+    QApplication app(argc, argv);
+    const QString root = makeRoot();
+    const QString data = root + QStringLiteral("/data/");
+    QDir().mkpath(data);
+    for (int j = 0; j < 1000; ++j) {
+        char name[80];
+        std::snprintf(name, sizeof name, "%sLog 2024.%02d.%02d - %02d.%02d.%02d.txt",
+                      data.toLocal8Bit().constData(), 1 + j / 84, 1 + (j / 3) % 28, 8 + j % 12,
+                      j % 60, (j * 7) % 60);
+        FILE* f = std::fopen(name, "wb");
+        check(f != nullptr, "journal");
+        std::fprintf(f,
+                     "1\r\n\"/home/me/Trip/\",\"Trip_%03d.jpg\",\"IMG_%04d.jpg\"\r\n"
+                     "\"/home/me/Trip/\",\"b.txt\",\"b.txt\"\r\n",
+                     j, j);
+        std::fclose(f);
+    }
+    {
+        FILE* f =
+            std::fopen((data + QStringLiteral("StringList.txt")).toLocal8Bit().constData(), "wb");
+        check(f != nullptr, "history");
+        for (int h = 0; h < 10000; ++h)
+            std::fprintf(f, "\"%s_%05d\"\r\n", h % 2 ? "holiday" : "IMG", (h * 7919) % 100000);
+        std::fclose(f);
+    }
+
+    BenchPlatform platform;
+    platform.folder = data;
+    Recorder rec;
+    double first = -1;
+    for (int rep = 0; rep < reps; ++rep) {
+        QElapsedTimer t;
+        t.start();
+        auto* w = new CalvexMain(platform);
+        w->show();
+        while (!w->windowHandle() || !w->windowHandle()->isExposed())
+            QApplication::processEvents();
+        QApplication::processEvents(); // the first paint
+        const double ms = msSince(t);
+        check(w->ComboRestore->count() == 1000 && w->HistoryCount == 10000, "startup state");
+        if (rep == 0)
+            first = ms;
+        rec.add("startup, window shown", ms);
+
+        // Typing into the find box looks each grown text up in the history.
+        rec.add("typing 20 keys (history lookups)", typeIntoFindBox(*w));
+        delete w;
+    }
+    rec.print(1000);
+    std::printf("FIRST|%.3f\n", first);
+    QDir(root).removeRecursively();
+    return platform.unexpected == 0 ? 0 : 1;
+}
+
+} // namespace
+
+struct Row {
+    double ms = -1, base = -1, ratio = -1;
+    long hwm = -1;
+};
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    int reps = 5;
+    std::vector<long> sizes{10000, 100000};
+    for (int a = 1; a < argc; ++a) {
+        const std::string arg = argv[a];
+        const bool hasValue = a + 1 < argc;
+        if (arg == "--child" && hasValue)
+            return runSize(argc, argv, std::atol(argv[a + 1]), reps);
+        if (arg == "--startup")
+            return runStartup(argc, argv, reps);
+        if (arg == "--reps" && hasValue)
+            reps = std::max(1, std::atoi(argv[++a]));
+        else if (arg == "--sizes" && hasValue) {
+            sizes.clear();
+            for (const QByteArray& v : QByteArray(argv[++a]).split(','))
+                sizes.push_back(v.toLong());
+        } else {
+            std::fprintf(stderr, "usage: %s [--reps K] [--sizes 10000,100000]\n", argv[0]);
+            return 2;
+        }
+    }
+
+    char exe[4096];
+    const ssize_t len = ::readlink("/proc/self/exe", exe, sizeof exe - 1);
+    const std::string self = len > 0 ? std::string(exe, size_t(len)) : std::string(argv[0]);
+
+    // Each job in a process of its own: its peak memory is its own.
+    std::vector<std::string> order;
+    std::map<std::string, std::map<long, Row>> rows;
+    double firstStartup = -1;
+    std::vector<std::string> jobs{"--startup"};
+    for (long n : sizes)
+        jobs.push_back("--child " + std::to_string(n));
+    for (const std::string& job : jobs) {
+        std::fprintf(stderr, "running %s\n", job.c_str());
+        FILE* child =
+            ::popen(("'" + self + "' --reps " + std::to_string(reps) + " " + job).c_str(), "r");
+        if (!child)
+            return 2;
+        char line[512];
+        while (std::fgets(line, sizeof line, child)) {
+            const QList<QByteArray> f = QByteArray(line).trimmed().split('|');
+            if (f.size() == 7 && f[0] == "PHASE") {
+                const std::string name = f[1].toStdString();
+                if (!rows.count(name))
+                    order.push_back(name);
+                rows[name][f[2].toLong()] = {f[3].toDouble(), f[4].toDouble(), f[5].toDouble(),
+                                             f[6].toLong()};
+            } else if (f.size() == 2 && f[0] == "FIRST") {
+                firstStartup = f[1].toDouble();
+            }
+        }
+        if (::pclose(child) != 0) {
+            std::fprintf(stderr, "%s failed\n", job.c_str());
+            return 1;
+        }
+    }
+
+    std::printf("%d repetitions per phase, medians; files on %s\n", reps,
+                QFile::exists(QStringLiteral("/dev/shm")) ? "/dev/shm (tmpfs)" : "the temp folder");
+    std::printf("%-34s %7s %10s %10s %7s %9s %9s\n", "phase", "N", "median ms", "bare ms", "x bare",
+                "100k/10k", "VmHWM MB");
+    for (const std::string& name : order) {
+        const std::map<long, Row>& byN = rows[name];
+        const Row* smaller = nullptr;
+        for (const auto& [n, r] : byN) {
+            char bare[32] = "", ratio[32] = "", growth[32] = "";
+            if (r.base > 0) {
+                std::snprintf(bare, sizeof bare, "%.1f", r.base);
+                std::snprintf(ratio, sizeof ratio, "%.2f", r.ratio);
+            }
+            if (smaller && smaller->ms > 0)
+                std::snprintf(growth, sizeof growth, "%.1f", r.ms / smaller->ms);
+            std::printf("%-34s %7ld %10.1f %10s %7s %9s %9.1f\n", name.c_str(), n, r.ms, bare,
+                        ratio, growth, r.hwm / 1024.0);
+            smaller = &r;
+        }
+    }
+    if (firstStartup >= 0)
+        std::printf("first startup of the process (fonts loaded): %.1f ms\n", firstStartup);
+    const long largest = sizes.empty() ? 0 : *std::max_element(sizes.begin(), sizes.end());
+    const auto run = rows.find("Rename run");
+    if (run == rows.end() || !run->second.count(largest))
+        return 1;
+    std::printf("rename run %ld files: %.2f x bare loop\n", largest, run->second.at(largest).ratio);
+    return 0;
+}

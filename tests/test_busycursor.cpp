@@ -1,0 +1,63 @@
+// The busy cursor of long runs: shown while the run works, gone on every way
+// out (finished, cancelled at a failure, declined at the question).
+#include "support/TestSupport.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace calvex;
+using namespace calvex::test;
+
+class BusyCursorTest : public QObject {
+    Q_OBJECT
+private slots:
+    void restoredOnEveryWayOut_data();
+    void restoredOnEveryWayOut();
+};
+
+void BusyCursorTest::restoredOnEveryWayOut_data() {
+    QTest::addColumn<QString>("run");
+    QTest::newRow("Replace preview finished") << "replace";
+    QTest::newRow("Recreate preview cancelled at an unreadable file") << "recreate-cancel";
+    QTest::newRow("Rename declined at the question") << "rename-no";
+}
+
+void BusyCursorTest::restoredOnEveryWayOut() {
+    QFETCH(QString, run);
+    Fixture f;
+    CalvexMain& w = f.open();
+    // Enough items to count as a long run; the files need not exist.
+    QStringList paths;
+    for (int i = 0; i < 2500; ++i)
+        paths << f.filesFolder() + QStringLiteral("missing_%1.jpg").arg(i);
+    f.drop(paths);
+    QCOMPARE(w.LastIndex, 2499);
+    QVERIFY(!QGuiApplication::overrideCursor());
+
+    bool busyMeanwhile = false;
+    f.platform.beforeCall(ScriptedPlatform::Op::ReadAttributes, [&](const QString&) {
+        const QCursor* c = QGuiApplication::overrideCursor();
+        busyMeanwhile = c && c->shape() == Qt::WaitCursor;
+    });
+    if (run == QLatin1String("replace")) {
+        w.TxFrom->setText(QStringLiteral("missing"));
+        w.DoPreview_Click();
+        QCOMPARE(w.ListOut->count(), 2500);
+    } else if (run == QLatin1String("recreate-cancel")) {
+        w.OptReprocess->click();
+        f.platform.queueAnswers({Answer::Yes});
+        w.DoPreview_Click();
+        QVERIFY(busyMeanwhile);
+        QCOMPARE(w.ListIn->count(), 0);
+    } else {
+        f.platform.queueAnswers({Answer::No});
+        w.DoRename_Click();
+        QVERIFY(w.DoRename->isEnabled());
+    }
+    QVERIFY(!QGuiApplication::overrideCursor());
+}
+
+QTEST_MAIN(BusyCursorTest)
+#include "test_busycursor.moc"

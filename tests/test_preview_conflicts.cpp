@@ -1,0 +1,142 @@
+#include "preview/PreviewEngine.h"
+#include "tests/support/JournalSupport.h"
+
+#include <QColor>
+#include <QTest>
+
+using namespace calvex;
+using namespace calvex::test;
+
+namespace {
+
+struct LineState {
+    QString tooltip;
+    bool coloured = false;
+};
+
+LineState stateOf(const LineList& list, const QString& line) {
+    const qsizetype row = list.lines().indexOf(line);
+    if (row < 0)
+        return {QStringLiteral("(no such line)"), false};
+    const QModelIndex index = list.lineModel()->index(int(row));
+    return {index.data(Qt::ToolTipRole).toString(),
+            index.data(Qt::ForegroundRole).value<QColor>().isValid() &&
+                index.data(Qt::BackgroundRole).value<QColor>().isValid()};
+}
+
+} // namespace
+
+// The preview marks each line whose proposed name a Rename would fail on,
+// without changing any line's text, and counts them under the list.
+class PreviewConflictsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void eachKind_data() {
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QStringList>("proposed");
+        QTest::addColumn<QStringList>("others"); // files in the folder outside the run
+        QTest::addColumn<int>("warned");         // the item whose line is marked, -1: none
+        QTest::addColumn<QString>("why");
+
+        QTest::newRow("clean renumbering through names the run frees")
+            << QStringList{"1", "2", "3"} << QStringList{"2", "3", "4"} << QStringList{} << -1
+            << "";
+        QTest::newRow("clean swap")
+            << QStringList{"a", "b"} << QStringList{"b", "a"} << QStringList{"c"} << -1 << "";
+        QTest::newRow("equal proposals: the later one")
+            << QStringList{"a", "b", "c"} << QStringList{"x", "x", "y"} << QStringList{} << 1
+            << "same name";
+        QTest::newRow("held by a file outside the run")
+            << QStringList{"a", "b"} << QStringList{"taken", "b2"} << QStringList{"taken"} << 0
+            << "already bears this name";
+        QTest::newRow("held by an item that keeps its name")
+            << QStringList{"a", "b"} << QStringList{"b", "b"} << QStringList{} << 0
+            << "already bears this name";
+        QTest::newRow("empty") << QStringList{"a", "b"} << QStringList{"", "b2"} << QStringList{}
+                               << 0 << "empty";
+        QTest::newRow("longer than 255 bytes")
+            << QStringList{"a", "b"} << QStringList{"b2", QString(128, QChar(0x00E9))}
+            << QStringList{} << 1 << "255 bytes";
+        QTest::newRow("holding a slash")
+            << QStringList{"a", "b"} << QStringList{"a2", "sub/b"} << QStringList{} << 1 << "\"/\"";
+        QTest::newRow("holding a NUL")
+            << QStringList{"a", "b"} << QStringList{QString("x") + QChar(0) + "y", "b2"}
+            << QStringList{} << 0 << "NUL";
+    }
+    void eachKind() {
+        QFETCH(QStringList, before);
+        QFETCH(QStringList, proposed);
+        QFETCH(QStringList, others);
+        QFETCH(int, warned);
+        QFETCH(QString, why);
+        Fixture fx;
+        CalvexMain& w = fx.open();
+        for (const QString& name : others)
+            fx.makeFile(name, "other");
+        loadWorklist(fx, before, proposed);
+        w.DoPreview_Click();
+
+        QStringList expectedLines;
+        for (int i = 0; i < before.size(); ++i)
+            expectedLines << numberedLine(i, proposed[i]);
+        QStringList shown = w.ListOut->lines();
+        shown.sort();
+        expectedLines.sort();
+        QCOMPARE(shown, expectedLines); // the texts are those of any preview
+        for (int i = 0; i < before.size(); ++i) {
+            const LineState state = stateOf(*w.ListOut, numberedLine(i, proposed[i]));
+            if (i == warned) {
+                QVERIFY2(state.tooltip.contains(why), qPrintable(state.tooltip));
+                QVERIFY(state.coloured);
+            } else {
+                QCOMPARE(state.tooltip, QString());
+                QVERIFY(!state.coloured);
+            }
+        }
+        QCOMPARE(w.ListOut->lineModel()->warningCount(), warned < 0 ? 0 : 1);
+        if (warned < 0)
+            QCOMPARE(w.ListOut->note(), QString());
+        else
+            QVERIFY(w.ListOut->note().startsWith("1 name will fail"));
+        QCOMPARE(w.SpanListOut->property("Caption").toString().toLower(),
+                 QString("preview list (%1 items)").arg(before.size()));
+    }
+
+    // As a user meets it: two names that become equal after a replace. The
+    // marks follow the lines through the sort and go when the conflict goes.
+    void replaceModeThroughTheWindow() {
+        Fixture fx;
+        CalvexMain& w = fx.open();
+        QStringList paths;
+        for (const QString& n : {"IMG_1.jpg", "notes.txt", "img_1.jpg", "IMG_2.jpg"})
+            paths << fx.makeFile(n);
+        fx.drop(paths);
+        QTest::keyClicks(w.TxFrom, "img_");
+        QTest::keyClicks(w.TxTo, "P");
+        QTest::keyClick(w.TxTo, Qt::Key_Return);
+
+        QStringList shown = w.ListOut->lines();
+        shown.sort();
+        QCOMPARE(shown, QStringList({"---", "P1.jpg", "P1.jpg", "P2.jpg"}));
+        QCOMPARE(w.ListOut->lineModel()->warningCount(), 1);
+        int marked = 0;
+        for (int row = 0; row < w.ListOut->count(); ++row) {
+            const QString tip = w.ListOut->lineModel()->index(row).data(Qt::ToolTipRole).toString();
+            if (!tip.isEmpty()) {
+                ++marked;
+                QCOMPARE(w.ListOut->lines().at(row), QString("P1.jpg"));
+            }
+        }
+        QCOMPARE(marked, 1);
+        QVERIFY(!w.ListOut->note().isEmpty());
+
+        w.TxFrom->clear();
+        QTest::keyClicks(w.TxFrom, "_1");
+        QTest::keyClick(w.TxFrom, Qt::Key_Return);
+        QCOMPARE(w.ListOut->lineModel()->warningCount(), 0);
+        QCOMPARE(w.ListOut->note(), QString());
+    }
+};
+
+QTEST_MAIN(PreviewConflictsTest)
+#include "test_preview_conflicts.moc"

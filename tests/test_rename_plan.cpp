@@ -1,0 +1,270 @@
+#include "journal/JournalReader.h"
+#include "journal/RenamePlan.h"
+#include "journal/RenameRun.h"
+#include "tests/support/JournalSupport.h"
+
+#include <QComboBox>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QMap>
+#include <QPushButton>
+#include <QTest>
+
+#include <cerrno>
+
+using namespace calvex;
+using namespace calvex::test;
+
+namespace {
+
+const QString kJournal = QStringLiteral("Log 2026.01.02 - 03.04.05.txt");
+
+// Every file of a folder with the checksum of its contents.
+QMap<QString, QByteArray> snapshot(const QString& folder) {
+    QMap<QString, QByteArray> out;
+    for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden))
+        out.insert(name,
+                   QCryptographicHash::hash(fileBytes(folder + name), QCryptographicHash::Sha256));
+    return out;
+}
+
+QStringList numbered(const QString& stem, int from, int count) {
+    QStringList names;
+    for (int i = 0; i < count; ++i)
+        names << stem + QString::number(from + i).rightJustified(3, u'0') + ".jpg";
+    return names;
+}
+
+struct Killed {};
+
+// The worklist arrays of a run over files of one folder, for the executor alone.
+struct Work {
+    QStringList fullPaths, folders, names, newNames;
+    Work(const QString& folder, const QStringList& before, const QStringList& proposed)
+        : folders(before.size(), folder), names(before), newNames(proposed) {
+        for (const QString& n : before)
+            fullPaths << folder + n;
+    }
+    RenameWorklist ref() { return {fullPaths, folders, names, newNames, qint32(names.size()) - 1}; }
+};
+
+} // namespace
+
+class RenamePlanTest : public QObject {
+    Q_OBJECT
+private slots:
+    // Runs that only succeed in a planned order, each undone from its journal
+    // to the exact starting state.
+    void roundTrip_data() {
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QStringList>("proposed");
+        QTest::newRow("renumbering 100 files by +1")
+            << numbered("Trip_", 1, 100) << numbered("Trip_", 2, 100);
+        QTest::newRow("renumbering 100 files by -1")
+            << numbered("Trip_", 1, 100) << numbered("Trip_", 0, 100);
+        QTest::newRow("a swap") << QStringList{"a", "b"} << QStringList{"b", "a"};
+        QTest::newRow("a three-cycle") << QStringList{"a", "b", "c"} << QStringList{"b", "c", "a"};
+        QTest::newRow("a chain mixed with unrelated items")
+            << QStringList{"01", "x", "02", "keep", "03", "y"}
+            << QStringList{"00", "x2", "01", "keep", "02", "y2"};
+        QTest::newRow("two swaps and a chain that runs into them")
+            << QStringList{"p", "q", "r", "s", "t"} << QStringList{"q", "p", "s", "r", "u"};
+    }
+    void roundTrip() {
+        QFETCH(QStringList, before);
+        QFETCH(QStringList, proposed);
+        Fixture fx;
+        CalvexMain& w = fx.open();
+        loadWorklist(fx, before, proposed);
+        const auto start = snapshot(fx.filesFolder());
+        QMap<QString, QByteArray> expected;
+        for (int i = 0; i < before.size(); ++i)
+            expected.insert(proposed[i], start.value(before[i]));
+
+        w.DoRename_Click();
+        QCOMPARE(fx.platform.yesNoCount(), 1); // no failure at all
+        QCOMPARE(snapshot(fx.filesFolder()), expected);
+        int same = 0;
+        for (int i = 0; i < before.size(); ++i) {
+            same += before[i] == proposed[i];
+            QCOMPARE(w.FullPaths[i], fx.filesFolder() + proposed[i]);
+        }
+        QCOMPARE(w.ListIn->lines().filter("[  OK  ] ").size(), before.size() - same);
+        QCOMPARE(w.ListIn->count(), before.size());
+        JournalContents journal;
+        QVERIFY(readJournal(fx.platform, fx.platform.folder + kJournal, journal).ok());
+        QCOMPARE(journal.announced, before.size() - 1);
+        QCOMPARE(journal.items(), before.size());
+
+        chooseJournal(w, kJournal);
+        QCOMPARE(fx.platform.okCount(), 0);
+        w.DoRename_Click();
+        QCOMPARE(fx.platform.yesNoCount(), 2);
+        QCOMPARE(snapshot(fx.filesFolder()), start);
+    }
+
+    // The plan itself: items that wait for nothing keep index order, a chain
+    // runs from its free end, a cycle goes through one temporary name.
+    void order_data() {
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QStringList>("proposed");
+        QTest::addColumn<QString>("steps"); // item and kind: m move, t/f to/from temporary, s same
+        QTest::newRow("independent")
+            << QStringList{"a", "b", "c"} << QStringList{"a2", "b", "c2"} << "0m 1s 2m";
+        QTest::newRow("chain") << QStringList{"1", "2", "3"} << QStringList{"2", "3", "4"}
+                               << "2m 1m 0m";
+        QTest::newRow("swap after an independent item")
+            << QStringList{"z", "a", "b"} << QStringList{"z2", "b", "a"} << "0m 1t 2m 1f";
+        QTest::newRow("a name taken by an item that keeps it")
+            << QStringList{"a", "b"} << QStringList{"b", "b"} << "0m 1s";
+    }
+    void order() {
+        QFETCH(QStringList, before);
+        QFETCH(QStringList, proposed);
+        QFETCH(QString, steps);
+        Work work("/f/", before, proposed);
+        const RenamePlan plan = planRename(work.fullPaths, work.folders, work.names, work.newNames,
+                                           qint32(before.size()) - 1);
+        QStringList got;
+        for (const PlanStep& s : plan.steps) {
+            const char kind = s.kind == PlanStep::Kind::Move            ? 'm'
+                              : s.kind == PlanStep::Kind::ToTemporary   ? 't'
+                              : s.kind == PlanStep::Kind::FromTemporary ? 'f'
+                              : s.kind == PlanStep::Kind::Same          ? 's'
+                                                                        : 'x';
+            got << QString::number(s.item) + QLatin1Char(kind);
+        }
+        QCOMPARE(got.join(' '), steps);
+    }
+
+    void temporaryNameShowsTheNameAndFits() {
+        QCOMPARE(temporaryName("IMG_0001.JPG", 3), QString(".calvex-tmp-3-IMG_0001.JPG"));
+        const QString longName =
+            QString(100, QChar(0x00E9)) + QString::fromUcs4(U"\U0001F600").repeated(20);
+        const QString temp = temporaryName(longName, 12);
+        QVERIFY(encodePath(temp).size() <= 255);
+        QVERIFY(encodePath(temp).size() > 250);
+        QVERIFY(longName.startsWith(temp.mid(QString(".calvex-tmp-12-").size())));
+        QVERIFY(!temp.back().isHighSurrogate());
+        QVERIFY(isTemporaryName(temp));
+    }
+
+    // The process dies just before the k-th rename of a three-cycle (a goes
+    // to its temporary name, c to a, b to c, a on to b). Every file is still
+    // there, and the journal restores them all.
+    void killedInACycle_data() {
+        QTest::addColumn<int>("killAt");
+        QTest::addColumn<QStringList>("onDisk");
+        QTest::newRow("before the first hop") << 1 << QStringList{"a", "b", "c", "other"};
+        QTest::newRow("under the temporary name")
+            << 2 << QStringList{".calvex-tmp-1-a", "b", "c", "other"};
+        QTest::newRow("halfway round") << 3 << QStringList{".calvex-tmp-1-a", "a", "b", "other"};
+        QTest::newRow("before the last hop")
+            << 4 << QStringList{".calvex-tmp-1-a", "a", "c", "other"};
+    }
+    void killedInACycle() {
+        QFETCH(int, killAt);
+        QFETCH(QStringList, onDisk);
+        Fixture fx;
+        const QStringList before{"a", "b", "c", "other"};
+        for (const QString& n : before)
+            fx.makeFile(n, n.toUtf8() + " contents");
+        const auto start = snapshot(fx.filesFolder());
+
+        Work work(fx.filesFolder(), before, {"b", "c", "a", "other2"});
+        int renames = 0;
+        fx.platform.beforeCall(ScriptedPlatform::Op::RenameFile, [&](const QString&) {
+            if (++renames == killAt)
+                throw Killed{};
+        });
+        try {
+            RenameRun run(fx.platform, work.ref());
+            qint32 index = 0;
+            QVERIFY(run.start(fx.platform.folder, fx.platform.now()));
+            run.renameItems(index);
+            QFAIL("the run was not killed");
+        } catch (const Killed&) {
+        }
+        fx.platform.beforeCall(ScriptedPlatform::Op::RenameFile, [](const QString&) {});
+        QCOMPARE(filesIn(fx.filesFolder()), onDisk);
+        // Every contents is still there, under one name or another.
+        const auto left = snapshot(fx.filesFolder());
+        QCOMPARE(QSet<QByteArray>(left.cbegin(), left.cend()),
+                 QSet<QByteArray>(start.cbegin(), start.cend()));
+        if (killAt > 1)
+            QCOMPARE(fileBytes(fx.filesFolder() + ".calvex-tmp-1-a"), QByteArray("a contents"));
+
+        CalvexMain& w = fx.open();
+        chooseJournal(w, kJournal);
+        QCOMPARE(fx.platform.okCount(), 1); // the journal ends before its announced items
+        fx.platform.queueAnswers({Answer::Yes});
+        fx.platform.defaultAnswer = Answer::No; // go on past a line whose rename never ran
+        w.DoRename_Click();
+        QCOMPARE(snapshot(fx.filesFolder()), start);
+    }
+
+    // A failure inside a cycle: the file that went to its temporary name is
+    // put back under its own name, whether the user cancels or goes on.
+    void cycleThatCannotClose_data() {
+        QTest::addColumn<Answer>("answer");
+        QTest::addColumn<QStringList>("status");
+        QTest::addColumn<int>("prompts");
+        QTest::newRow("Yes cancels") << Answer::Yes << QStringList{} << 2;
+        QTest::newRow("No goes on")
+            << Answer::No << QStringList{"[Error ] alpha", "[Error ] bravo", "[Error ] charlie"}
+            << 4;
+    }
+    void cycleThatCannotClose() {
+        QFETCH(Answer, answer);
+        QFETCH(QStringList, status);
+        QFETCH(int, prompts);
+        Fixture fx;
+        CalvexMain& w = fx.open();
+        loadWorklist(fx, {"alpha", "bravo", "charlie"}, {"bravo", "charlie", "alpha"});
+        const auto start = snapshot(fx.filesFolder());
+        fx.platform.failOn(ScriptedPlatform::Op::RenameFile, Failure{EACCES, "Permission denied"},
+                           1, 0, "charlie");
+        fx.platform.queueAnswers({Answer::Yes, answer});
+        fx.platform.defaultAnswer = answer;
+        w.DoRename_Click();
+        QCOMPARE(snapshot(fx.filesFolder()), start);
+        QStringList lines = w.ListIn->lines();
+        lines.sort();
+        QCOMPARE(lines, status);
+        QCOMPARE(fx.platform.yesNoCount(), prompts);
+        QVERIFY(fx.platform.prompts[1].text.startsWith("13\r\nPermission denied"));
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(w.FullPaths[i], fx.filesFolder() + w.Names[i]);
+
+        // The journal restores nothing that is not needed, and harms nothing.
+        chooseJournal(w, kJournal);
+        fx.platform.defaultAnswer = Answer::No;
+        w.DoRename_Click();
+        QCOMPARE(snapshot(fx.filesFolder()), start);
+    }
+
+    // Two items proposed the same name: the first keeps it, the later one
+    // fails without being tried, and nothing is overwritten.
+    void equalProposals() {
+        Fixture fx;
+        CalvexMain& w = fx.open();
+        loadWorklist(fx, {"a", "b", "c"}, {"x", "x", "y"});
+        fx.platform.queueAnswers({Answer::Yes, Answer::No});
+        fx.platform.resetCalls();
+        w.DoRename_Click();
+        QCOMPARE(filesIn(fx.filesFolder()), QStringList({"b", "x", "y"}));
+        QCOMPARE(fileBytes(fx.filesFolder() + "x"), QByteArray("a"));
+        QCOMPARE(fx.platform.calls(ScriptedPlatform::Op::RenameFile), 2);
+        QCOMPARE(fx.platform.yesNoCount(), 2);
+        QVERIFY2(fx.platform.prompts[1].text.contains("same name"),
+                 qPrintable(fx.platform.prompts[1].text));
+        QVERIFY(fx.platform.prompts[1].text.startsWith(QString::number(EEXIST) + "\r\n"));
+        QStringList lines = w.ListIn->lines();
+        lines.sort();
+        QCOMPARE(lines, QStringList({"[  OK  ] x", "[  OK  ] y", "[Error ] x"}));
+        QCOMPARE(crlfLines(fx.platform.folder + kJournal).size(), 4);
+    }
+};
+
+QTEST_MAIN(RenamePlanTest)
+#include "test_rename_plan.moc"
