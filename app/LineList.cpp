@@ -213,13 +213,15 @@ void SortedLineModel::addLines(const QStringList& lines, const QStringList& warn
             head = (head << 16) | (u < k.size() ? quint64(k[u]) : 0);
         entries[i] = {head, i};
     }
-    // Lines equal in key and text are the same line, so an unstable sort
-    // gives the same list.
+    // Equal lines keep their order, so that each keeps its own warning.
     std::sort(entries.begin(), entries.end(), [&](const Entry& a, const Entry& b) {
         if (a.head != b.head)
             return a.head < b.head;
-        const int c = key(a.index, shared).compare(key(b.index, shared));
-        return c != 0 ? c < 0 : m_lines.at(a.index) < m_lines.at(b.index);
+        if (const int c = key(a.index, shared).compare(key(b.index, shared)); c != 0)
+            return c < 0;
+        if (const int c = m_lines.at(a.index).compare(m_lines.at(b.index)); c != 0)
+            return c < 0;
+        return a.index < b.index;
     });
     QStringList sorted;
     sorted.reserve(n);
@@ -229,8 +231,8 @@ void SortedLineModel::addLines(const QStringList& lines, const QStringList& warn
     if (!m_warnings.isEmpty()) {
         QStringList warningsSorted;
         warningsSorted.reserve(n);
-        for (qsizetype i : order)
-            warningsSorted.append(std::move(m_warnings[i]));
+        for (const Entry& e : entries)
+            warningsSorted.append(std::move(m_warnings[e.index]));
         m_warnings = std::move(warningsSorted);
     }
     endResetModel();

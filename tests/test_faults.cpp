@@ -248,7 +248,8 @@ Run restoreFrom(Fixture& fx, const QString& journalPath, QStringList* loadMessag
 
 int journalItems(const QString& path, Outcome* result = nullptr) {
     JournalContents contents;
-    const Outcome r = readJournalBytes(fileBytes(path), path, contents);
+    const Outcome r = readJournalBytes(fileBytes(path), path, contents,
+                                       [](const QString& p) { return QFileInfo::exists(p); });
     if (result)
         *result = r;
     return r ? static_cast<int>(contents.items()) : -1 - static_cast<int>(contents.items());
@@ -359,6 +360,8 @@ class FaultTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() {
+        // The windows make their data folder the current one.
+        m_tablePath = QDir::current().absoluteFilePath(QStringLiteral("fault-table.txt"));
         if (::geteuid() != 0)
             qWarning("not root: the faults that need mounts, chattr or namespaces are skipped");
     }
@@ -385,7 +388,7 @@ private slots:
                     .arg(lost);
         std::printf("\n%s", text.toUtf8().constData());
         std::fflush(stdout);
-        QFile out(QStringLiteral("fault-table.txt"));
+        QFile out(m_tablePath);
         if (out.open(QIODevice::WriteOnly | QIODevice::Truncate))
             out.write(text.toUtf8());
     }
@@ -1021,7 +1024,7 @@ private slots:
         int restored = 0, lost = 0, undidSome = 0;
         for (const auto& [label, bytes] : variants) {
             JournalContents read;
-            readJournalBytes(bytes, "damaged", read);
+            readJournalBytes(bytes, "damaged", read, [](const QString&) { return false; });
             QVERIFY2(read.items() <= bytes.size() / 3, qPrintable(label));
 
             // Back to the state the run left, then the damaged journal restored.
@@ -1091,6 +1094,9 @@ private slots:
         tally.done(
             QStringLiteral("%1 damaged history files read, none crashed").arg(variants.size()), 0);
     }
+
+private:
+    QString m_tablePath;
 };
 
 QTEST_MAIN(FaultTest)

@@ -38,7 +38,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
 
     JournalContents journal;
-    const Outcome read = readJournalBytes(bytes, QStringLiteral("fuzz"), journal);
+    // Files "exist" by a property of their path, so that both ways of
+    // settling an item that went through a temporary name are taken.
+    const Outcome read = readJournalBytes(bytes, QStringLiteral("fuzz"), journal,
+                                          [](const QString& p) { return qHash(p) % 2 == 0; });
     check(journal.items() <= static_cast<qsizetype>(size / 3), "journal items fit the file");
     check(journal.givenNames.size() == journal.items() &&
               journal.priorNames.size() == journal.items(),
