@@ -8,6 +8,10 @@ Outcome readHistoryFile(Platform& platform, const QString& path, QStringList& te
     QByteArray bytes;
     if (Outcome r = platform.readFile(path, bytes); !r)
         return r;
+    return readHistoryBytes(std::move(bytes), path, texts);
+}
+
+Outcome readHistoryBytes(QByteArray bytes, const QString& path, QStringList& texts) {
     FieldReader reader(std::move(bytes));
     while (!reader.atEnd()) {
         QString text;

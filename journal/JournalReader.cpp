@@ -15,6 +15,13 @@ Outcome readJournal(Platform& platform, const QString& path, JournalContents& ou
     QByteArray bytes;
     if (Outcome r = platform.readFile(path, bytes); !r)
         return r;
+    return readJournalBytes(std::move(bytes), path, out,
+                            [&platform](const QString& p) { return platform.pathExists(p); });
+}
+
+Outcome readJournalBytes(QByteArray bytes, const QString& path, JournalContents& out,
+                         const std::function<bool(const QString&)>& exists) {
+    out = {};
     FieldReader reader(std::move(bytes));
 
     qint64 count = 0;
@@ -70,7 +77,7 @@ Outcome readJournal(Platform& platform, const QString& path, JournalContents& ou
         for (auto it = hops.cbegin(); it != hops.cend(); ++it) {
             const QString& folder = out.folders.at(it.key());
             QString& given = out.givenNames[it.key()];
-            if (!platform.pathExists(folder + given) && platform.pathExists(folder + it.value()))
+            if (!exists(folder + given) && exists(folder + it.value()))
                 given = it.value();
         }
     };

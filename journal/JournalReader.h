@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include <functional>
+
 namespace calvex {
 
 // A journal as read back for Restore: the count of line 1 and the items read
@@ -26,5 +28,9 @@ struct JournalContents {
 // read whole; its failure says how many were read. Memory grows with the file,
 // never with the count on line 1.
 Outcome readJournal(Platform& platform, const QString& path, JournalContents& out);
+// The same for a journal's bytes already in memory; path only names it in
+// failures, and exists answers where a file is found.
+Outcome readJournalBytes(QByteArray bytes, const QString& path, JournalContents& out,
+                         const std::function<bool(const QString&)>& exists);
 
 } // namespace calvex

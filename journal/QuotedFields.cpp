@@ -4,6 +4,26 @@
 
 namespace calvex {
 
+namespace {
+
+// The text of a field, or a failure when its bytes are not valid UTF-8.
+Outcome decodeField(const char* data, qsizetype size, qsizetype start, QString& value) {
+    const QByteArray bytes = QByteArray::fromRawData(data, size);
+    QString text = QString::fromUtf8(bytes);
+    if (text.toUtf8() != bytes)
+        return Failure{EILSEQ,
+                       QStringLiteral("A field is not valid UTF-8 text (from byte %1)").arg(start)};
+    value = std::move(text);
+    return {};
+}
+
+} // namespace
+
+FieldReader::FieldReader(QByteArray bytes) : m_bytes(std::move(bytes)) {
+    if (m_bytes.startsWith("\xEF\xBB\xBF"))
+        m_pos = 3;
+}
+
 Outcome FieldReader::readField(QString& value) {
     if (atEnd())
         return Failure{ENODATA, QStringLiteral("Read past the end of the file")};
@@ -14,10 +34,10 @@ Outcome FieldReader::readField(QString& value) {
         qsizetype end = m_pos;
         while (end < size && data[end] != ',' && data[end] != '\r' && data[end] != '\n')
             ++end;
-        value = QString::fromUtf8(data + m_pos, end - m_pos);
+        const qsizetype start = m_pos;
         m_pos = end;
         skipSeparator();
-        return {};
+        return decodeField(data + start, end - start, start, value);
     }
 
     const qsizetype start = m_pos;
@@ -44,8 +64,7 @@ Outcome FieldReader::readField(QString& value) {
     while (m_pos < size && data[m_pos] != ',' && data[m_pos] != '\r' && data[m_pos] != '\n')
         ++m_pos;
     skipSeparator();
-    value = QString::fromUtf8(text);
-    return {};
+    return decodeField(text.constData(), text.size(), start, value);
 }
 
 Outcome FieldReader::readNumber(qint64& value) {

@@ -11,14 +11,16 @@ namespace calvex {
 // lines. A field ends at a comma or a line end (CR LF, or a lone LF or CR in
 // a file edited by hand). A field that begins with a double quote runs to its
 // closing quote, commas and line breaks included; a doubled quote inside it
-// stands for one quote. The text is UTF-8.
+// stands for one quote. The text is UTF-8; a byte-order mark that an editor
+// put at the start is skipped. A field that is not valid UTF-8 fails: its
+// decoded text would name another file (one whose name holds U+FFFD).
 //
 // The reader never looks outside the bytes it was given and every field read
 // consumes at least one byte, so damaged input ends in a Failure, never in a
 // loop or a crash.
 class FieldReader {
 public:
-    explicit FieldReader(QByteArray bytes) : m_bytes(std::move(bytes)) {}
+    explicit FieldReader(QByteArray bytes);
 
     bool atEnd() const { return m_pos >= m_bytes.size(); }
     qsizetype remaining() const { return m_bytes.size() - m_pos; }

@@ -55,6 +55,38 @@ bool sameFile(const QByteArray& a, const QByteArray& b) {
            sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
+// Whether the only entry of folder whose name equals wanted, letter case
+// ignored, is `name`: then a target seen under wanted is the file itself. File
+// systems through FUSE may give one file another inode number under each
+// spelling, so comparing inodes alone misses it.
+bool onlyCaseMatchIs(const QByteArray& folder, const QString& wanted, const QByteArray& name) {
+    DIR* dir = ::opendir(folder.constData());
+    if (!dir)
+        return false;
+    int matches = 0;
+    bool itself = false;
+    while (dirent* e = ::readdir(dir)) {
+        const QByteArray entry(e->d_name);
+        if (decodePath(entry).compare(wanted, Qt::CaseInsensitive) == 0) {
+            ++matches;
+            itself = itself || entry == name;
+        }
+    }
+    ::closedir(dir);
+    return matches == 1 && itself;
+}
+
+// At most max bytes of a name, not cutting a UTF-8 sequence in two: some file
+// systems refuse names that are not valid UTF-8.
+QByteArray leftOfName(const QByteArray& name, qsizetype max) {
+    if (name.size() <= max)
+        return name;
+    qsizetype n = max;
+    while (n > 0 && (static_cast<unsigned char>(name.at(n)) & 0xC0) == 0x80)
+        --n;
+    return name.left(n);
+}
+
 bool folderHoldsExactName(const QByteArray& folder, const QByteArray& name) {
     DIR* dir = ::opendir(folder.constData());
     if (!dir)
@@ -227,11 +259,12 @@ Outcome PosixPlatform::renameFile(const QString& from, const QString& to) {
         const QString oldName = decodePath(nameOf(src));
         const QString wanted = decodePath(newName);
         if (oldName != wanted && oldName.compare(wanted, Qt::CaseInsensitive) == 0 &&
-            sameFile(src, dst) && !folderHoldsExactName(folderOf(dst), newName)) {
+            !folderHoldsExactName(folderOf(dst), newName) &&
+            (sameFile(src, dst) || onlyCaseMatchIs(folderOf(dst), wanted, nameOf(src)))) {
             QByteArray temp;
             for (int attempt = 0; attempt < 100; ++attempt) {
                 temp = folderOf(src) + ".calvex-" + QByteArray::number(::getpid()) + "-" +
-                       QByteArray::number(attempt) + "-" + nameOf(src).left(180);
+                       QByteArray::number(attempt) + "-" + leftOfName(nameOf(src), 180);
                 if (!exists(temp))
                     break;
             }

@@ -216,6 +216,11 @@ private slots:
         QTest::newRow("damaged end keeps the texts before it")
             << QByteArray("\"a\"\r\n\"b") << false << QStringList{"", "a"}
             << QString::number(EBADMSG) + "\r\nA quoted field is not closed";
+        QTest::newRow("a byte-order mark is not part of the first text")
+            << QByteArray("\xEF\xBB\xBF\"a\"\r\n") << false << QStringList{"", "a"} << "";
+        QTest::newRow("a text that is not UTF-8 ends the history before it")
+            << QByteArray("\"a\"\r\n\"b\xFE\"\r\n\"c\"\r\n") << false << QStringList{"", "a"}
+            << QString::number(EILSEQ) + "\r\nA field is not valid UTF-8 text";
         QTest::newRow("a file that cannot be read")
             << historyFile({"a"}) << true << QStringList{""} << "13\r\nPermission denied";
     }

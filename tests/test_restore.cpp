@@ -152,6 +152,17 @@ private slots:
         QTest::newRow("edited by hand: bare fields, LF line ends, no last line end")
             << QByteArray("1\n/t/,n,o\n\"/u/\" ,\"m\",\"p\"") << 1 << QStringList{"/t/", "/u/"}
             << QStringList{"n", "m"} << QStringList{"o", "p"} << true << "";
+        QTest::newRow("saved by an editor with a byte-order mark")
+            << QByteArray("\xEF\xBB\xBF" "0\r\n\"/t/\",\"n\",\"o\"\r\n") << 0 << QStringList{"/t/"}
+            << QStringList{"n"} << QStringList{"o"} << true << "";
+        // Decoded, the bytes would name the file whose name holds U+FFFD.
+        QTest::newRow("a name that is not UTF-8 ends the journal before it")
+            << QByteArray("1\r\n\"/t/\",\"n\",\"o\"\r\n\"/t/\",\"x\xFF\",\"y\"\r\n") << 0
+            << QStringList{"/t/"} << QStringList{"n"} << QStringList{"o"} << true
+            << QString::number(EILSEQ) + "\r\nA field is not valid UTF-8 text";
+        QTest::newRow("a bare field that is not UTF-8")
+            << QByteArray("0\r\n/t/,x\xC3,y\r\n") << -1 << none << none << none << false
+            << QString::number(EILSEQ) + "\r\nA field is not valid UTF-8 text";
     }
     void readingJournals() {
         QFETCH(QByteArray, content);

@@ -1,0 +1,59 @@
+// Preloaded into a Rename run to make a file appear at the target name in the
+// instant between the renamer's checks and its rename, as another program
+// may. Driven by the environment:
+//   CALVEX_INTRUDE_NAME  the target name (last path part) to intrude on
+//   CALVEX_INTRUDE_AT    the call just before which it appears: renameat2 or link
+//   CALVEX_NO_NOREPLACE  renameat2 with RENAME_NOREPLACE fails with EINVAL, as on
+//                        a file system that does not offer it
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <stdio.h>
+#include <unistd.h>
+
+namespace {
+
+void intrude(const char* call, const char* path) {
+    const char* name = std::getenv("CALVEX_INTRUDE_NAME");
+    const char* at = std::getenv("CALVEX_INTRUDE_AT");
+    if (!name || !at || std::strcmp(at, call) != 0)
+        return;
+    const char* slash = std::strrchr(path, '/');
+    if (std::strcmp(slash ? slash + 1 : path, name) != 0)
+        return;
+    const int saved = errno;
+    const int fd = ::open(path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd >= 0) {
+        static const char text[] = "written by another program\n";
+        (void)!::write(fd, text, sizeof text - 1);
+        ::close(fd);
+    }
+    errno = saved;
+}
+
+template <typename F> F next(const char* symbol) {
+    return reinterpret_cast<F>(::dlsym(RTLD_NEXT, symbol));
+}
+
+} // namespace
+
+extern "C" int renameat2(int oldDir, const char* oldPath, int newDir, const char* newPath,
+                         unsigned int flags) {
+    using Fn = int (*)(int, const char*, int, const char*, unsigned int);
+    static Fn real = next<Fn>("renameat2");
+    intrude("renameat2", newPath);
+    if ((flags & RENAME_NOREPLACE) && std::getenv("CALVEX_NO_NOREPLACE")) {
+        errno = EINVAL;
+        return -1;
+    }
+    return real(oldDir, oldPath, newDir, newPath, flags);
+}
+
+extern "C" int link(const char* oldPath, const char* newPath) {
+    using Fn = int (*)(const char*, const char*);
+    static Fn real = next<Fn>("link");
+    intrude("link", newPath);
+    return real(oldPath, newPath);
+}

@@ -1,0 +1,1103 @@
+// Real faults on real file systems, each set up and torn down here, and after
+// each the promise checked: every file is renamed as proposed or left as it
+// was, nothing is overwritten, every failure reaches the user with its cause,
+// and the journal brings every renamed file back. Needs root for the mounts,
+// chattr and namespaces; where the machine refuses a step, the fault is
+// skipped with a message that names it. The closing table goes to the log and
+// to fault-table.txt in the working folder.
+#include "journal/HistoryFile.h"
+#include "journal/JournalReader.h"
+#include "tests/support/JournalSupport.h"
+
+#include <QComboBox>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QTest>
+
+#include <cerrno>
+#include <cstdio>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace calvex;
+using namespace calvex::test;
+
+namespace {
+
+// ---- The closing table ------------------------------------------------------
+
+struct TableRow {
+    QString fault;
+    QString outcome;
+    int lost = 0;
+    bool skipped = false;
+};
+
+QList<TableRow>& table() {
+    static QList<TableRow> rows;
+    return rows;
+}
+
+// One fault of the table; a fault whose checks stopped early is entered as
+// failed.
+class Tally {
+public:
+    explicit Tally(QString fault) {
+        m_row.fault = std::move(fault);
+        if (const char* tag = QTest::currentDataTag())
+            m_row.fault += QStringLiteral(": ") + QString::fromUtf8(tag);
+    }
+    ~Tally() {
+        if (!m_done)
+            m_row.outcome = QStringLiteral("FAILED (see the log above)");
+        table().append(m_row);
+    }
+    void done(const QString& outcome, int lost) {
+        m_row.outcome = outcome;
+        m_row.lost = lost;
+        m_done = true;
+    }
+    void skipped(const QString& why) {
+        m_row.outcome = QStringLiteral("skipped: ") + why;
+        m_row.skipped = true;
+        m_done = true;
+    }
+
+private:
+    TableRow m_row;
+    bool m_done = false;
+};
+
+#define SKIP_FAULT(tally, why)                                                                     \
+    do {                                                                                           \
+        const QString skipText_ = (why);                                                           \
+        (tally).skipped(skipText_);                                                                \
+        QSKIP(qPrintable(skipText_));                                                              \
+    } while (false)
+
+// ---- Files on disk, by name bytes and content checksum --------------------------
+
+using Snapshot = QMap<QByteArray, QByteArray>; // name bytes -> SHA-1 of the contents
+
+Snapshot snapshot(const QString& folder) {
+    Snapshot out;
+    const QByteArray f = encodePath(folder);
+    DIR* dir = ::opendir(f.constData());
+    if (!dir)
+        return out;
+    while (dirent* e = ::readdir(dir)) {
+        const QByteArray name(e->d_name);
+        struct stat st;
+        const QByteArray path = f + name;
+        if (::lstat(path.constData(), &st) != 0 || !S_ISREG(st.st_mode))
+            continue;
+        QByteArray contents;
+        const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+        if (fd >= 0) {
+            char buffer[4096];
+            ssize_t n;
+            while ((n = ::read(fd, buffer, sizeof buffer)) > 0)
+                contents.append(buffer, n);
+            ::close(fd);
+        }
+        out.insert(name, QCryptographicHash::hash(contents, QCryptographicHash::Sha1));
+    }
+    ::closedir(dir);
+    return out;
+}
+
+// Files of `before` whose contents are found under no name of `after`: lost or damaged.
+int lostFiles(const Snapshot& before, const Snapshot& after) {
+    QList<QByteArray> left = after.values();
+    int lost = 0;
+    for (const QByteArray& sum : before) {
+        const qsizetype at = left.indexOf(sum);
+        if (at < 0)
+            ++lost;
+        else
+            left.removeAt(at);
+    }
+    return lost;
+}
+
+QStringList namesOf(const Snapshot& s) {
+    QStringList names;
+    for (auto it = s.begin(); it != s.end(); ++it)
+        names.append(QString::fromUtf8(it.key()));
+    names.sort();
+    return names;
+}
+
+// A file with contents of its own, so that its checksum tells it apart.
+QString makeFile(const QString& folder, const QString& name) {
+    static int serial = 0;
+    const QString path = folder + name;
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly))
+        f.write("contents " + QByteArray::number(++serial) + " of " + name.toUtf8());
+    return path;
+}
+
+QStringList makeFiles(const QString& folder, const QStringList& names) {
+    QStringList paths;
+    for (const QString& n : names)
+        paths.append(makeFile(folder, n));
+    return paths;
+}
+
+// ---- Machine set-up steps ---------------------------------------------------------
+
+struct Command {
+    bool ok = false;
+    QString output;
+};
+
+Command command(const QString& program, const QStringList& args) {
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(program, args);
+    Command c;
+    if (!p.waitForStarted(10000)) {
+        c.output = program + QStringLiteral(": cannot be started");
+        return c;
+    }
+    p.waitForFinished(60000);
+    c.output = QString::fromLocal8Bit(p.readAll()).trimmed();
+    c.ok = p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    if (c.output.isEmpty() && !c.ok)
+        c.output = program + QStringLiteral(" failed");
+    return c;
+}
+
+// Undoes a set-up step when the test ends, however it ends.
+struct Undo {
+    QList<std::function<void()>> steps;
+    ~Undo() {
+        for (qsizetype i = steps.size() - 1; i >= 0; --i)
+            steps[i]();
+    }
+    void add(std::function<void()> step) { steps.append(std::move(step)); }
+};
+
+void unmount(const QString& dir) {
+    if (!command(QStringLiteral("umount"), {dir}).ok &&
+        !command(QStringLiteral("fusermount"), {QStringLiteral("-u"), dir}).ok)
+        command(QStringLiteral("umount"), {QStringLiteral("-l"), dir});
+}
+
+// ---- Runs through the window ------------------------------------------------------
+
+struct Run {
+    QStringList status;  // the worklist display after the run
+    QStringList prompts; // every prompt after "Confirm file rename?"
+    QString journal;     // the journal the run wrote, empty when none
+    QList<int> numbers() const {
+        QList<int> out;
+        for (const QString& p : prompts)
+            out.append(p.section(QStringLiteral("\r\n"), 0, 0).toInt());
+        return out;
+    }
+};
+
+// Confirms Rename and goes on at every failure.
+Run confirmRename(Fixture& fx) {
+    CalvexMain& w = *fx.window;
+    const QStringList before = journalsIn(fx);
+    fx.platform.prompts.clear();
+    fx.platform.queueAnswers({Answer::Yes});
+    fx.platform.defaultAnswer = Answer::No;
+    w.DoRename_Click();
+    Run r;
+    r.status = w.ListIn->lines();
+    for (qsizetype i = 1; i < fx.platform.prompts.size(); ++i)
+        r.prompts.append(fx.platform.prompts[i].text);
+    for (const QString& j : journalsIn(fx))
+        if (!before.contains(j))
+            r.journal = fx.platform.folder + j;
+    return r;
+}
+
+// The files at paths, proposed the given names, renamed.
+Run renameInWindow(Fixture& fx, const QStringList& paths, const QStringList& proposed) {
+    fx.drop(paths);
+    fx.window->OptRestore->setChecked(true); // the preview keeps the names proposed here
+    fx.window->NewNames = proposed;
+    return confirmRename(fx);
+}
+
+// Chooses the journal and renames: the restore. loadMessages gets the OK
+// messages of the choice.
+Run restoreFrom(Fixture& fx, const QString& journalPath, QStringList* loadMessages = nullptr) {
+    fx.window->UpdateStoredLists(); // lists a journal written by the test
+    fx.platform.prompts.clear();
+    chooseJournal(*fx.window, QFileInfo(journalPath).fileName());
+    if (loadMessages) {
+        loadMessages->clear();
+        for (const auto& p : fx.platform.prompts)
+            loadMessages->append(p.text);
+    }
+    return confirmRename(fx);
+}
+
+int journalItems(const QString& path, Outcome* result = nullptr) {
+    JournalContents contents;
+    const Outcome r = readJournalBytes(fileBytes(path), path, contents,
+                                       [](const QString& p) { return QFileInfo::exists(p); });
+    if (result)
+        *result = r;
+    return r ? static_cast<int>(contents.items()) : -1 - static_cast<int>(contents.items());
+}
+
+// ---- Runs in a child process ------------------------------------------------------
+
+Run runChild(const QStringList& wrapper, const QStringList& args, const QProcessEnvironment& env,
+             bool* ok) {
+    QProcess p;
+    p.setProcessEnvironment(env);
+    QStringList all = wrapper;
+    all << QStringLiteral(FAULT_CHILD) << args;
+    p.start(all.takeFirst(), all);
+    *ok = p.waitForStarted(10000) && p.waitForFinished(120000) &&
+          p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    if (!*ok)
+        qWarning("child: %s", p.readAllStandardError().constData());
+    Run r;
+    for (const QByteArray& line : p.readAllStandardOutput().split('\n')) {
+        const QString kind = QString::fromLatin1(line.left(line.indexOf(' ')));
+        const QString text =
+            QString::fromUtf8(QByteArray::fromPercentEncoding(line.mid(line.indexOf(' ') + 1)));
+        if (kind == QLatin1String("status"))
+            r.status.append(text);
+        else if (kind == QLatin1String("prompt"))
+            r.prompts.append(text);
+        else if (kind == QLatin1String("journal"))
+            r.journal = text;
+    }
+    r.status.sort();
+    return r;
+}
+
+QStringList pairArgs(const QString& data, const QString& folder, const QStringList& pairs) {
+    QStringList args{QStringLiteral("pairs"), data, folder};
+    for (const QString& s : pairs)
+        args.append(QString::fromLatin1(s.toUtf8().toPercentEncoding()));
+    return args;
+}
+
+QProcessEnvironment childEnvironment() {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    // A sanitized build puts its runtime first; the preloaded file follows it.
+    env.insert(QStringLiteral("ASAN_OPTIONS"),
+               env.value(QStringLiteral("ASAN_OPTIONS")) +
+                   QStringLiteral(":verify_asan_link_order=0:detect_leaks=0"));
+    return env;
+}
+
+QStringList sortedStatus(QStringList s) {
+    s.sort();
+    return s;
+}
+
+QString errnoName(int n) {
+    switch (n) {
+    case EEXIST:
+        return QStringLiteral("EEXIST");
+    case ENOENT:
+        return QStringLiteral("ENOENT");
+    case EROFS:
+        return QStringLiteral("EROFS");
+    case EPERM:
+        return QStringLiteral("EPERM");
+    case EACCES:
+        return QStringLiteral("EACCES");
+    case ENOSPC:
+        return QStringLiteral("ENOSPC");
+    case ENAMETOOLONG:
+        return QStringLiteral("ENAMETOOLONG");
+    case EINVAL:
+        return QStringLiteral("EINVAL");
+    case EILSEQ:
+        return QStringLiteral("EILSEQ");
+    case ENODATA:
+        return QStringLiteral("ENODATA");
+    case 0:
+        return QStringLiteral("ok");
+    default:
+        return QString::number(n);
+    }
+}
+
+// What the folder's file system offers for a rename that must not replace.
+QString probeRename(const QString& folder) {
+    const QByteArray a = encodePath(folder + QStringLiteral(".probe-a"));
+    const QByteArray b = encodePath(folder + QStringLiteral(".probe-b"));
+    const QByteArray c = encodePath(folder + QStringLiteral(".probe-c"));
+    ::close(::open(a.constData(), O_WRONLY | O_CREAT, 0644));
+    const int r = ::renameat2(AT_FDCWD, a.constData(), AT_FDCWD, b.constData(), RENAME_NOREPLACE);
+    const int renameErr = r == 0 ? 0 : errno;
+    const QByteArray& now = r == 0 ? b : a;
+    const int l = ::link(now.constData(), c.constData());
+    const int linkErr = l == 0 ? 0 : errno;
+    ::unlink(a.constData());
+    ::unlink(b.constData());
+    ::unlink(c.constData());
+    return QStringLiteral("NOREPLACE %1, link %2").arg(errnoName(renameErr), errnoName(linkErr));
+}
+
+const QString kFailureTail = QStringLiteral("\r\n\r\nWant to cancel the renaming process?");
+
+} // namespace
+
+class FaultTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        // The windows make their data folder the current one.
+        m_tablePath = QDir::current().absoluteFilePath(QStringLiteral("fault-table.txt"));
+        if (::geteuid() != 0)
+            qWarning("not root: the faults that need mounts, chattr or namespaces are skipped");
+    }
+
+    void cleanupTestCase() {
+        int skipped = 0, lost = 0;
+        QString text;
+        qsizetype width = 5;
+        for (const TableRow& r : table())
+            width = qMax(width, r.fault.size());
+        text += QStringLiteral("%1  %2  %3\n")
+                    .arg(QStringLiteral("fault").leftJustified(width), QStringLiteral("lost"),
+                         QStringLiteral("outcome"));
+        for (const TableRow& r : table()) {
+            skipped += r.skipped ? 1 : 0;
+            lost += r.lost;
+            text += QStringLiteral("%1  %2  %3\n")
+                        .arg(r.fault.leftJustified(width),
+                             QString::number(r.lost).rightJustified(4), r.outcome);
+        }
+        text += QStringLiteral("faults tried: %1, skipped: %2, files lost: %3\n")
+                    .arg(table().size())
+                    .arg(skipped)
+                    .arg(lost);
+        std::printf("\n%s", text.toUtf8().constData());
+        std::fflush(stdout);
+        QFile out(m_tablePath);
+        if (out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            out.write(text.toUtf8());
+    }
+
+    // The target name is taken by a file outside the worklist, in each mode.
+    void targetExists_data() {
+        QTest::addColumn<QString>("mode");
+        QTest::newRow("Replace mode") << "replace";
+        QTest::newRow("Recreate mode") << "recreate";
+        QTest::newRow("Restore mode, the old name taken meanwhile") << "restore";
+    }
+    void targetExists() {
+        QFETCH(QString, mode);
+        Tally tally(QStringLiteral("target exists"));
+        Fixture fx;
+        CalvexMain& w = fx.open();
+        const QString folder = fx.filesFolder();
+        Run run;
+        QString taken;
+        if (mode == QLatin1String("replace")) {
+            const QStringList paths = makeFiles(folder, {"a1.txt", "a2.txt"});
+            taken = makeFile(folder, "b1.txt");
+            fx.drop(paths);
+            w.TxFrom->setText("a");
+            w.TxTo->setText("b");
+            run = confirmRename(fx);
+            QCOMPARE(sortedStatus(run.status), QStringList({"[  OK  ] b2.txt", "[Error ] b1.txt"}));
+        } else if (mode == QLatin1String("recreate")) {
+            const QStringList paths = makeFiles(folder, {"a.txt", "b.txt"});
+            taken = makeFile(folder, "n001.txt");
+            fx.drop(paths);
+            w.OptReprocess->click();
+            w.TxTo->setText("n");
+            run = confirmRename(fx);
+            QCOMPARE(sortedStatus(run.status),
+                     QStringList({"[  OK  ] n000.txt", "[Error ] n001.txt"}));
+        } else {
+            // Restore proposes the old name, which another file took meanwhile.
+            const Run first =
+                renameInWindow(fx, makeFiles(folder, {"a.txt", "c.txt"}), {"b.txt", "d.txt"});
+            QCOMPARE(first.prompts, QStringList());
+            taken = makeFile(folder, "a.txt");
+            run = restoreFrom(fx, first.journal);
+            QCOMPARE(sortedStatus(run.status), QStringList({"[  OK  ] c.txt", "[Error ] a.txt"}));
+        }
+        const Snapshot before = snapshot(folder);
+        QCOMPARE(run.numbers(), QList<int>{EEXIST});
+        QVERIFY(run.prompts[0].endsWith(kFailureTail));
+        QCOMPARE(journalItems(run.journal), 2);
+        const QByteArray takenSum = before.value(encodePath(QFileInfo(taken).fileName()));
+        QVERIFY(!takenSum.isEmpty());
+
+        // The run undone: the file that was renamed goes back, the taken name
+        // keeps its own file.
+        const Run back = restoreFrom(fx, run.journal);
+        const Snapshot after = snapshot(folder);
+        QCOMPARE(after.value(encodePath(QFileInfo(taken).fileName())), takenSum);
+        QCOMPARE(after.size(), before.size());
+        QCOMPARE(back.status.filter("[  OK  ]").size(), 1);
+        const int lost = lostFiles(before, after);
+        tally.done(QStringLiteral("refused with EEXIST, the other file intact; run undone"), lost);
+        QCOMPARE(lost, 0);
+    }
+
+    // Another program creates the target in the instant before the rename.
+    void targetAppearsAtTheLastMoment_data() {
+        QTest::addColumn<QString>("at");
+        QTest::addColumn<bool>("noReplaceMissing");
+        QTest::newRow("before renameat2") << "renameat2" << false;
+        QTest::newRow("before link, on a file system without NOREPLACE") << "link" << true;
+    }
+    void targetAppearsAtTheLastMoment() {
+        QFETCH(QString, at);
+        QFETCH(bool, noReplaceMissing);
+        Tally tally(QStringLiteral("target appears before the rename"));
+        QTemporaryDir data, files;
+        const QString folder = files.path() + "/";
+        makeFiles(folder, {"a.txt", "b.txt"});
+        const Snapshot before = snapshot(folder);
+
+        QProcessEnvironment env = childEnvironment();
+        env.insert("LD_PRELOAD", TARGET_SHIM);
+        env.insert("CALVEX_INTRUDE_NAME", "x.txt");
+        env.insert("CALVEX_INTRUDE_AT", at);
+        if (noReplaceMissing)
+            env.insert("CALVEX_NO_NOREPLACE", "1");
+        bool ok = false;
+        const Run run =
+            runChild({}, pairArgs(data.path() + "/", folder, {"a.txt", "x.txt", "b.txt", "y.txt"}),
+                     env, &ok);
+        QVERIFY(ok);
+        QCOMPARE(run.status, QStringList({"[  OK  ] y.txt", "[Error ] x.txt"}));
+        QCOMPARE(run.numbers(), QList<int>{EEXIST});
+        const Snapshot after = snapshot(folder);
+        QCOMPARE(namesOf(after), QStringList({"a.txt", "x.txt", "y.txt"}));
+        QCOMPARE(after.value("a.txt"), before.value("a.txt"));
+        QCOMPARE(QFile(folder + "x.txt").size(), qint64(27)); // the other program's file
+        QCOMPARE(journalItems(run.journal), 2);
+        const int lost = lostFiles(before, after);
+        tally.done(QStringLiteral("refused with EEXIST, the new file intact"), lost);
+        QCOMPARE(lost, 0);
+    }
+
+    void sourceVanished() {
+        Tally tally(QStringLiteral("source vanished between preview and rename"));
+        Fixture fx;
+        CalvexMain& w = fx.open();
+        const QString folder = fx.filesFolder();
+        fx.drop(makeFiles(folder, {"a.txt", "b.txt", "c.txt"}));
+        w.TxFrom->setText(".txt");
+        w.TxTo->setText(".dat");
+        w.DoPreview_Click();
+        QVERIFY(QFile::rename(folder + "b.txt", folder + "moved away"));
+        const Snapshot before = snapshot(folder);
+        const Run run = confirmRename(fx);
+        QCOMPARE(sortedStatus(run.status),
+                 QStringList({"[  OK  ] a.dat", "[  OK  ] c.dat", "[Error ] b.dat"}));
+        QCOMPARE(run.numbers(), QList<int>{ENOENT});
+        QCOMPARE(namesOf(snapshot(folder)), QStringList({"a.dat", "c.dat", "moved away"}));
+        QCOMPARE(journalItems(run.journal), 3);
+
+        const Run back = restoreFrom(fx, run.journal);
+        const Snapshot after = snapshot(folder);
+        QCOMPARE(namesOf(after), QStringList({"a.txt", "c.txt", "moved away"}));
+        QCOMPARE(back.numbers(), QList<int>{ENOENT}); // b.dat never existed
+        const int lost = lostFiles(before, after);
+        tally.done(QStringLiteral("ENOENT reported, the others renamed; run undone"), lost);
+        QCOMPARE(lost, 0);
+    }
+
+    // A folder that cannot be written: every rename in it fails with the
+    // system's own reason and changes nothing.
+    void folderCannotBeWritten_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("read-only bind mount") << "bind-ro" << EROFS;
+        QTest::newRow("chattr +i on the folder") << "immutable" << EPERM;
+        QTest::newRow("user namespace, folder of another user") << "userns" << EACCES;
+    }
+    void folderCannotBeWritten() {
+        QFETCH(QString, how);
+        QFETCH(int, expected);
+        Tally tally(QStringLiteral("folder cannot be written"));
+        QTemporaryDir data, files, mountDir;
+        Undo undo; // before the folders go
+        QString folder = files.path() + "/";
+        makeFiles(folder, {"a.txt", "b.txt"});
+
+        if (how == QLatin1String("bind-ro")) {
+            const Command bind = command("mount", {"--bind", files.path(), mountDir.path()});
+            if (!bind.ok)
+                SKIP_FAULT(tally, "read-only bind mount (EROFS): mount refused: " + bind.output);
+            undo.add([d = mountDir.path()] { unmount(d); });
+            const Command ro = command("mount", {"-o", "remount,bind,ro", mountDir.path()});
+            if (!ro.ok)
+                SKIP_FAULT(tally, "read-only bind mount (EROFS): remount refused: " + ro.output);
+            folder = mountDir.path() + "/";
+        } else if (how == QLatin1String("immutable")) {
+            const Command c = command("chattr", {"+i", files.path()});
+            if (!c.ok)
+                SKIP_FAULT(tally, "immutable folder (EPERM): chattr refused: " + c.output);
+            undo.add([d = files.path()] { command("chattr", {"-i", d}); });
+        } else {
+            if (::chown(encodePath(files.path()).constData(), 4242, 4242) != 0 ||
+                ::chmod(encodePath(files.path()).constData(), 0755) != 0)
+                SKIP_FAULT(tally, "user namespace (EACCES): chown refused");
+        }
+        const Snapshot before = snapshot(folder);
+
+        Run run;
+        if (how == QLatin1String("userns")) {
+            bool ok = false;
+            run =
+                runChild({"unshare", "-U", "-r"},
+                         pairArgs(data.path() + "/", folder, {"a.txt", "c.txt", "b.txt", "d.txt"}),
+                         childEnvironment(), &ok);
+            if (!ok && run.journal.isEmpty())
+                SKIP_FAULT(tally, "user namespace (EACCES): unshare -U -r refused");
+        } else {
+            Fixture fx;
+            fx.platform.folder = data.path() + "/";
+            fx.open();
+            run = renameInWindow(fx, {folder + "a.txt", folder + "b.txt"}, {"c.txt", "d.txt"});
+        }
+        QCOMPARE(sortedStatus(run.status), QStringList({"[Error ] c.txt", "[Error ] d.txt"}));
+        QCOMPARE(run.numbers(), QList<int>({expected, expected}));
+        QCOMPARE(journalItems(run.journal), 2);
+        const Snapshot after = snapshot(folder);
+        QCOMPARE(after, before);
+        const int lost = lostFiles(before, after);
+        tally.done(QStringLiteral("refused with %1, nothing changed").arg(errnoName(expected)),
+                   lost);
+        QCOMPARE(lost, 0);
+    }
+
+    void immutableFile() {
+        Tally tally(QStringLiteral("immutable file (chattr +i)"));
+        Fixture fx;
+        Undo undo; // before the folders go
+        fx.open();
+        const QString folder = fx.filesFolder();
+        const QStringList paths = makeFiles(folder, {"a.txt", "b.txt", "c.txt"});
+        const Command c = command("chattr", {"+i", paths[1]});
+        if (!c.ok)
+            SKIP_FAULT(tally, "immutable file (EPERM): chattr refused: " + c.output);
+        undo.add([p = paths[1]] { command("chattr", {"-i", p}); });
+        const Snapshot before = snapshot(folder);
+        const Run run = renameInWindow(fx, paths, {"x.txt", "y.txt", "z.txt"});
+        QCOMPARE(sortedStatus(run.status),
+                 QStringList({"[  OK  ] x.txt", "[  OK  ] z.txt", "[Error ] y.txt"}));
+        QCOMPARE(run.numbers(), QList<int>{EPERM});
+        QCOMPARE(namesOf(snapshot(folder)), QStringList({"b.txt", "x.txt", "z.txt"}));
+        const Run back = restoreFrom(fx, run.journal);
+        const Snapshot after = snapshot(folder);
+        QCOMPARE(after, before);
+        const int lost = lostFiles(before, after);
+        tally.done(QStringLiteral("refused with EPERM, the others renamed; run undone"), lost);
+        QCOMPARE(lost, 0);
+    }
+
+    // The journal folder cannot be written: nothing may be renamed, since
+    // nothing could be undone.
+    void journalFolderReadOnly() {
+        Tally tally(QStringLiteral("data folder read-only: no journal"));
+        Fixture fx;
+        Undo undo; // before the folders go
+        const QString data = fx.dataDir.path();
+        const Command bind = command("mount", {"--bind", data, data});
+        if (!bind.ok)
+            SKIP_FAULT(tally, "read-only data folder (EROFS): mount refused: " + bind.output);
+        undo.add([data] { unmount(data); });
+        const Command ro = command("mount", {"-o", "remount,bind,ro", data});
+        if (!ro.ok)
+            SKIP_FAULT(tally, "read-only data folder (EROFS): remount refused: " + ro.output);
+        fx.open();
+        const QString folder = fx.filesFolder();
+        const QStringList paths = makeFiles(folder, {"a.txt", "b.txt", "c.txt"});
+        const Snapshot before = snapshot(folder);
+        const Run run = renameInWindow(fx, paths, {"x.txt", "y.txt", "z.txt"});
+        QCOMPARE(sortedStatus(run.status),
+                 QStringList({"[Error ] x.txt", "[Error ] y.txt", "[Error ] z.txt"}));
+        // Creating the journal, line 1, and each item.
+        QCOMPARE(run.numbers(), QList<int>(5, EROFS));
+        QVERIFY(run.journal.isEmpty());
+        const Snapshot after = snapshot(folder);
+        QCOMPARE(after, before);
+        const int lost = lostFiles(before, after);
+        tally.done(QStringLiteral("EROFS reported, nothing renamed"), lost);
+        QCOMPARE(lost, 0);
+    }
+
+    // The journal's disk fills up in the middle of a run.
+    void journalDiskFullMidRun() {
+        Tally tally(QStringLiteral("journal disk full mid-run (tmpfs)"));
+        QTemporaryDir mountDir;
+        Undo undo; // before the folder goes
+        const Command m =
+            command("mount", {"-t", "tmpfs", "-o", "size=64k", "tmpfs", mountDir.path()});
+        if (!m.ok)
+            SKIP_FAULT(tally,
+                       "full disk for the journal (ENOSPC): tmpfs mount refused: " + m.output);
+        undo.add([d = mountDir.path()] { unmount(d); });
+        const QString data = mountDir.path() + "/";
+        // Fill all but two pages.
+        {
+            QFile filler(data + "filler");
+            QVERIFY(filler.open(QIODevice::WriteOnly));
+            const QByteArray page(4096, 'x');
+            while (filler.write(page) == page.size() && filler.flush()) {
+            }
+            filler.close();
+            QVERIFY(filler.resize(filler.size() - 2 * 4096));
+        }
+
+        Fixture fx;
+        fx.platform.folder = data;
+        fx.open();
+        const QString folder = fx.filesFolder();
+        QStringList names, proposed;
+        for (int i = 0; i < 300; ++i) {
+            names << QStringLiteral("file-%1.dat").arg(i, 3, 10, QChar('0'));
+            proposed << QStringLiteral("renamed-%1.dat").arg(i, 3, 10, QChar('0'));
+        }
+        const QStringList paths = makeFiles(folder, names);
+        const Snapshot before = snapshot(folder);
+        const Run run = renameInWindow(fx, paths, proposed);
+
+        const int renamed = static_cast<int>(run.status.filter("[  OK  ]").size());
+        QVERIFY2(renamed > 0 && renamed < 300, qPrintable(QString::number(renamed)));
+        QCOMPARE(run.numbers(), QList<int>(300 - renamed, ENOSPC));
+        QCOMPARE(namesOf(snapshot(folder)).filter("renamed-").size(), renamed);
+        // Whole lines only, and a line for every rename done.
+        QVERIFY(fileBytes(run.journal).endsWith("\r\n"));
+        Outcome read;
+        QCOMPARE(journalItems(run.journal, &read), -1 - renamed);
+        QCOMPARE(read.number(), ENODATA);
+
+        QVERIFY(QFile::remove(data + "filler"));
+        QStringList messages;
+        const Run back = restoreFrom(fx, run.journal, &messages);
+        QCOMPARE(messages.size(), 1); // the journal ends before its announced items
+        QCOMPARE(back.prompts, QStringList());
+        const Snapshot after = snapshot(folder);
+        QCOMPARE(after, before);
+        const int lost = lostFiles(before, after);
+        tally.done(QStringLiteral("%1 renamed with their lines, %2 refused with ENOSPC; undone")
+                       .arg(renamed)
+                       .arg(300 - renamed),
+                   lost);
+        QCOMPARE(lost, 0);
+    }
+
+    // File systems without RENAME_NOREPLACE, through FUSE: exFAT (no link()
+    // either, and letter case ignored) and ext4 through fuse2fs.
+    void fuseFileSystems_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("exFAT") << "exfat";
+        QTest::newRow("ext4 through fuse2fs") << "fuse2fs";
+    }
+    void fuseFileSystems() {
+        QFETCH(QString, kind);
+        Tally tally(QStringLiteral("FUSE file system"));
+        const bool exfat = kind == QLatin1String("exfat");
+        const QString what =
+            exfat ? QStringLiteral("exFAT through FUSE") : QStringLiteral("ext4 through fuse2fs");
+        QTemporaryDir work;
+        Undo undo; // before the folder goes
+        const QString image = work.path() + "/fs.img";
+        const QString dir = work.path() + "/mnt";
+        QVERIFY(QDir().mkpath(dir));
+        QVERIFY(QFile(image).open(QIODevice::WriteOnly));
+        QVERIFY(QFile(image).resize(exfat ? 16 << 20 : 8 << 20));
+        const Command mkfs =
+            exfat ? command("mkfs.exfat", {image}) : command("mkfs.ext4", {"-q", "-F", image});
+        if (!mkfs.ok)
+            SKIP_FAULT(tally, what + ": cannot make the file system: " + mkfs.output);
+        if (exfat) {
+            // Run as root, exfat-fuse wants a block device.
+            const Command loop = command("losetup", {"-f", "--show", image});
+            if (!loop.ok)
+                SKIP_FAULT(tally, what + ": no loop device: " + loop.output);
+            undo.add([d = loop.output] { command("losetup", {"-d", d}); });
+            const Command mount = command("mount.exfat-fuse", {loop.output, dir});
+            if (!mount.ok)
+                SKIP_FAULT(tally, what + ": mount refused: " + mount.output);
+        } else {
+            const Command mount = command("fuse2fs", {image, dir});
+            if (!mount.ok)
+                SKIP_FAULT(tally, what + ": mount refused: " + mount.output);
+        }
+        undo.add([dir] { unmount(dir); });
+        if (!command("mountpoint", {"-q", dir}).ok)
+            SKIP_FAULT(tally, what + ": not mounted");
+        const QString folder = dir + "/";
+        const QString probe = probeRename(folder);
+
+        const QString e100 = QString(100, QChar(0xE9));
+        const QStringList names{"a.txt", "c.txt", "d.txt", "e.txt", "f.txt", "g.txt", "a" + e100};
+        const QStringList proposed{"b.txt", "C.txt", "E.txt",   "e.txt",
+                                   "g.txt", "g.txt", "A" + e100};
+        const QStringList paths = makeFiles(folder, names);
+        const Snapshot before = snapshot(folder);
+
+        Fixture fx;
+        fx.open();
+        const Run run = renameInWindow(fx, paths, proposed);
+        // A clash of letter case is one only where case is ignored.
+        QStringList expected{"[  OK  ] b.txt",
+                             "[  OK  ] C.txt",
+                             "[      ] e.txt",
+                             "[Error ] g.txt",
+                             "[      ] g.txt",
+                             "[  OK  ] A" + e100,
+                             exfat ? "[Error ] E.txt" : "[  OK  ] E.txt"};
+        QCOMPARE(sortedStatus(run.status), sortedStatus(expected));
+        QCOMPARE(run.numbers(), exfat ? QList<int>({EEXIST, EEXIST}) : QList<int>{EEXIST});
+        QStringList onDisk{
+            "b.txt", "C.txt", "e.txt", "g.txt", "A" + e100, exfat ? "d.txt" : "E.txt", "f.txt"};
+        onDisk.sort();
+        QCOMPARE(namesOf(snapshot(folder)), onDisk);
+
+        const Run back = restoreFrom(fx, run.journal);
+        QCOMPARE(back.prompts.size(), exfat ? 2 : 1); // the items refused before are missing now
+        const Snapshot after = snapshot(folder);
+        QCOMPARE(after, before);
+        const int lost = lostFiles(before, after);
+        tally.done(probe + QStringLiteral(": renamed by the fallback, case-only renamed, ") +
+                       (exfat ? QStringLiteral("case clash refused")
+                              : QStringLiteral("case clash is no clash")) +
+                       QStringLiteral("; undone"),
+                   lost);
+        QCOMPARE(lost, 0);
+    }
+
+    // Names at the length limit and names that the journal must carry whole.
+    void unusualNames() {
+        Tally tally(QStringLiteral("names: 255/256 bytes, quote, CR, LF, dash, non-ASCII, emoji"));
+        Fixture fx;
+        fx.open();
+        const QString folder = fx.filesFolder();
+        const QString n255 = QString(127, QChar(0xE9)) + "a";
+        const QString n256 = QString(128, QChar(0xE9));
+        QCOMPARE(n255.toUtf8().size(), 255);
+        QCOMPARE(n256.toUtf8().size(), 256);
+        const QStringList proposed{n255,       n256,      "say \"hi\".txt",  "a\rb.txt",
+                                   "a\nb.txt", "-rf.txt", "Ünïcødé ΑΒΓ.txt", "😀🎉.txt"};
+        QStringList names;
+        for (int i = 0; i < proposed.size(); ++i)
+            names << QStringLiteral("plain-%1").arg(i);
+        const QStringList paths = makeFiles(folder, names);
+        const Snapshot before = snapshot(folder);
+        const Run run = renameInWindow(fx, paths, proposed);
+        QCOMPARE(run.numbers(), QList<int>{ENAMETOOLONG});
+        QCOMPARE(run.status.filter("[  OK  ]").size(), proposed.size() - 1);
+        QVERIFY(run.status.contains("[Error ] " + n256));
+        QStringList onDisk = proposed;
+        onDisk.replace(1, "plain-1");
+        onDisk.sort();
+        QCOMPARE(namesOf(snapshot(folder)), onDisk);
+        QCOMPARE(journalItems(run.journal), proposed.size());
+
+        const Run back = restoreFrom(fx, run.journal);
+        QCOMPARE(back.numbers(), QList<int>{ENAMETOOLONG}); // the name was never given
+        const Snapshot after = snapshot(folder);
+        QCOMPARE(after, before);
+        const int lost = lostFiles(before, after);
+        tally.done(QStringLiteral("all renamed but the 256-byte name (ENAMETOOLONG); undone"),
+                   lost);
+        QCOMPARE(lost, 0);
+    }
+
+    // A name that is not UTF-8 beside the name it would decode to.
+    void invalidUtf8NextToReplacementCharacter() {
+        Tally tally(QStringLiteral("name not UTF-8 beside a U+FFFD name"));
+        Fixture fx;
+        CalvexMain& w = fx.open();
+        const QByteArray folder = encodePath(fx.filesFolder());
+        for (const QByteArray& name : {QByteArray("x\xFF.txt"), QByteArray("x\xEF\xBF\xBD.txt")}) {
+            const int fd = ::open((folder + name).constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+            QVERIFY(fd >= 0);
+            QVERIFY(::write(fd, name.constData(), name.size()) == name.size());
+            ::close(fd);
+        }
+        const Snapshot before = snapshot(fx.filesFolder());
+
+        // Dropped: refused with a message, the worklist stays empty.
+        fx.dropUrls({QUrl::fromEncoded("file://" + folder.toPercentEncoding("/") + "x%FF.txt")});
+        QCOMPARE(fx.platform.okCount(), 1);
+        QVERIFY(fx.platform.prompts[0].text.contains("not valid UTF-8"));
+        QCOMPARE(w.LastIndex, -1);
+        w.DoRename_Click();
+        QCOMPARE(fx.platform.yesNoCount(), 0);
+
+        // A journal edited to name it: its field is refused, nothing loaded.
+        writeBytes(fx.platform.folder + "Log edited.txt",
+                   "0\r\n\"" + folder + "\",\"x\xFF.txt\",\"y.txt\"\r\n");
+        QStringList messages;
+        const Run run = restoreFrom(fx, fx.platform.folder + "Log edited.txt", &messages);
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages[0].startsWith(QString::number(EILSEQ) + "\r\n"), qPrintable(messages[0]));
+        QCOMPARE(w.LastIndex, -1);
+        QVERIFY(run.journal.isEmpty());
+        const Snapshot after = snapshot(fx.filesFolder());
+        for (auto it = after.begin(); it != after.end(); ++it) // names QDir cannot remove
+            ::unlink((folder + it.key()).constData());
+        QCOMPARE(after, before);
+        const int lost = lostFiles(before, after);
+        tally.done(QStringLiteral("refused at the drop and in a journal (EILSEQ); both untouched"),
+                   lost);
+        QCOMPARE(lost, 0);
+    }
+
+    // The journal of a run killed while it wrote its last line.
+    void restoreFromTornJournal() {
+        Tally tally(QStringLiteral("restore from a journal torn in its last line"));
+        Fixture fx;
+        fx.open();
+        const QString folder = fx.filesFolder();
+        const QStringList paths = makeFiles(folder, {"a.txt", "b.txt", "c.txt"});
+        const Snapshot before = snapshot(folder);
+        const Run run = renameInWindow(fx, paths, {"x.txt", "y.txt", "z.txt"});
+        QCOMPARE(run.prompts, QStringList());
+        // As a kill in the middle of the third line leaves it: the line torn,
+        // the third rename never done.
+        const QByteArray whole = fileBytes(run.journal);
+        const qsizetype lastLine = whole.lastIndexOf("\r\n", whole.size() - 3) + 2;
+        writeBytes(run.journal, whole.left(lastLine + (whole.size() - lastLine) / 2));
+        QVERIFY(QFile::rename(folder + "z.txt", folder + "c.txt"));
+
+        QStringList messages;
+        const Run back = restoreFrom(fx, run.journal, &messages);
+        QCOMPARE(messages.size(), 1);
+        QVERIFY(messages[0].contains("ends after 2 of its 3 items"));
+        QCOMPARE(sortedStatus(back.status), QStringList({"[  OK  ] a.txt", "[  OK  ] b.txt"}));
+        const Snapshot after = snapshot(folder);
+        QCOMPARE(after, before);
+        const int lost = lostFiles(before, after);
+        tally.done(QStringLiteral("torn line reported, the whole lines restored"), lost);
+        QCOMPARE(lost, 0);
+    }
+
+    // Killed at random points of a large run: the files are all still there,
+    // and the journal brings back every one that was renamed.
+    void killedAtRandomPoints() {
+        const int count = 5000;
+        const quint32 seed = qEnvironmentVariableIsSet("CALVEX_FAULT_SEED")
+                                 ? qEnvironmentVariableIntValue("CALVEX_FAULT_SEED")
+                                 : QRandomGenerator::system()->generate();
+        QRandomGenerator random(seed);
+        for (int round = 1; round <= 10; ++round) {
+            const char* ops[] = {"append", "rename", "sync"};
+            const char* op = ops[random.bounded(3)];
+            const int limit = op[0] == 'a' ? count + 1 : op[0] == 'r' ? count : count / 100;
+            const int at = random.bounded(1, limit + 1);
+            Tally tally(QStringLiteral("SIGKILL in a %1-file run, round %2").arg(count).arg(round));
+
+            Fixture fx;
+            const QString folder = fx.filesFolder();
+            QStringList names;
+            for (int i = 0; i < count; ++i)
+                names << "f" + QString::number(i).rightJustified(5, '0') + ".dat";
+            makeFiles(folder, names);
+            const Snapshot before = snapshot(folder);
+
+            QProcess child;
+            child.setProcessEnvironment(childEnvironment());
+            child.start(FAULT_CHILD, {"kill", fx.platform.folder, folder, QString::number(count),
+                                      op, QString::number(at)});
+            QVERIFY(child.waitForFinished(120000));
+            QVERIFY2(child.exitStatus() == QProcess::CrashExit,
+                     qPrintable(QStringLiteral("seed %1: the run was not killed").arg(seed)));
+
+            const Snapshot killed = snapshot(folder);
+            QCOMPARE(killed.size(), count);
+            QCOMPARE(lostFiles(before, killed), 0);
+            const QStringList journals = journalsIn(fx);
+            QCOMPARE(journals.size(), 1);
+            const QString journal = fx.platform.folder + journals.first();
+            QVERIFY(fileBytes(journal).endsWith("\r\n"));
+            const int renamed =
+                static_cast<int>(namesOf(killed).filter(QRegularExpression("^g")).size());
+            const int lines = static_cast<int>(crlfLines(journal).size()) - 1;
+            // Every rename has its line; at most one line lacks its rename.
+            QVERIFY2(renamed == lines || renamed == lines - 1,
+                     qPrintable(QStringLiteral("seed %1: %2 renamed, %3 lines")
+                                    .arg(seed)
+                                    .arg(renamed)
+                                    .arg(lines)));
+
+            fx.open();
+            restoreFrom(fx, journal);
+            const Snapshot after = snapshot(folder);
+            QCOMPARE(after, before);
+            const int lost = lostFiles(before, after);
+            tally.done(
+                QStringLiteral("killed before %1 call %2 (seed %3): %4 renamed, all restored")
+                    .arg(op)
+                    .arg(at)
+                    .arg(seed)
+                    .arg(renamed),
+                lost);
+            QCOMPARE(lost, 0);
+        }
+    }
+
+    // A real journal, damaged in the ways an editor, a copy or a crash damage
+    // one, is read and restored on real files: it never crashes, and no file
+    // is lost, whatever the damage makes the restore do.
+    void damagedJournals() {
+        Tally tally(QStringLiteral("damaged journals, read and restored"));
+        Fixture fx;
+        fx.open();
+        const QString folder = fx.filesFolder();
+        const QStringList names{"a.txt", "b.txt", "c.txt", "d.txt"};
+        const QStringList given{"x,1.txt", "say \"hi\".txt", "two\r\nlines", "é😀.txt"};
+        const Run run = renameInWindow(fx, makeFiles(folder, names), given);
+        QCOMPARE(run.prompts, QStringList());
+        const QByteArray journal = fileBytes(run.journal);
+        QVERIFY(QFile::remove(run.journal));
+        const Snapshot renamedState = snapshot(folder);
+
+        QList<QPair<QString, QByteArray>> variants;
+        for (qsizetype n = 0; n < journal.size(); ++n)
+            variants.append({QStringLiteral("cut at byte %1").arg(n), journal.left(n)});
+        const QList<QByteArray> lines = journal.split('\n');
+        QByteArray swapped = journal, lfOnly = journal, crOnly = journal,
+                   doubled = journal + journal;
+        lfOnly.replace("\r\n", "\n");
+        crOnly.replace("\r\n", "\r");
+        if (lines.size() > 3)
+            swapped = lines[0] + '\n' + lines[2] + '\n' + lines[1] + '\n' + lines.mid(3).join('\n');
+        QByteArray noFirstLine = journal.mid(journal.indexOf('\n') + 1);
+        QByteArray blankLines = journal;
+        blankLines.replace("\r\n", "\r\n\r\n");
+        QString utf16Text = QString::fromUtf8(journal);
+        QByteArray utf16(reinterpret_cast<const char*>(utf16Text.utf16()), utf16Text.size() * 2);
+        variants.append({"line ends made LF", lfOnly});
+        variants.append({"line ends made CR", crOnly});
+        variants.append({"item lines swapped", swapped});
+        variants.append({"line 1 gone", noFirstLine});
+        variants.append({"blank lines between", blankLines});
+        variants.append({"copied twice", doubled});
+        variants.append({"byte-order mark", "\xEF\xBB\xBF" + journal});
+        variants.append({"saved as UTF-16", "\xFF\xFE" + utf16});
+        variants.append({"NUL bytes", QByteArray(journal).replace('a', '\0')});
+        variants.append({"quotes gone", QByteArray(journal).replace("\"", "")});
+        variants.append({"commas gone", QByteArray(journal).replace(",", "")});
+        variants.append({"count made huge", "2147483647" + journal.mid(journal.indexOf('\r'))});
+        variants.append({"count made negative", "-5" + journal.mid(journal.indexOf('\r'))});
+        QRandomGenerator random(6);
+        for (int k = 0; k < 150; ++k) {
+            QByteArray v = journal;
+            static const char bytes[] = {'"', ',', '\r', '\n', '\0', '\xFF', '/', '.'};
+            const int pos = random.bounded(static_cast<int>(v.size()));
+            switch (random.bounded(3)) {
+            case 0:
+                v[pos] = bytes[random.bounded(8)];
+                break;
+            case 1:
+                v.remove(pos, random.bounded(1, 8));
+                break;
+            default:
+                v.insert(pos, bytes[random.bounded(8)]);
+                break;
+            }
+            variants.append({QStringLiteral("random damage %1").arg(k), v});
+        }
+
+        QMap<QByteArray, QByteArray> contents; // the files as the run left them
+        for (auto it = renamedState.begin(); it != renamedState.end(); ++it)
+            contents.insert(it.key(), fileBytes(decodePath(encodePath(folder) + it.key())));
+
+        int restored = 0, lost = 0, undidSome = 0;
+        for (const auto& [label, bytes] : variants) {
+            JournalContents read;
+            readJournalBytes(bytes, "damaged", read, [](const QString&) { return false; });
+            QVERIFY2(read.items() <= bytes.size() / 3, qPrintable(label));
+
+            // Back to the state the run left, then the damaged journal restored.
+            for (const QString& f : QDir(folder).entryList(QDir::Files))
+                QVERIFY(QFile::remove(folder + f));
+            for (const QString& j : journalsIn(fx))
+                QVERIFY(QFile::remove(fx.platform.folder + j));
+            for (auto it = contents.begin(); it != contents.end(); ++it)
+                writeBytes(decodePath(encodePath(folder) + it.key()), it.value());
+            QCOMPARE(snapshot(folder), renamedState);
+            writeBytes(fx.platform.folder + "Log damaged.txt", bytes);
+            const Run back = restoreFrom(fx, fx.platform.folder + "Log damaged.txt");
+            undidSome += back.status.filter("[  OK  ]").isEmpty() ? 0 : 1;
+            const Snapshot after = snapshot(folder);
+            QVERIFY2(after.size() == renamedState.size(), qPrintable(label));
+            const int lostHere = lostFiles(renamedState, after);
+            QVERIFY2(lostHere == 0, qPrintable(label));
+            lost += lostHere;
+            ++restored;
+        }
+        QVERIFY(undidSome > journal.size() / 2); // most damage leaves something to undo
+        tally.done(QStringLiteral("%1 damaged journals read and restored (%2 undid renames), "
+                                  "none crashed")
+                       .arg(restored)
+                       .arg(undidSome),
+                   lost);
+    }
+
+    // History files as an editor or a crash leave them: read without a crash,
+    // the texts before the damage kept.
+    void damagedHistoryFiles() {
+        Tally tally(QStringLiteral("damaged history files"));
+        const QByteArray history = "\"abc\"\r\n\"x\"\"y\"\r\n\"1,2\"\r\n\"é😀\"\r\n";
+        QList<QByteArray> variants;
+        for (qsizetype n = 0; n <= history.size(); ++n)
+            variants.append(history.left(n));
+        variants.append(QByteArray(history).replace("\r\n", "\n"));
+        variants.append("\xEF\xBB\xBF" + history);
+        variants.append(QByteArray(history).replace("\"", ""));
+        variants.append(history + "\r\n\r\n");
+        variants.append(QByteArray(history).replace('b', '\xFF'));
+        variants.append(QByteArray(3000, '"'));
+        variants.append(QByteArray(3000, ','));
+        variants.append(QByteArray(3000, '\0'));
+        QRandomGenerator random(7);
+        for (int k = 0; k < 300; ++k) {
+            QByteArray v = history;
+            v[random.bounded(static_cast<int>(v.size()))] = char(random.bounded(256));
+            variants.append(v);
+        }
+        int windows = 0;
+        for (const QByteArray& bytes : variants) {
+            QStringList texts;
+            readHistoryBytes(bytes, "damaged", texts);
+            QVERIFY(texts.size() <= bytes.size());
+            if (windows < 40) {
+                // The window starts with whatever the file holds.
+                Fixture fx;
+                writeBytes(fx.platform.folder + "StringList.txt", bytes);
+                CalvexMain& w = fx.open();
+                QCOMPARE(w.History.value(0), QString());
+                QCOMPARE(w.HistoryCount, w.History.size() - 1);
+                QVERIFY(fx.platform.okCount() <= 1);
+                ++windows;
+            }
+        }
+        tally.done(
+            QStringLiteral("%1 damaged history files read, none crashed").arg(variants.size()), 0);
+    }
+
+private:
+    QString m_tablePath;
+};
+
+QTEST_MAIN(FaultTest)
+#include "test_faults.moc"
