@@ -23,6 +23,13 @@ run_case() { # a shell check to run beside calvex, then calvex's arguments
     dbus-run-session -- bash -c '
         /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
         launcher=$!
+        # The program asks the accessibility bus for its address as it starts;
+        # a bus that is not up yet would hold it back until the request times out.
+        for _ in $(seq 100); do
+            dbus-send --session --dest=org.a11y.Bus --print-reply /org/a11y/bus \
+                org.a11y.Bus.GetAddress >/dev/null 2>&1 && break
+            sleep 0.1
+        done
         app_binary=$1; check=$2; shift 2
         "$app_binary" "$@" >/dev/null 2>&1 &
         app=$!
@@ -37,7 +44,7 @@ read_list() { echo "/usr/bin/python3 '$here/atspi_read.py' worklist $*"; }
 # The report is a message box titled "Calvex"; once it is answered, only the
 # existing path is in the worklist.
 answer_report='
-    for _ in $(seq 200); do
+    for _ in $(seq 600); do
         box=$(xdotool search --onlyvisible --name "^Calvex\$" 2>/dev/null | head -n 1)
         [ -n "$box" ] && break
         sleep 0.1
