@@ -38,7 +38,8 @@ int utf8Length(char32_t c) {
 RunPaths::RunPaths(const QStringList& fullPaths, const QStringList& folders,
                    const QStringList& names, const QStringList& newNames, qint32 count)
     : m_fullPaths(fullPaths), m_folders(folders), m_newNames(newNames),
-      m_role(size_t(qMax<qint32>(count, 0))), m_current(count), m_target(count) {
+      m_role(size_t(qMax<qint32>(count, 0))), m_targetHash(m_role.size()), m_current(count),
+      m_target(count) {
     const auto current = [this](qint32 k) { return currentOf(k); };
     const auto held = [this](qint32 k) { return heldBy(k); };
     for (qint32 i = 0; i < count; ++i) {
@@ -54,6 +55,7 @@ RunPaths::RunPaths(const QStringList& fullPaths, const QStringList& folders,
             continue;
         }
         m_role[i] = Role::Moving; // read by held() for item i from here on
+        m_targetHash[i] = JoinedPath(folders.at(i), newName).hash;
         const JoinedPath target = targetOf(i);
         if (const qint32 at = m_target.insert(target, i, held); at >= 0) {
             const bool keeps = m_role[at] == Role::Same;

@@ -38,7 +38,12 @@ public:
              const QStringList& newNames, qint32 count);
 
     Role role(qint32 i) const { return m_role[size_t(i)]; }
-    JoinedPath targetOf(qint32 i) const { return JoinedPath(m_folders.at(i), m_newNames.at(i)); }
+    // The path a moving item aims at.
+    JoinedPath targetOf(qint32 i) const {
+        JoinedPath path = JoinedPath::parts(m_folders.at(i), m_newNames.at(i));
+        path.hash = m_targetHash[size_t(i)];
+        return path;
+    }
     // The moving item renamed away from path, or -1.
     qint32 renamedAwayFrom(const JoinedPath& path) const;
     // True when an item starts from path or aims at it.
@@ -58,8 +63,9 @@ private:
 
     QStringList m_fullPaths, m_folders, m_newNames;
     std::vector<Role> m_role;
-    PathTable m_current; // path -> moving item renamed away from it
-    PathTable m_target;  // path -> first item that holds it at the end
+    std::vector<size_t> m_targetHash; // of moving items, hashed once for all look-ups
+    PathTable m_current;              // path -> moving item renamed away from it
+    PathTable m_target;               // path -> first item that holds it at the end
 };
 
 // The order of one run. An item whose proposed name is the current name of

@@ -1,26 +1,36 @@
 #include "platform/PathTable.h"
 
+#include <QHashFunctions>
+
 #include <algorithm>
 
 namespace calvex {
 
 namespace {
 
-// FNV-1a over the UTF-16 units of both parts, then a final mix (from
-// MurmurHash3) so that the low bits, which place a key, depend on every unit.
+// The hash must not depend on where the text is split into parts, but hashing
+// unit by unit is slow for 100,000 paths. So a path is hashed as its folder
+// part (up to its last "/") and its name, each by qHash in one piece; only
+// the rare key whose name runs across both parts is joined first.
 size_t hashJoined(QStringView head, QStringView tail) {
-    quint64 h = 0xcbf29ce484222325ULL;
-    for (QStringView part : {head, tail}) {
-        const char16_t* u = part.utf16();
-        for (qsizetype k = 0, n = part.size(); k < n; ++k)
-            h = (h ^ u[k]) * 0x100000001b3ULL;
+    const size_t seed = QHashSeed::globalSeed();
+    if (tail.contains(u'/')) {
+        QString joined = head.toString();
+        joined.append(tail);
+        return hashJoined(joined, {});
     }
-    h ^= h >> 33;
-    h *= 0xff51afd7ed558ccdULL;
-    h ^= h >> 33;
-    h *= 0xc4ceb9fe1a85ec53ULL;
-    h ^= h >> 33;
-    return size_t(h);
+    const qsizetype slash = head.lastIndexOf(u'/');
+    const QStringView folder = head.first(slash + 1);
+    const QStringView nameHead = head.sliced(slash + 1);
+    size_t name;
+    if (nameHead.isEmpty() || tail.isEmpty()) {
+        name = qHash(nameHead.isEmpty() ? tail : nameHead, seed);
+    } else {
+        QString joined = nameHead.toString();
+        joined.append(tail);
+        name = qHash(QStringView(joined), seed);
+    }
+    return qHash(folder, seed) ^ (name * 0x9e3779b97f4a7c15ULL + (name >> 29));
 }
 
 } // namespace
