@@ -1,19 +1,38 @@
 #include "platform/PathTable.h"
 
-#include <QHashFunctions>
-
 #include <algorithm>
+#include <cstring>
 
 namespace calvex {
 
 namespace {
 
-// The hash must not depend on where the text is split into parts, but hashing
-// unit by unit is slow for 100,000 paths. So a path is hashed as its folder
-// part (up to its last "/") and its name, each by qHash in one piece; only
-// the rare key whose name runs across both parts is joined first.
+// Hashes the UTF-16 units of text eight bytes at a time, with a multiply and a
+// shift per word: several times faster than qHash here, which is plenty for a
+// table whose keys are compared in full anyway.
+quint64 hashUnits(QStringView text, quint64 h) {
+    const char* p = reinterpret_cast<const char*>(text.utf16());
+    size_t bytes = size_t(text.size()) * 2;
+    for (; bytes >= 8; p += 8, bytes -= 8) {
+        quint64 word;
+        std::memcpy(&word, p, 8);
+        h = (h ^ word) * 0x9e3779b97f4a7c15ULL;
+        h ^= h >> 32;
+    }
+    if (bytes > 0) {
+        quint64 word = 0;
+        std::memcpy(&word, p, bytes);
+        h = (h ^ word ^ (quint64(bytes) << 56)) * 0x9e3779b97f4a7c15ULL;
+        h ^= h >> 32;
+    }
+    return h;
+}
+
+// The hash must not depend on where the text is split into parts, yet a hash
+// that reads whole words cannot follow an arbitrary split. So a path is hashed
+// as its folder part (up to its last "/") and its name, each in one piece;
+// only the rare key whose name runs across both parts is joined first.
 size_t hashJoined(QStringView head, QStringView tail) {
-    const size_t seed = QHashSeed::globalSeed();
     if (tail.contains(u'/')) {
         QString joined = head.toString();
         joined.append(tail);
@@ -22,15 +41,20 @@ size_t hashJoined(QStringView head, QStringView tail) {
     const qsizetype slash = head.lastIndexOf(u'/');
     const QStringView folder = head.first(slash + 1);
     const QStringView nameHead = head.sliced(slash + 1);
-    size_t name;
+    quint64 h = hashUnits(folder, 0xcbf29ce484222325ULL);
+    h = (h ^ 0x2f2f2f2fULL) * 0xff51afd7ed558ccdULL; // the end of the folder part
     if (nameHead.isEmpty() || tail.isEmpty()) {
-        name = qHash(nameHead.isEmpty() ? tail : nameHead, seed);
+        h = hashUnits(nameHead.isEmpty() ? tail : nameHead, h);
     } else {
         QString joined = nameHead.toString();
         joined.append(tail);
-        name = qHash(QStringView(joined), seed);
+        h = hashUnits(joined, h);
     }
-    return qHash(folder, seed) ^ (name * 0x9e3779b97f4a7c15ULL + (name >> 29));
+    // A final mix (from MurmurHash3): the low bits place the key.
+    h ^= h >> 33;
+    h *= 0xc4ceb9fe1a85ec53ULL;
+    h ^= h >> 33;
+    return size_t(h);
 }
 
 } // namespace
