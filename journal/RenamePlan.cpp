@@ -12,60 +12,7 @@ const QLatin1String kTemporaryPrefix(".calvex-tmp-");
 constexpr qsizetype kMaxNameBytes = 255;
 constexpr int kListFolderFrom = 256;
 
-enum class Role : quint8 { Same, Refused, Duplicate, Moving };
-
-// What the run will do with each item, and the paths it starts from and aims
-// at. The first item proposed a name keeps it; an unchanged item keeps its own.
-struct Classified {
-    std::vector<Role> role;
-    std::vector<QString> targets; // for moving items
-    QHash<qint32, Failure> failures;
-    QHash<QString, qint32> current;
-    QHash<QString, qint32> target;
-};
-
-Classified classify(const QStringList& fullPaths, const QStringList& folders,
-                    const QStringList& names, const QStringList& newNames, qint32 count) {
-    Classified c;
-    const qsizetype n = qMax<qint32>(count, 0);
-    c.role.resize(n);
-    c.targets.resize(n);
-    c.current.reserve(n);
-    c.target.reserve(n);
-    for (qint32 i = 0; i < n; ++i) {
-        const QString& newName = newNames.at(i);
-        if (newName == names.at(i)) {
-            c.role[i] = Role::Same;
-            if (!c.target.contains(fullPaths.at(i)))
-                c.target.insert(fullPaths.at(i), i);
-            continue;
-        }
-        if (const QString reason = refusedNameReason(newName); !reason.isEmpty()) {
-            c.role[i] = Role::Refused;
-            c.failures.insert(i, Failure{EINVAL, reason});
-            continue;
-        }
-        QString path = folders.at(i) + newName;
-        if (const auto at = c.target.constFind(path); at != c.target.cend()) {
-            const bool keeps = c.role[at.value()] == Role::Same;
-            c.role[i] = Role::Duplicate;
-            c.failures.insert(
-                i, Failure{EEXIST, keeps ? QStringLiteral("The name is kept by a file of this "
-                                                          "run that is not renamed: %1")
-                                               .arg(path)
-                                         : QStringLiteral("An earlier item of this run is "
-                                                          "given the same name: %1")
-                                               .arg(path)});
-            continue;
-        }
-        c.role[i] = Role::Moving;
-        c.target.insert(path, i);
-        if (!c.current.contains(fullPaths.at(i)))
-            c.current.insert(fullPaths.at(i), i);
-        c.targets[i] = std::move(path);
-    }
-    return c;
-}
+using Role = RunPaths::Role;
 
 PlanStep::Kind stepKind(Role role) {
     switch (role) {
@@ -88,21 +35,68 @@ int utf8Length(char32_t c) {
 
 } // namespace
 
+RunPaths::RunPaths(const QStringList& fullPaths, const QStringList& folders,
+                   const QStringList& names, const QStringList& newNames, qint32 count)
+    : m_fullPaths(fullPaths), m_folders(folders), m_newNames(newNames),
+      m_role(size_t(qMax<qint32>(count, 0))), m_targetHash(m_role.size()), m_current(count),
+      m_target(count) {
+    const auto current = [this](qint32 k) { return currentOf(k); };
+    const auto held = [this](qint32 k) { return heldBy(k); };
+    for (qint32 i = 0; i < count; ++i) {
+        const QString& newName = newNames.at(i);
+        if (newName == names.at(i)) {
+            m_role[i] = Role::Same;
+            m_target.insert(JoinedPath(fullPaths.at(i)), i, held);
+            continue;
+        }
+        if (const QString reason = refusedNameReason(newName); !reason.isEmpty()) {
+            m_role[i] = Role::Refused;
+            failures.insert(i, Failure{EINVAL, reason});
+            continue;
+        }
+        m_role[i] = Role::Moving; // read by held() for item i from here on
+        m_targetHash[i] = JoinedPath(folders.at(i), newName).hash;
+        const JoinedPath target = targetOf(i);
+        if (const qint32 at = m_target.insert(target, i, held); at >= 0) {
+            const bool keeps = m_role[at] == Role::Same;
+            m_role[i] = Role::Duplicate;
+            failures.insert(
+                i, Failure{EEXIST, keeps ? QStringLiteral("The name is kept by a file of this "
+                                                          "run that is not renamed: %1")
+                                               .arg(target.toString())
+                                         : QStringLiteral("An earlier item of this run is "
+                                                          "given the same name: %1")
+                                               .arg(target.toString())});
+            continue;
+        }
+        m_current.insert(JoinedPath(fullPaths.at(i)), i, current);
+    }
+}
+
+qint32 RunPaths::renamedAwayFrom(const JoinedPath& path) const {
+    return m_current.find(path, [this](qint32 k) { return currentOf(k); });
+}
+
+bool RunPaths::uses(const JoinedPath& path) const {
+    return renamedAwayFrom(path) >= 0 ||
+           m_target.find(path, [this](qint32 k) { return heldBy(k); }) >= 0;
+}
+
 RenamePlan planRename(const QStringList& fullPaths, const QStringList& folders,
                       const QStringList& names, const QStringList& newNames, qint32 lastIndex) {
     const qint32 n = qMax(lastIndex + 1, 0);
-    Classified c = classify(fullPaths, folders, names, newNames, n);
+    RunPaths c(fullPaths, folders, names, newNames, n);
 
     // Each moving item waits for at most one other: the moving item whose
     // current path it aims at. Targets are unique and so are current paths,
     // so the waits form separate chains and cycles.
     std::vector<qint32> waitsFor(n, -1);
     for (qint32 i = 0; i < n; ++i) {
-        if (c.role[i] != Role::Moving)
+        if (c.role(i) != Role::Moving)
             continue;
-        const auto it = c.current.constFind(c.targets[i]);
-        if (it != c.current.cend() && it.value() != i)
-            waitsFor[i] = it.value();
+        const qint32 holder = c.renamedAwayFrom(c.targetOf(i));
+        if (holder != i)
+            waitsFor[i] = holder;
     }
 
     RenamePlan plan;
@@ -113,8 +107,8 @@ RenamePlan planRename(const QStringList& fullPaths, const QStringList& folders,
     for (qint32 s = 0; s < n; ++s) {
         if (state[s] != Fresh)
             continue;
-        if (c.role[s] != Role::Moving) {
-            plan.steps.push_back({stepKind(c.role[s]), s});
+        if (c.role(s) != Role::Moving) {
+            plan.steps.push_back({stepKind(c.role(s)), s});
             state[s] = Done;
             continue;
         }
@@ -139,8 +133,7 @@ RenamePlan planRename(const QStringList& fullPaths, const QStringList& folders,
             state[p] = Done;
     }
     plan.failures = std::move(c.failures);
-    plan.current = std::move(c.current);
-    plan.target = std::move(c.target);
+    plan.paths = std::move(c);
     return plan;
 }
 
@@ -172,11 +165,19 @@ QStringList proposalConflicts(const QStringList& fullPaths, const QStringList& f
                               const QStringList& names, const QStringList& newNames, qint32 count,
                               Platform& platform) {
     QStringList why(qMax<qint32>(count, 0));
-    const Classified c = classify(fullPaths, folders, names, newNames, count);
+    const RunPaths c(fullPaths, folders, names, newNames, count);
     std::vector<qint32> toCheck;
     QHash<QString, int> checksIn; // folder -> names to check there
+    // Items of one folder mostly come together: they are counted as a run,
+    // which spares a hash lookup of the folder per item.
+    const QString* runFolder = nullptr;
+    int runLength = 0;
+    auto endRun = [&] {
+        if (runFolder)
+            checksIn[*runFolder] += runLength;
+    };
     for (qint32 i = 0; i < count; ++i) {
-        switch (c.role[i]) {
+        switch (c.role(i)) {
         case Role::Same:
             continue;
         case Role::Refused:
@@ -192,34 +193,49 @@ QStringList proposalConflicts(const QStringList& fullPaths, const QStringList& f
             why[i] = QStringLiteral("A file name holds at most %1 bytes").arg(kMaxNameBytes);
             continue;
         }
-        const QString& target = c.targets[i];
-        const auto holder = c.current.constFind(target);
-        if (holder != c.current.cend() && holder.value() != i)
+        const qint32 holder = c.renamedAwayFrom(c.targetOf(i));
+        if (holder >= 0 && holder != i)
             continue; // renamed away earlier in the same run
         // A change of letter case alone meets the file itself on a file system
         // that ignores case; the rename takes care of it.
         if (newName.compare(names.at(i), Qt::CaseInsensitive) == 0)
             continue;
         toCheck.push_back(i);
-        ++checksIn[folders.at(i)];
+        const QString& folder = folders.at(i);
+        if (runFolder && *runFolder == folder) {
+            ++runLength;
+        } else {
+            endRun();
+            runFolder = &folder;
+            runLength = 1;
+        }
     }
+    endRun();
 
     // A folder with many names to check is listed once: a name that does not
     // exist costs the file system a search of the whole folder each time.
-    QHash<QString, QSet<QString>> listed;
+    QHash<QString, FolderNames> listed;
     for (auto it = checksIn.cbegin(); it != checksIn.cend(); ++it) {
-        QSet<QString> names;
+        FolderNames names;
         if (it.value() >= kListFolderFrom && platform.namesInFolder(it.key(), names))
             listed.insert(it.key(), std::move(names));
     }
+    const FolderNames* lastListed = nullptr;
+    const QString* lastFolder = nullptr;
     for (qint32 i : toCheck) {
-        const auto folder = listed.constFind(folders.at(i));
-        const bool taken = folder != listed.cend() ? folder->contains(newNames.at(i))
-                                                   : platform.pathExists(c.targets[i]);
+        const QString& folder = folders.at(i);
+        if (!lastFolder || *lastFolder != folder) {
+            const auto at = listed.constFind(folder);
+            lastListed = at != listed.cend() ? &at.value() : nullptr;
+            lastFolder = &folder;
+        }
+        const QString& newName = newNames.at(i);
+        const bool taken =
+            lastListed ? lastListed->contains(newName) : platform.pathExists(folder + newName);
         if (taken)
             why[i] = QStringLiteral("A file that is not renamed in this run already bears "
                                     "this name: %1")
-                         .arg(c.targets[i]);
+                         .arg(folder + newName);
     }
     return why;
 }

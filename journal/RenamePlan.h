@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/PathTable.h"
 #include "platform/Platform.h"
 
 #include <QHash>
@@ -24,6 +25,49 @@ struct PlanStep {
     qint32 item;
 };
 
+// The paths a run starts from and aims at, and what it does with each item:
+// the first item proposed a name keeps it, an unchanged item keeps its own.
+// Paths are found by hash on the run's own strings (shallow copies, so they
+// stay put while the run updates the worklist); no path string is built.
+class RunPaths {
+public:
+    enum class Role : quint8 { Same, Refused, Duplicate, Moving };
+
+    RunPaths() = default;
+    RunPaths(const QStringList& fullPaths, const QStringList& folders, const QStringList& names,
+             const QStringList& newNames, qint32 count);
+
+    Role role(qint32 i) const { return m_role[size_t(i)]; }
+    // The path a moving item aims at.
+    JoinedPath targetOf(qint32 i) const {
+        JoinedPath path = JoinedPath::parts(m_folders.at(i), m_newNames.at(i));
+        path.hash = m_targetHash[size_t(i)];
+        return path;
+    }
+    // The moving item renamed away from path, or -1.
+    qint32 renamedAwayFrom(const JoinedPath& path) const;
+    // True when an item starts from path or aims at it.
+    bool uses(const JoinedPath& path) const;
+
+    // Why a Refused or Duplicate item fails.
+    QHash<qint32, Failure> failures;
+
+private:
+    JoinedPath currentOf(qint32 i) const { return JoinedPath::parts(m_fullPaths.at(i)); }
+    // An unchanged item holds its current path, a moving one its target.
+    JoinedPath heldBy(qint32 i) const {
+        return m_role[size_t(i)] == Role::Same
+                   ? currentOf(i)
+                   : JoinedPath::parts(m_folders.at(i), m_newNames.at(i));
+    }
+
+    QStringList m_fullPaths, m_folders, m_newNames;
+    std::vector<Role> m_role;
+    std::vector<size_t> m_targetHash; // of moving items, hashed once for all look-ups
+    PathTable m_current;              // path -> moving item renamed away from it
+    PathTable m_target;               // path -> first item that holds it at the end
+};
+
 // The order of one run. An item whose proposed name is the current name of
 // another item that is renamed in the same run comes after that item, so that
 // a renumbering (a chain) never meets a name that is only freed later. A cycle
@@ -37,12 +81,9 @@ struct RenamePlan {
     QHash<qint32, Failure> failures;
     // Every full path the run starts from or aims at, so that a temporary
     // name can stay clear of all of them.
-    QHash<QString, qint32> current; // path -> item renamed away from it
-    QHash<QString, qint32> target;  // path -> first item proposed it
+    RunPaths paths;
 
-    bool usesPath(const QString& path) const {
-        return current.contains(path) || target.contains(path);
-    }
+    bool usesPath(const QString& path) const { return paths.uses(JoinedPath(path)); }
 };
 
 RenamePlan planRename(const QStringList& fullPaths, const QStringList& folders,

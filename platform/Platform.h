@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Outcome.h"
+#include "platform/PathTable.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -53,7 +54,7 @@ public:
     virtual bool pathExists(const QString& path) { return isFile(path); }
     // Every name in folder (files, folders, links), for many existence checks
     // at once; false when the folder cannot be listed so.
-    virtual bool namesInFolder(const QString& folder, QSet<QString>& names) {
+    virtual bool namesInFolder(const QString& folder, FolderNames& names) {
         Q_UNUSED(folder);
         Q_UNUSED(names);
         return false;

@@ -177,14 +177,15 @@ bool PosixPlatform::pathExists(const QString& path) {
     return exists(encodePath(path));
 }
 
-bool PosixPlatform::namesInFolder(const QString& folder, QSet<QString>& names) {
+bool PosixPlatform::namesInFolder(const QString& folder, FolderNames& names) {
     DIR* dir = ::opendir(encodePath(folder).constData());
     if (!dir)
         return false;
     errno = 0;
     while (dirent* e = ::readdir(dir)) {
         if (::strcmp(e->d_name, ".") != 0 && ::strcmp(e->d_name, "..") != 0)
-            names.insert(decodePath(QByteArray(e->d_name)));
+            names.add(
+                decodePath(QByteArray::fromRawData(e->d_name, qsizetype(::strlen(e->d_name)))));
         errno = 0;
     }
     const bool whole = errno == 0;

@@ -1,0 +1,111 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+#include <vector>
+
+namespace calvex {
+
+// A path given as two parts that count as joined (a folder and a name, say),
+// so that no joined string has to be built to look it up. The hash is that of
+// the joined text: "/a/" + "b" and "/a/b" + "" are the same key.
+struct JoinedPath {
+    QStringView head;
+    QStringView tail;
+    size_t hash = 0;
+
+    JoinedPath() = default;
+    JoinedPath(QStringView h, QStringView t = {});
+    // The parts alone, for comparing with a key: the hash is not computed.
+    static JoinedPath parts(QStringView h, QStringView t = {}) {
+        JoinedPath p;
+        p.head = h;
+        p.tail = t;
+        return p;
+    }
+
+    qsizetype size() const { return head.size() + tail.size(); }
+    QString toString() const {
+        QString text;
+        text.reserve(size());
+        return text.append(head).append(tail);
+    }
+};
+
+// True when the joined texts are equal, unit for unit.
+bool sameJoined(const JoinedPath& a, const JoinedPath& b);
+
+// Paths of many items, each mapped to its item, for runs of 100,000 files.
+// The table stores no text: a slot holds a hash and an item, and the item's
+// path is read back from the caller's own strings (keyOf) when hashes meet, so
+// that a path costs neither a string nor a heap node.
+class PathTable {
+public:
+    explicit PathTable(qsizetype expected = 0);
+
+    // The item stored under key, or -1. keyOf(item) gives an item's path
+    // (JoinedPath::parts is enough: its hash is not read).
+    template <typename KeyOf> qint32 find(const JoinedPath& key, KeyOf&& keyOf) const {
+        if (m_count == 0)
+            return -1;
+        for (size_t at = key.hash & m_mask;; at = (at + 1) & m_mask) {
+            const Slot& s = m_slots[at];
+            if (s.item < 0)
+                return -1;
+            if (s.hash == quint32(key.hash) && sameJoined(keyOf(s.item), key))
+                return s.item;
+        }
+    }
+
+    // Stores item under key unless the key is there already; returns the item
+    // found there, or -1 when item was stored.
+    template <typename KeyOf> qint32 insert(const JoinedPath& key, qint32 item, KeyOf&& keyOf) {
+        if ((m_count + 1) * 2 > qsizetype(m_slots.size()))
+            grow();
+        size_t at = key.hash & m_mask;
+        for (;; at = (at + 1) & m_mask) {
+            const Slot& s = m_slots[at];
+            if (s.item < 0)
+                break;
+            if (s.hash == quint32(key.hash) && sameJoined(keyOf(s.item), key))
+                return s.item;
+        }
+        m_slots[at] = {quint32(key.hash), item};
+        ++m_count;
+        return -1;
+    }
+
+    bool isEmpty() const { return m_count == 0; }
+
+private:
+    struct Slot {
+        quint32 hash = 0; // the low bits of the key's hash, which also place it
+        qint32 item = -1;
+    };
+    void grow();
+
+    std::vector<Slot> m_slots; // a power of two in size, at most half full
+    size_t m_mask = 0;
+    qsizetype m_count = 0;
+};
+
+// The names in one folder, for many existence checks at once: the decoded
+// names lie in one buffer, found through a PathTable.
+class FolderNames {
+public:
+    void add(QStringView name);
+    bool contains(QStringView name) const;
+    qsizetype size() const { return qsizetype(m_start.size()) - 1; }
+
+private:
+    QStringView nameAt(qint32 k) const {
+        return QStringView(m_text).mid(m_start[k], m_start[k + 1] - m_start[k]);
+    }
+
+    QString m_text;
+    std::vector<qsizetype> m_start{0}; // name k is m_text[m_start[k], m_start[k + 1])
+    PathTable m_table;
+};
+
+} // namespace calvex

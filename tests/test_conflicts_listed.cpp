@@ -1,0 +1,49 @@
+#include "journal/RenamePlan.h"
+#include "tests/support/TestSupport.h"
+
+#include <QTest>
+
+using namespace calvex;
+using namespace calvex::test;
+
+// With hundreds of names to check in one folder, the folder is listed once
+// instead of testing each name: the result must be the one a test per name
+// gives, for names held outside the run, names freed in the run, and names
+// that run across non-ASCII text.
+class ConflictsListedTest : public QObject {
+    Q_OBJECT
+private slots:
+    void manyNamesInOneFolder() {
+        Fixture fx;
+        const QString folder = fx.filesFolder();
+        QStringList full, folders, names, proposed;
+        auto name = [](const char* stem, int k) {
+            return QString::fromUtf8(stem) +
+                   QStringLiteral("%1.jpg").arg(k, 3, 10, QLatin1Char('0'));
+        };
+        for (int k = 0; k < 400; ++k) {
+            full << fx.makeFile(name("é_", k));
+            folders << folder;
+            names << name("é_", k);
+            // Fresh names, but the first ten items form a chain.
+            proposed << (k < 10 ? name("é_", k + 1) : name("ñ_", k));
+        }
+        // Two items aim at names held by files outside the run.
+        fx.makeFile("ü_7.txt");
+        fx.makeFile(name("ñ_", 399));
+        proposed[7] = "ü_7.txt";
+
+        const QStringList why =
+            proposalConflicts(full, folders, names, proposed, qint32(full.size()), fx.platform);
+        QCOMPARE(why.size(), 400);
+        for (int k = 0; k < 400; ++k) {
+            if (k == 7 || k == 399) // item 6 aims at item 7's name, freed in the run
+                QVERIFY2(why.at(k).contains(folder + proposed.at(k)), qPrintable(why.at(k)));
+            else
+                QVERIFY2(why.at(k).isEmpty(), qPrintable(QString::number(k) + why.at(k)));
+        }
+    }
+};
+
+QTEST_MAIN(ConflictsListedTest)
+#include "test_conflicts_listed.moc"
