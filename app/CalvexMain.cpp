@@ -5,6 +5,7 @@
 #include "app/LineList.h"
 #include "app/LocalPaths.h"
 #include "app/TextBox.h"
+#include "journal/RenamePlan.h"
 #include "preview/NameUtils.h"
 
 #include <QButtonGroup>

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <array>
+#include <memory>
 
 class QComboBox;
 class QLabel;
@@ -17,6 +18,7 @@ class QPushButton;
 namespace calvex {
 
 class LineList;
+class RunPaths;
 class TextBox;
 
 // The one window. It owns all run-time state (the state record below, with
@@ -151,6 +153,9 @@ private:
     void setPanelEnabled(QWidget* panel, bool enabled);
 
     Platform& m_platform;
+    // The paths of the last whole preview, which the Rename run that follows
+    // it uses again instead of building them anew.
+    std::unique_ptr<RunPaths> m_previewPaths;
 };
 
 } // namespace calvex

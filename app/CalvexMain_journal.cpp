@@ -133,6 +133,7 @@ void CalvexMain::DoRename_Click() {
         return;
 
     RenameRun run(m_platform, RenameWorklist{FullPaths, Folders, Names, NewNames, LastIndex});
+    run.usePreviewPaths(m_previewPaths.get());
     bool goOn = run.start(m_platform.dataFolder(), m_platform.now());
     if (goOn) {
         ListIn->clear();

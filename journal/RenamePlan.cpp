@@ -37,7 +37,7 @@ int utf8Length(char32_t c) {
 
 RunPaths::RunPaths(const QStringList& fullPaths, const QStringList& folders,
                    const QStringList& names, const QStringList& newNames, qint32 count)
-    : m_fullPaths(fullPaths), m_folders(folders), m_newNames(newNames),
+    : m_fullPaths(fullPaths), m_folders(folders), m_names(names), m_newNames(newNames),
       m_role(size_t(qMax<qint32>(count, 0))), m_targetHash(m_role.size()), m_current(count),
       m_target(count) {
     const auto current = [this](qint32 k) { return currentOf(k); };
@@ -77,15 +77,26 @@ qint32 RunPaths::renamedAwayFrom(const JoinedPath& path) const {
     return m_current.find(path, [this](qint32 k) { return currentOf(k); });
 }
 
+bool RunPaths::builtFrom(const QStringList& fullPaths, const QStringList& folders,
+                         const QStringList& names, const QStringList& newNames,
+                         qint32 count) const {
+    return count == qint32(m_role.size()) && m_fullPaths.isSharedWith(fullPaths) &&
+           m_folders.isSharedWith(folders) && m_names.isSharedWith(names) &&
+           m_newNames.isSharedWith(newNames);
+}
+
 bool RunPaths::uses(const JoinedPath& path) const {
     return renamedAwayFrom(path) >= 0 ||
            m_target.find(path, [this](qint32 k) { return heldBy(k); }) >= 0;
 }
 
 RenamePlan planRename(const QStringList& fullPaths, const QStringList& folders,
-                      const QStringList& names, const QStringList& newNames, qint32 lastIndex) {
+                      const QStringList& names, const QStringList& newNames, qint32 lastIndex,
+                      const RunPaths* previewPaths) {
     const qint32 n = qMax(lastIndex + 1, 0);
-    RunPaths c(fullPaths, folders, names, newNames, n);
+    RunPaths c = previewPaths && previewPaths->builtFrom(fullPaths, folders, names, newNames, n)
+                     ? *previewPaths
+                     : RunPaths(fullPaths, folders, names, newNames, n);
 
     // Each moving item waits for at most one other: the moving item whose
     // current path it aims at. Targets are unique and so are current paths,
@@ -163,9 +174,9 @@ bool isTemporaryName(const QString& name) {
 
 QStringList proposalConflicts(const QStringList& fullPaths, const QStringList& folders,
                               const QStringList& names, const QStringList& newNames, qint32 count,
-                              Platform& platform) {
+                              Platform& platform, RunPaths* keepPaths) {
     QStringList why(qMax<qint32>(count, 0));
-    const RunPaths c(fullPaths, folders, names, newNames, count);
+    RunPaths c(fullPaths, folders, names, newNames, count);
     std::vector<qint32> toCheck;
     QHash<QString, int> checksIn; // folder -> names to check there
     // Items of one folder mostly come together: they are counted as a run,
@@ -237,6 +248,8 @@ QStringList proposalConflicts(const QStringList& fullPaths, const QStringList& f
                                     "this name: %1")
                          .arg(folder + newName);
     }
+    if (keepPaths)
+        *keepPaths = std::move(c);
     return why;
 }
 

@@ -48,6 +48,11 @@ public:
     qint32 renamedAwayFrom(const JoinedPath& path) const;
     // True when an item starts from path or aims at it.
     bool uses(const JoinedPath& path) const;
+    // True when these are the very lists the paths were built from, unchanged
+    // since: a list that was changed no longer shares its data with the copy
+    // kept here.
+    bool builtFrom(const QStringList& fullPaths, const QStringList& folders,
+                   const QStringList& names, const QStringList& newNames, qint32 count) const;
 
     // Why a Refused or Duplicate item fails.
     QHash<qint32, Failure> failures;
@@ -61,7 +66,7 @@ private:
                    : JoinedPath::parts(m_folders.at(i), m_newNames.at(i));
     }
 
-    QStringList m_fullPaths, m_folders, m_newNames;
+    QStringList m_fullPaths, m_folders, m_names, m_newNames;
     std::vector<Role> m_role;
     std::vector<size_t> m_targetHash; // of moving items, hashed once for all look-ups
     PathTable m_current;              // path -> moving item renamed away from it
@@ -86,8 +91,11 @@ struct RenamePlan {
     bool usesPath(const QString& path) const { return paths.uses(JoinedPath(path)); }
 };
 
+// The paths of the preview that comes just before a run are used again when
+// they were built from the same, unchanged lists (see RunPaths::builtFrom).
 RenamePlan planRename(const QStringList& fullPaths, const QStringList& folders,
-                      const QStringList& names, const QStringList& newNames, qint32 lastIndex);
+                      const QStringList& names, const QStringList& newNames, qint32 lastIndex,
+                      const RunPaths* previewPaths = nullptr);
 
 // Temporary names show the name the file had, so that a person can tell which
 // file it is even when a run was killed before it moved the file on:
@@ -102,6 +110,6 @@ bool isTemporaryName(const QString& name);
 // changes costs at most one existence check.
 QStringList proposalConflicts(const QStringList& fullPaths, const QStringList& folders,
                               const QStringList& names, const QStringList& newNames, qint32 count,
-                              Platform& platform);
+                              Platform& platform, RunPaths* keepPaths = nullptr);
 
 } // namespace calvex

@@ -42,7 +42,8 @@ constexpr int kTemporaryTries = 100;
 bool RenameRun::renameItems(qint32& itemIndex) {
     const qint32 n = m_work.lastIndex;
     const RenamePlan plan =
-        planRename(m_work.fullPaths, m_work.folders, m_work.names, m_work.newNames, n);
+        planRename(m_work.fullPaths, m_work.folders, m_work.names, m_work.newNames, n,
+                   m_previewPaths);
     m_status.reserve(m_status.size() + n + 1);
     for (const PlanStep& step : plan.steps) {
         const qint32 i = itemIndex = step.item;

@@ -137,6 +137,29 @@ private slots:
         QCOMPARE(got.join(' '), steps);
     }
 
+    // The preview's paths serve the run only while they fit its lists exactly.
+    void previewPathsAreUsedOnlyForTheListsTheyCameFrom() {
+        Work work("/f/", {"a", "b"}, {"b", "a"});
+        RunPaths preview(work.fullPaths, work.folders, work.names, work.newNames, 2);
+        QVERIFY(preview.builtFrom(work.fullPaths, work.folders, work.names, work.newNames, 2));
+        QVERIFY(!preview.builtFrom(work.fullPaths, work.folders, work.names, work.newNames, 1));
+
+        // After a change of proposal the preview's paths are stale: the plan
+        // must follow the lists, not them.
+        work.newNames[0] = "c";
+        QVERIFY(!preview.builtFrom(work.fullPaths, work.folders, work.names, work.newNames, 2));
+        const RenamePlan plan = planRename(work.fullPaths, work.folders, work.names,
+                                           work.newNames, 1, &preview);
+        QCOMPARE(plan.steps.size(), 2u);
+        QVERIFY(plan.steps[0].kind == PlanStep::Kind::Move && plan.steps[0].item == 0);
+        QVERIFY(plan.steps[1].kind == PlanStep::Kind::Move && plan.steps[1].item == 1);
+
+        // Equal lists that were copied anew do not count as the same lists.
+        QStringList copied = work.fullPaths;
+        copied.detach();
+        QVERIFY(!preview.builtFrom(copied, work.folders, work.names, work.newNames, 2));
+    }
+
     void temporaryNameShowsTheNameAndFits() {
         QCOMPARE(temporaryName("IMG_0001.JPG", 3), QString(".calvex-tmp-3-IMG_0001.JPG"));
         const QString longName =
