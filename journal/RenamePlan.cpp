@@ -92,10 +92,10 @@ bool RunPaths::uses(const JoinedPath& path) const {
 
 RenamePlan planRename(const QStringList& fullPaths, const QStringList& folders,
                       const QStringList& names, const QStringList& newNames, qint32 lastIndex,
-                      const RunPaths* previewPaths) {
+                      RunPaths* previewPaths) {
     const qint32 n = qMax(lastIndex + 1, 0);
     RunPaths c = previewPaths && previewPaths->builtFrom(fullPaths, folders, names, newNames, n)
-                     ? *previewPaths
+                     ? std::move(*previewPaths)
                      : RunPaths(fullPaths, folders, names, newNames, n);
 
     // Each moving item waits for at most one other: the moving item whose

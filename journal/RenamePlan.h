@@ -91,11 +91,11 @@ struct RenamePlan {
     bool usesPath(const QString& path) const { return paths.uses(JoinedPath(path)); }
 };
 
-// The paths of the preview that comes just before a run are used again when
+// The paths of the preview that comes just before a run are taken over when
 // they were built from the same, unchanged lists (see RunPaths::builtFrom).
 RenamePlan planRename(const QStringList& fullPaths, const QStringList& folders,
                       const QStringList& names, const QStringList& newNames, qint32 lastIndex,
-                      const RunPaths* previewPaths = nullptr);
+                      RunPaths* previewPaths = nullptr);
 
 // Temporary names show the name the file had, so that a person can tell which
 // file it is even when a run was killed before it moved the file on:

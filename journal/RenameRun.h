@@ -62,8 +62,8 @@ public:
 
     const QStringList& statusLines() const { return m_status; }
     QString journalPath() const { return m_journal.path(); }
-    // The paths its preview built, used again when they still fit the worklist.
-    void usePreviewPaths(const RunPaths* paths) { m_previewPaths = paths; }
+    // The paths its preview built, taken over when they still fit the worklist.
+    void usePreviewPaths(RunPaths* paths) { m_previewPaths = paths; }
 
 private:
     // The steps of the plan; each returns false when the user cancelled.
@@ -80,7 +80,7 @@ private:
     JournalWriter m_journal;
     QStringList m_status;
     QHash<qint32, QString> m_temporary; // item -> temporary name it bears now
-    const RunPaths* m_previewPaths = nullptr;
+    RunPaths* m_previewPaths = nullptr;
 };
 
 } // namespace calvex
