@@ -153,8 +153,8 @@ private:
     void setPanelEnabled(QWidget* panel, bool enabled);
 
     Platform& m_platform;
-    // The paths of the last whole preview, which the Rename run that follows
-    // it uses again instead of building them anew.
+    // The paths that the preview of a Rename run builds, which the run then
+    // takes over instead of building them anew; kept only for that run.
     std::unique_ptr<RunPaths> m_previewPaths;
 };
 

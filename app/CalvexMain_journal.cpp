@@ -10,6 +10,7 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QScopeGuard>
 #include <QPushButton>
 
 #include <algorithm>
@@ -127,6 +128,8 @@ void CalvexMain::DoRename_Click() {
     if (LastIndex == -1)
         return;
     const BusyCursor busy(BusyCursor::noticeable(qsizetype(LastIndex) + 1));
+    m_previewPaths = std::make_unique<RunPaths>();
+    const auto dropPaths = qScopeGuard([this] { m_previewPaths.reset(); });
     DoPreview_Click();
     QCoreApplication::processEvents();
     if (m_platform.askYesNo(QStringLiteral("Confirm file rename?")) != Answer::Yes)

@@ -79,8 +79,6 @@ void CalvexMain::DoPreview_Click() {
     // Each mode adds one preview line per item in index order, so line k is
     // item k's; a cancelled run has the lines of its first items only.
     const qint32 shown = static_cast<qint32>(qMin<qsizetype>(result.listOut.size(), LastIndex + 1));
-    if (!m_previewPaths)
-        m_previewPaths = std::make_unique<RunPaths>();
     const QStringList conflicts = proposalConflicts(FullPaths, Folders, Names, NewNames, shown,
                                                     m_platform, m_previewPaths.get());
     ListOut->addLines(result.listOut, conflicts);
