@@ -28,11 +28,6 @@ PlanStep::Kind stepKind(Role role) {
     return PlanStep::Kind::Move;
 }
 
-// Bytes of one code point in UTF-8.
-int utf8Length(char32_t c) {
-    return c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
-}
-
 } // namespace
 
 RunPaths::RunPaths(const QStringList& fullPaths, const QStringList& folders,
@@ -149,23 +144,8 @@ RenamePlan planRename(const QStringList& fullPaths, const QStringList& folders,
 }
 
 QString temporaryName(const QString& original, int n) {
-    QString name = kTemporaryPrefix + QString::number(n) + QLatin1Char('-');
-    qsizetype bytes = name.size(); // the prefix is ASCII
-    const qsizetype size = original.size();
-    for (qsizetype k = 0; k < size;) {
-        char32_t c = original.at(k).unicode();
-        qsizetype units = 1;
-        if (QChar::isHighSurrogate(c) && k + 1 < size && original.at(k + 1).isLowSurrogate()) {
-            c = QChar::surrogateToUcs4(original.at(k), original.at(k + 1));
-            units = 2;
-        }
-        bytes += utf8Length(c);
-        if (bytes > kMaxNameBytes)
-            break;
-        name += QStringView(original).mid(k, units);
-        k += units;
-    }
-    return name;
+    const QString prefix = kTemporaryPrefix + QString::number(n) + QLatin1Char('-'); // ASCII
+    return prefix + decodePath(cutNameToBytes(encodePath(original), kMaxNameBytes - prefix.size()));
 }
 
 bool isTemporaryName(const QString& name) {

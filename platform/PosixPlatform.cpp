@@ -23,6 +23,15 @@ QString decodePath(const QByteArray& bytes) {
     return QFile::decodeName(bytes);
 }
 
+QByteArray cutNameToBytes(const QByteArray& name, qsizetype max) {
+    if (name.size() <= max)
+        return name;
+    qsizetype n = max;
+    while (n > 0 && (static_cast<unsigned char>(name.at(n)) & 0xC0) == 0x80)
+        --n;
+    return name.left(n);
+}
+
 namespace {
 
 // Retries a call interrupted by a signal.
@@ -74,17 +83,6 @@ bool onlyCaseMatchIs(const QByteArray& folder, const QString& wanted, const QByt
     }
     ::closedir(dir);
     return matches == 1 && itself;
-}
-
-// At most max bytes of a name, not cutting a UTF-8 sequence in two: some file
-// systems refuse names that are not valid UTF-8.
-QByteArray leftOfName(const QByteArray& name, qsizetype max) {
-    if (name.size() <= max)
-        return name;
-    qsizetype n = max;
-    while (n > 0 && (static_cast<unsigned char>(name.at(n)) & 0xC0) == 0x80)
-        --n;
-    return name.left(n);
 }
 
 bool folderHoldsExactName(const QByteArray& folder, const QByteArray& name) {
@@ -265,7 +263,7 @@ Outcome PosixPlatform::renameFile(const QString& from, const QString& to) {
             QByteArray temp;
             for (int attempt = 0; attempt < 100; ++attempt) {
                 temp = folderOf(src) + ".calvex-" + QByteArray::number(::getpid()) + "-" +
-                       QByteArray::number(attempt) + "-" + leftOfName(nameOf(src), 180);
+                       QByteArray::number(attempt) + "-" + cutNameToBytes(nameOf(src), 180);
                 if (!exists(temp))
                     break;
             }
