@@ -221,6 +221,8 @@ void CalvexMain::takePaths(const QList<QByteArray>& rawPaths) {
     NewNames = QStringList(n);
     for (ItemIndex = 0; ItemIndex <= LastIndex; ++ItemIndex) {
         FullPaths[ItemIndex] = paths.at(ItemIndex);
+        if (ItemIndex > 0) // dropped files mostly share a folder, and then its string
+            Folders[ItemIndex] = Folders.at(ItemIndex - 1);
         SplitPath(FullPaths[ItemIndex], Folders[ItemIndex], Names[ItemIndex]);
         NewNames[ItemIndex] = Names[ItemIndex];
     }

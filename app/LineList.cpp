@@ -8,6 +8,8 @@
 #include <QScrollBar>
 
 #include <algorithm>
+#include <array>
+#include <utility>
 #include <string_view>
 #include <vector>
 
@@ -92,6 +94,138 @@ void appendNaturalKey(const QString& text, std::vector<char16_t>& keys) {
     }
 }
 
+// The order of keys that lie in one buffer (key i is keys[start[i],
+// start[i + 1])), by plain code-unit order; equal keys are ordered by a
+// comparison of the items (sameKeyLess), then by index.
+//
+// A most-significant-digit radix sort, three units at a time: each pass reads
+// every key of a group once, in sequence, and splits the group by those units,
+// so that 100,000 lines cost time in proportion to what they hold rather than
+// the n log n comparisons of a comparison sort, each of which reads two keys
+// from wherever they lie in memory. Small groups are left to std::sort.
+template <typename SameKeyLess> class KeyOrder {
+public:
+    KeyOrder(const std::vector<char16_t>& keys, const std::vector<qsizetype>& start,
+             SameKeyLess sameKeyLess)
+        : m_keys(keys), m_start(start), m_sameKeyLess(std::move(sameKeyLess)) {}
+
+    // Item indexes in key order; every key begins with `shared` equal units.
+    std::vector<qint32> sorted(qsizetype shared) {
+        const size_t n = m_start.size() - 1;
+        std::vector<Entry> entries(n), spare(n);
+        for (size_t i = 0; i < n; ++i)
+            entries[i].index = qint32(i);
+        std::vector<Group> groups{{0, n, shared}};
+        while (!groups.empty()) {
+            const Group g = groups.back();
+            groups.pop_back();
+            Entry* first = entries.data() + g.begin;
+            const size_t count = g.end - g.begin;
+            if (count < kSmallGroup) {
+                std::sort(first, first + count, [&](const Entry& a, const Entry& b) {
+                    return lessFrom(a.index, b.index, g.depth);
+                });
+                continue;
+            }
+            for (Entry* e = first; e != first + count; ++e)
+                e->head = head(e->index, g.depth);
+            radixByHead(first, spare.data() + g.begin, count);
+            for (size_t r = g.begin; r < g.end;) {
+                size_t s = r + 1;
+                while (s < g.end && entries[s].head == entries[r].head)
+                    ++s;
+                if (s - r > 1) {
+                    if (entries[r].head & kUnitMask)
+                        groups.push_back({r, s, g.depth + kUnitsPerHead});
+                    else // these keys end here, all equal
+                        std::sort(entries.begin() + qsizetype(r), entries.begin() + qsizetype(s),
+                                  [&](const Entry& a, const Entry& b) {
+                                      return sameKeyOrder(a.index, b.index);
+                                  });
+                }
+                r = s;
+            }
+        }
+        std::vector<qint32> order(n);
+        for (size_t i = 0; i < n; ++i)
+            order[i] = entries[i].index;
+        return order;
+    }
+
+private:
+    struct Entry {
+        quint64 head = 0;
+        qint32 index = 0;
+    };
+    struct Group {
+        size_t begin, end;
+        qsizetype depth; // units every key of the group shares
+    };
+    static constexpr size_t kSmallGroup = 48;
+    static constexpr int kUnitsPerHead = 3;
+    static constexpr int kUnitBits = 17;
+    static constexpr quint64 kUnitMask = (quint64(1) << kUnitBits) - 1;
+    static constexpr int kHeadBits = kUnitsPerHead * kUnitBits;
+    static constexpr int kDigits = (kHeadBits + 7) / 8;
+
+    std::u16string_view keyFrom(qint32 i, qsizetype depth) const {
+        const qsizetype from = std::min(m_start[i] + depth, m_start[i + 1]);
+        return std::u16string_view(m_keys.data() + from, size_t(m_start[i + 1] - from));
+    }
+
+    // The next three units as unit + 1 each, 0 past the end of the key: a key
+    // that ends sooner is smaller, and a head whose last unit is 0 has no more.
+    quint64 head(qint32 i, qsizetype depth) const {
+        const std::u16string_view k = keyFrom(i, depth);
+        quint64 h = 0;
+        for (size_t u = 0; u < kUnitsPerHead; ++u)
+            h = (h << kUnitBits) | (u < k.size() ? quint64(k[u]) + 1 : 0);
+        return h;
+    }
+
+    bool sameKeyOrder(qint32 a, qint32 b) const {
+        if (m_sameKeyLess(a, b))
+            return true;
+        if (m_sameKeyLess(b, a))
+            return false;
+        return a < b;
+    }
+
+    bool lessFrom(qint32 a, qint32 b, qsizetype depth) const {
+        if (const int c = keyFrom(a, depth).compare(keyFrom(b, depth)); c != 0)
+            return c < 0;
+        return sameKeyOrder(a, b);
+    }
+
+    // A stable sort of entries by head, a byte at a time from the lowest;
+    // bytes that are the same in every head are skipped.
+    static void radixByHead(Entry* entries, Entry* spare, size_t count) {
+        std::array<std::array<size_t, 256>, kDigits> counts{};
+        for (size_t i = 0; i < count; ++i)
+            for (int d = 0; d < kDigits; ++d)
+                ++counts[d][(entries[i].head >> (8 * d)) & 0xFF];
+        Entry* from = entries;
+        Entry* to = spare;
+        for (int d = 0; d < kDigits; ++d) {
+            std::array<size_t, 256>& c = counts[d];
+            if (c[(from[0].head >> (8 * d)) & 0xFF] == count)
+                continue;
+            size_t sum = 0;
+            for (size_t& v : c)
+                sum += std::exchange(v, sum);
+            for (size_t i = 0; i < count; ++i)
+                to[c[(from[i].head >> (8 * d)) & 0xFF]++] = from[i];
+            std::swap(from, to);
+        }
+        if (from != entries)
+            std::copy(from, from + count, entries);
+    }
+
+    const std::vector<char16_t>& m_keys;
+    const std::vector<qsizetype>& m_start;
+    SameKeyLess m_sameKeyLess;
+};
+
 } // namespace
 
 bool naturalLess(const QString& a, const QString& b) {
@@ -167,9 +301,8 @@ void SortedLineModel::addLines(const QStringList& lines, const QStringList& warn
         return;
     }
     // One sort for the whole batch instead of one insertion per line, on keys
-    // made once per line. The keys lie in one buffer, and each entry carries
-    // four units of its key after the part that all keys share, so that most
-    // comparisons touch neither the heap nor the buffer.
+    // made once per line into one buffer; the part that all keys share is
+    // skipped.
     beginResetModel();
     m_lines.append(lines);
     const qsizetype n = m_lines.size();
@@ -180,59 +313,40 @@ void SortedLineModel::addLines(const QStringList& lines, const QStringList& warn
     keys.reserve(size_t(units + units / 4 + 16));
     std::vector<qsizetype> start(static_cast<size_t>(n) + 1);
     for (qsizetype i = 0; i < n; ++i) {
+        if (i + 8 < n)
+            __builtin_prefetch(m_lines.at(i + 8).constData());
         start[i] = qsizetype(keys.size());
         appendNaturalKey(m_lines.at(i), keys);
     }
     start[n] = qsizetype(keys.size());
-    auto key = [&](qsizetype i, qsizetype from) {
-        return std::u16string_view(keys.data() + start[i] + from,
-                                   size_t(start[i + 1] - start[i] - from));
+    auto key = [&](qsizetype i) {
+        return std::u16string_view(keys.data() + start[i], size_t(start[i + 1] - start[i]));
     };
 
     qsizetype shared = start[1] - start[0];
     for (qsizetype i = 1; i < n && shared > 0; ++i) {
-        const std::u16string_view a = key(0, 0), b = key(i, 0);
+        const std::u16string_view a = key(0), b = key(i);
         const qsizetype limit = std::min<qsizetype>(shared, qsizetype(b.size()));
         qsizetype k = 0;
         while (k < limit && a[k] == b[k])
             ++k;
         shared = k;
     }
-
-    // A key that ends within its head is padded with zero units: a head that
-    // is smaller still means a smaller key, equal heads are compared in full.
-    struct Entry {
-        quint64 head;
-        qsizetype index;
-    };
-    std::vector<Entry> entries(static_cast<size_t>(n));
-    for (qsizetype i = 0; i < n; ++i) {
-        const std::u16string_view k = key(i, shared);
-        quint64 head = 0;
-        for (size_t u = 0; u < 4; ++u)
-            head = (head << 16) | (u < k.size() ? quint64(k[u]) : 0);
-        entries[i] = {head, i};
-    }
-    // Equal lines keep their order, so that each keeps its own warning.
-    std::sort(entries.begin(), entries.end(), [&](const Entry& a, const Entry& b) {
-        if (a.head != b.head)
-            return a.head < b.head;
-        if (const int c = key(a.index, shared).compare(key(b.index, shared)); c != 0)
-            return c < 0;
-        if (const int c = m_lines.at(a.index).compare(m_lines.at(b.index)); c != 0)
-            return c < 0;
-        return a.index < b.index;
-    });
+    // Equal keys keep their lines' exact order, then their order of arrival, so
+    // that equal lines keep their own warnings.
+    const std::vector<qint32> order = KeyOrder(
+        keys, start, [this](qint32 a, qint32 b) { return m_lines.at(a) < m_lines.at(b); })
+                                          .sorted(shared);
     QStringList sorted;
     sorted.reserve(n);
-    for (const Entry& e : entries)
-        sorted.append(std::move(m_lines[e.index]));
+    for (const qint32 i : order)
+        sorted.append(std::move(m_lines[i]));
     m_lines = std::move(sorted);
     if (!m_warnings.isEmpty()) {
         QStringList warningsSorted;
         warningsSorted.reserve(n);
-        for (const Entry& e : entries)
-            warningsSorted.append(std::move(m_warnings[e.index]));
+        for (const qint32 i : order)
+            warningsSorted.append(std::move(m_warnings[i]));
         m_warnings = std::move(warningsSorted);
     }
     endResetModel();

@@ -98,7 +98,10 @@ Outcome readJournalBytes(QByteArray bytes, const QString& path, JournalContents&
             continue;
         if (isTemporaryName(given))
             underTemporary.insert(folder + given, out.folders.size());
-        out.folders.append(folder);
+        // Items of one folder share its string.
+        out.folders.append(!out.folders.isEmpty() && out.folders.constLast() == folder
+                               ? out.folders.constLast()
+                               : folder);
         out.givenNames.append(given);
         out.priorNames.append(prior);
         ++i;

@@ -35,13 +35,18 @@ RunPaths::RunPaths(const QStringList& fullPaths, const QStringList& folders,
     : m_fullPaths(fullPaths), m_folders(folders), m_names(names), m_newNames(newNames),
       m_role(size_t(qMax<qint32>(count, 0))), m_targetHash(m_role.size()), m_current(count),
       m_target(count) {
-    const auto current = [this](qint32 k) { return currentOf(k); };
-    const auto held = [this](qint32 k) { return heldBy(k); };
+    // First every item's texts are read, in order, and hashed; then the
+    // tables are filled, each slot asked for some items ahead.
+    std::vector<size_t> currentHash(m_role.size());
     for (qint32 i = 0; i < count; ++i) {
+        prefetchText(fullPaths, i + kPrefetchAhead);
+        prefetchText(names, i + kPrefetchAhead);
+        prefetchText(newNames, i + kPrefetchAhead);
         const QString& newName = newNames.at(i);
+        currentHash[i] = JoinedPath(fullPaths.at(i)).hash;
         if (newName == names.at(i)) {
             m_role[i] = Role::Same;
-            m_target.insert(JoinedPath(fullPaths.at(i)), i, held);
+            m_targetHash[i] = currentHash[i];
             continue;
         }
         if (const QString reason = refusedNameReason(newName); !reason.isEmpty()) {
@@ -49,8 +54,30 @@ RunPaths::RunPaths(const QStringList& fullPaths, const QStringList& folders,
             failures.insert(i, Failure{EINVAL, reason});
             continue;
         }
-        m_role[i] = Role::Moving; // read by held() for item i from here on
+        m_role[i] = Role::Moving;
         m_targetHash[i] = JoinedPath(folders.at(i), newName).hash;
+    }
+
+    const auto current = [this](qint32 k) { return currentOf(k); };
+    const auto held = [this](qint32 k) { return heldBy(k); };
+    for (qint32 i = 0; i < count; ++i) {
+        if (const qint32 ahead = i + qint32(kPrefetchAhead); ahead < count) {
+            m_target.prefetch(m_targetHash[ahead]);
+            m_current.prefetch(currentHash[ahead]);
+        }
+        switch (m_role[i]) {
+        case Role::Same: {
+            JoinedPath path = JoinedPath::parts(fullPaths.at(i));
+            path.hash = currentHash[i];
+            m_target.insert(path, i, held);
+            continue;
+        }
+        case Role::Refused:
+        case Role::Duplicate:
+            continue;
+        case Role::Moving:
+            break;
+        }
         const JoinedPath target = targetOf(i);
         if (const qint32 at = m_target.insert(target, i, held); at >= 0) {
             const bool keeps = m_role[at] == Role::Same;
@@ -64,7 +91,9 @@ RunPaths::RunPaths(const QStringList& fullPaths, const QStringList& folders,
                                                .arg(target.toString())});
             continue;
         }
-        m_current.insert(JoinedPath(fullPaths.at(i)), i, current);
+        JoinedPath path = JoinedPath::parts(fullPaths.at(i));
+        path.hash = currentHash[i];
+        m_current.insert(path, i, current);
     }
 }
 
@@ -167,7 +196,14 @@ QStringList proposalConflicts(const QStringList& fullPaths, const QStringList& f
         if (runFolder)
             checksIn[*runFolder] += runLength;
     };
+    std::vector<size_t> nameHash; // of each new name to check, in the order of toCheck
     for (qint32 i = 0; i < count; ++i) {
+        if (const qint32 ahead = i + qint32(kPrefetchAhead); ahead < count) {
+            prefetchText(newNames, ahead);
+            prefetchText(names, ahead);
+            if (c.role(ahead) == Role::Moving)
+                c.prefetchTarget(ahead);
+        }
         switch (c.role(i)) {
         case Role::Same:
             continue;
@@ -192,6 +228,7 @@ QStringList proposalConflicts(const QStringList& fullPaths, const QStringList& f
         if (newName.compare(names.at(i), Qt::CaseInsensitive) == 0)
             continue;
         toCheck.push_back(i);
+        nameHash.push_back(JoinedPath(newName).hash);
         const QString& folder = folders.at(i);
         if (runFolder && *runFolder == folder) {
             ++runLength;
@@ -213,7 +250,10 @@ QStringList proposalConflicts(const QStringList& fullPaths, const QStringList& f
     }
     const FolderNames* lastListed = nullptr;
     const QString* lastFolder = nullptr;
-    for (qint32 i : toCheck) {
+    for (size_t k = 0; k < toCheck.size(); ++k) {
+        const qint32 i = toCheck[k];
+        if (lastListed && k + kPrefetchAhead < toCheck.size())
+            lastListed->prefetch(nameHash[k + kPrefetchAhead]);
         const QString& folder = folders.at(i);
         if (!lastFolder || *lastFolder != folder) {
             const auto at = listed.constFind(folder);
@@ -222,7 +262,8 @@ QStringList proposalConflicts(const QStringList& fullPaths, const QStringList& f
         }
         const QString& newName = newNames.at(i);
         const bool taken =
-            lastListed ? lastListed->contains(newName) : platform.pathExists(folder + newName);
+            lastListed ? lastListed->contains(newName, nameHash[k])
+                       : platform.pathExists(folder + newName);
         if (taken)
             why[i] = QStringLiteral("A file that is not renamed in this run already bears "
                                     "this name: %1")

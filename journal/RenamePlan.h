@@ -46,6 +46,8 @@ public:
     }
     // The moving item renamed away from path, or -1.
     qint32 renamedAwayFrom(const JoinedPath& path) const;
+    // Starts loading what renamedAwayFrom(targetOf(i)) reads, some items ahead.
+    void prefetchTarget(qint32 i) const { m_current.prefetch(m_targetHash[size_t(i)]); }
     // True when an item starts from path or aims at it.
     bool uses(const JoinedPath& path) const;
     // True when these are the very lists the paths were built from, unchanged
@@ -68,7 +70,7 @@ private:
 
     QStringList m_fullPaths, m_folders, m_names, m_newNames;
     std::vector<Role> m_role;
-    std::vector<size_t> m_targetHash; // of moving items, hashed once for all look-ups
+    std::vector<size_t> m_targetHash; // of the path each item holds at the end, hashed once
     PathTable m_current;              // path -> moving item renamed away from it
     PathTable m_target;               // path -> first item that holds it at the end
 };

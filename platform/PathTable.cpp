@@ -119,9 +119,10 @@ void FolderNames::add(QStringView name) {
     m_table.insert(JoinedPath(name), k, [this](qint32 i) { return JoinedPath::parts(nameAt(i)); });
 }
 
-bool FolderNames::contains(QStringView name) const {
-    return m_table.find(JoinedPath(name),
-                        [this](qint32 i) { return JoinedPath::parts(nameAt(i)); }) >= 0;
+bool FolderNames::contains(QStringView name, size_t hash) const {
+    JoinedPath key = JoinedPath::parts(name);
+    key.hash = hash;
+    return m_table.find(key, [this](qint32 i) { return JoinedPath::parts(nameAt(i)); }) >= 0;
 }
 
 } // namespace calvex

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringView>
 
+#include "platform/Prefetch.h"
+
 #include <vector>
 
 namespace calvex {
@@ -78,6 +80,10 @@ public:
 
     bool isEmpty() const { return m_count == 0; }
 
+    // Starts loading the slot where a key of this hash is looked for, some
+    // keys ahead of its look-up: in a large table every slot is a cache miss.
+    void prefetch(size_t hash) const { prefetchMemory(&m_slots[hash & m_mask]); }
+
 private:
     struct Slot {
         quint32 hash = 0; // the low bits of the key's hash, which also place it
@@ -95,7 +101,11 @@ private:
 class FolderNames {
 public:
     void add(QStringView name);
-    bool contains(QStringView name) const;
+    bool contains(QStringView name) const { return contains(name, JoinedPath(name).hash); }
+    // The same with the name's hash (that of JoinedPath(name)) already made.
+    bool contains(QStringView name, size_t hash) const;
+    // Starts loading the slot that contains() reads for this hash.
+    void prefetch(size_t hash) const { m_table.prefetch(hash); }
     qsizetype size() const { return qsizetype(m_start.size()) - 1; }
 
 private:

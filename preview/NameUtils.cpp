@@ -52,8 +52,15 @@ void SplitPath(const QString& path, QString& folder, QString& name) {
     if (path.isEmpty())
         return;
     const qsizetype slash = path.lastIndexOf(u'/');
-    folder = path.left(slash + 1); // empty when there is no separator
-    name = path.mid(slash + 1);
+    // A part that already holds the text is kept, shared as it is: the items
+    // of one folder then share one folder string, and a split that changes
+    // nothing allocates nothing.
+    const QStringView head = QStringView(path).first(slash + 1); // empty without a separator
+    const QStringView tail = QStringView(path).sliced(slash + 1);
+    if (folder != head)
+        folder = head.toString();
+    if (name != tail)
+        name = tail.toString();
 }
 
 } // namespace calvex

@@ -17,7 +17,8 @@ QString CleanName(const QString& text);
 // "photo.2005.jpg" -> "photo.2005" and ".jpg". An empty name leaves both untouched.
 void SplitExtension(const QString& name, QString& base, QString& extension);
 
-// "/home/a/x.txt" -> "/home/a/" and "x.txt". An empty path leaves both untouched.
+// "/home/a/x.txt" -> "/home/a/" and "x.txt". An empty path leaves both untouched;
+// a part that already holds its text is left as it is.
 void SplitPath(const QString& path, QString& folder, QString& name);
 
 } // namespace calvex

@@ -108,7 +108,7 @@ private slots:
         Fixture fx;
         CalvexMain& w = fx.open();
         QStringList paths;
-        for (const QString& n : {"IMG_1.jpg", "notes.txt", "img_1.jpg", "IMG_2.jpg"})
+        for (const char* n : {"IMG_1.jpg", "notes.txt", "img_1.jpg", "IMG_2.jpg"})
             paths << fx.makeFile(n);
         fx.drop(paths);
         QTest::keyClicks(w.TxFrom, "img_");

@@ -8,6 +8,10 @@
 #include <QTest>
 #include <QUrl>
 
+#include <algorithm>
+#include <numeric>
+#include <random>
+
 using namespace calvex;
 using namespace calvex::test;
 
@@ -157,6 +161,51 @@ private slots:
         for (const QString& l : lines)
             single.addLine(l);
         QCOMPARE(single.lines(), sorted);
+    }
+
+    // Thousands of lines take the batch sort's paths that a handful never
+    // reach (groups split by their leading units, keys that end inside a
+    // group, equal keys of different texts); its order must be the order that
+    // one line at a time gives, and every warning must stay with its line.
+    void naturalOrderOfLargeBatches_data() {
+        QTest::addColumn<QStringList>("parts");
+        QTest::addColumn<int>("partsPerLine");
+        QTest::newRow("photo names")
+            << QStringList{"IMG_", "img_", "0", "1", "7", "00", "12", "99", ".jpg", ".JPG"} << 6;
+        QTest::newRow("zeros, prefixes and empty lines")
+            << QStringList{"", "0", "00", "000", "a", "A", "0a", "a0"} << 5;
+        QTest::newRow("beyond ASCII") << QStringList{"é", "É", "ß", "ss", "Ö", "o", "\U0001F600",
+                                                     "\uFFFF", "1", "z"}
+                                      << 4;
+        QTest::newRow("long shared prefix")
+            << QStringList{"/home/someone/Pictures/2024 holiday/IMG_2024", "0", "1", "10", "x"}
+            << 5;
+    }
+    void naturalOrderOfLargeBatches() {
+        QFETCH(QStringList, parts);
+        QFETCH(int, partsPerLine);
+        std::mt19937 random(11);
+        QStringList lines, warnings;
+        for (int i = 0; i < 3000; ++i) {
+            QString line = parts.first().startsWith('/') ? parts.first() : QString();
+            for (int k = 0; k < partsPerLine; ++k)
+                line += parts.at(int(random() % parts.size()));
+            lines.append(line);
+            warnings.append(i % 3 ? QString() : QStringLiteral("w%1").arg(i));
+        }
+        std::vector<int> expected(lines.size());
+        std::iota(expected.begin(), expected.end(), 0);
+        std::stable_sort(expected.begin(), expected.end(),
+                         [&](int a, int b) { return naturalLess(lines[a], lines[b]); });
+
+        SortedLineModel model;
+        model.addLines(lines.mid(0, 1000), warnings.mid(0, 1000));
+        model.addLines(lines.mid(1000), warnings.mid(1000));
+        QCOMPARE(model.rowCount(), lines.size());
+        for (int row = 0; row < lines.size(); ++row) {
+            QCOMPARE(model.lines().at(row), lines[expected[row]]);
+            QCOMPARE(model.warning(row), warnings[expected[row]]);
+        }
     }
 };
 
