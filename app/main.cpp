@@ -1,4 +1,5 @@
 #include "app/CalvexMain.h"
+#include "app/HeapSettings.h"
 #include "platform/DesktopPlatform.h"
 
 #include <QApplication>
@@ -7,6 +8,7 @@
 #include <QTimer>
 
 int main(int argc, char* argv[]) {
+    calvex::setHeapForLargeWorklists();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("calvex"));
     QApplication::setOrganizationName(QStringLiteral("calvex"));

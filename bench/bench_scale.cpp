@@ -15,6 +15,7 @@
 //
 // The last line reads "rename run 100000 files: R x bare loop".
 #include "app/CalvexMain.h"
+#include "app/HeapSettings.h"
 #include "app/LineList.h"
 #include "app/TextBox.h"
 #include "platform/PosixPlatform.h"
@@ -421,6 +422,7 @@ struct Row {
 };
 
 int main(int argc, char** argv) {
+    setHeapForLargeWorklists(); // as the program itself does
     qputenv("QT_QPA_PLATFORM", "offscreen");
     int reps = 5;
     std::vector<long> sizes{10000, 100000};
