@@ -113,16 +113,46 @@ void PathTable::grow() {
 }
 
 void FolderNames::add(QStringView name) {
-    const qint32 k = qint32(size());
     m_text += name;
+    added();
+}
+
+bool FolderNames::addAscii(QByteArrayView name) {
+    for (const char c : name)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    m_text += QLatin1StringView(name.data(), name.size());
+    added();
+    return true;
+}
+
+void FolderNames::added() {
     m_start.push_back(m_text.size());
-    m_table.insert(JoinedPath(name), k, [this](qint32 i) { return JoinedPath::parts(nameAt(i)); });
+    m_hash.push_back(JoinedPath(nameAt(qint32(size()) - 1)).hash);
+}
+
+const PathTable& FolderNames::table() const {
+    const qint32 n = qint32(size());
+    if (m_inTable == n)
+        return m_table;
+    if (m_inTable == 0)
+        m_table = PathTable(n);
+    const auto keyOf = [this](qint32 i) { return JoinedPath::parts(nameAt(i)); };
+    for (qint32 k = m_inTable; k < n; ++k) {
+        if (k + kPrefetchAhead < n)
+            m_table.prefetch(m_hash[size_t(k + kPrefetchAhead)]);
+        JoinedPath key = keyOf(k);
+        key.hash = m_hash[size_t(k)];
+        m_table.insert(key, k, keyOf);
+    }
+    m_inTable = n;
+    return m_table;
 }
 
 bool FolderNames::contains(QStringView name, size_t hash) const {
     JoinedPath key = JoinedPath::parts(name);
     key.hash = hash;
-    return m_table.find(key, [this](qint32 i) { return JoinedPath::parts(nameAt(i)); }) >= 0;
+    return table().find(key, [this](qint32 i) { return JoinedPath::parts(nameAt(i)); }) >= 0;
 }
 
 } // namespace calvex

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QByteArrayView>
 #include <QStringView>
 
 #include "platform/Prefetch.h"
@@ -101,21 +102,30 @@ private:
 class FolderNames {
 public:
     void add(QStringView name);
+    // Adds a name given as bytes that are all ASCII, which decode to
+    // themselves, without decoding it; false, adding nothing, for any other.
+    bool addAscii(QByteArrayView name);
     bool contains(QStringView name) const { return contains(name, JoinedPath(name).hash); }
     // The same with the name's hash (that of JoinedPath(name)) already made.
     bool contains(QStringView name, size_t hash) const;
     // Starts loading the slot that contains() reads for this hash.
-    void prefetch(size_t hash) const { m_table.prefetch(hash); }
+    void prefetch(size_t hash) const { table().prefetch(hash); }
     qsizetype size() const { return qsizetype(m_start.size()) - 1; }
 
 private:
     QStringView nameAt(qint32 k) const {
         return QStringView(m_text).mid(m_start[k], m_start[k + 1] - m_start[k]);
     }
+    void added();
+    // The table of the names, filled at the first look-up with every name
+    // added so far: sized once, and each slot asked for some names ahead.
+    const PathTable& table() const;
 
     QString m_text;
     std::vector<qsizetype> m_start{0}; // name k is m_text[m_start[k], m_start[k + 1])
-    PathTable m_table;
+    std::vector<size_t> m_hash;        // of name k
+    mutable PathTable m_table;
+    mutable qint32 m_inTable = 0; // names 0 .. m_inTable - 1 are in m_table
 };
 
 } // namespace calvex

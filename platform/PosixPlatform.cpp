@@ -181,9 +181,9 @@ bool PosixPlatform::namesInFolder(const QString& folder, FolderNames& names) {
         return false;
     errno = 0;
     while (dirent* e = ::readdir(dir)) {
-        if (::strcmp(e->d_name, ".") != 0 && ::strcmp(e->d_name, "..") != 0)
-            names.add(
-                decodePath(QByteArray::fromRawData(e->d_name, qsizetype(::strlen(e->d_name)))));
+        const QByteArrayView name(e->d_name, qsizetype(::strlen(e->d_name)));
+        if (name != "." && name != ".." && !names.addAscii(name))
+            names.add(decodePath(QByteArray::fromRawData(name.data(), name.size())));
         errno = 0;
     }
     const bool whole = errno == 0;

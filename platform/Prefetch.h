@@ -8,7 +8,7 @@ namespace calvex {
 // wherever the heap put it, and each first touch would wait for memory. A walk
 // in index order asks for the text of the item this many places ahead, so that
 // it has arrived by the time the walk gets there.
-constexpr qsizetype kPrefetchAhead = 8;
+constexpr qsizetype kPrefetchAhead = 24;
 
 inline void prefetchMemory(const void* at) {
 #if defined(__GNUC__) || defined(__clang__)

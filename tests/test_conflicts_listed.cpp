@@ -28,16 +28,19 @@ private slots:
             // Fresh names, but the first ten items form a chain.
             proposed << (k < 10 ? name("é_", k + 1) : name("ñ_", k));
         }
-        // Two items aim at names held by files outside the run.
+        // Three items aim at names held by files outside the run, one of
+        // them plain ASCII.
         fx.makeFile("ü_7.txt");
         fx.makeFile(name("ñ_", 399));
+        fx.makeFile("plain_50.txt");
         proposed[7] = "ü_7.txt";
+        proposed[50] = "plain_50.txt";
 
         const QStringList why =
             proposalConflicts(full, folders, names, proposed, qint32(full.size()), fx.platform);
         QCOMPARE(why.size(), 400);
         for (int k = 0; k < 400; ++k) {
-            if (k == 7 || k == 399) // item 6 aims at item 7's name, freed in the run
+            if (k == 7 || k == 50 || k == 399) // item 6 aims at item 7's name, freed in the run
                 QVERIFY2(why.at(k).contains(folder + proposed.at(k)), qPrintable(why.at(k)));
             else
                 QVERIFY2(why.at(k).isEmpty(), qPrintable(QString::number(k) + why.at(k)));
