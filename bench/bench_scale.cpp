@@ -9,9 +9,10 @@
 // Startup is timed with 1,000 journals and a 10,000-line history.
 //
 // Every size runs in a child process of its own, so that each peak resident
-// memory figure (VmHWM) belongs to that size alone.
+// memory figure (VmHWM) belongs to that size alone; the sizes take turns for
+// R rounds of K repetitions each, and every figure is the median of them all.
 //
-//   bench_scale [--reps K] [--sizes 10000,100000]
+//   bench_scale [--reps K] [--rounds R] [--sizes 10000,100000]
 //
 // The last line reads "rename run 100000 files: R x bare loop".
 #include "app/CalvexMain.h"
@@ -130,12 +131,14 @@ public:
         }
         m_hwm[name] = vmHwmKb();
     }
-    // One record per phase, read by the parent: name|N|ms|base|ratio|hwm.
+    // One record per sample, read by the parent: name|N|ms|base|ratio|hwm.
     void print(long n) const {
         for (const std::string& name : m_order) {
             const Phase& p = m_phases.at(name);
-            std::printf("PHASE|%s|%ld|%.3f|%.3f|%.4f|%ld\n", name.c_str(), n, median(p.ms),
-                        median(p.base), median(p.ratio), m_hwm.at(name));
+            for (size_t k = 0; k < p.ms.size(); ++k)
+                std::printf("PHASE|%s|%ld|%.3f|%.3f|%.4f|%ld\n", name.c_str(), n, p.ms[k],
+                            k < p.base.size() ? p.base[k] : -1.0,
+                            k < p.ratio.size() ? p.ratio[k] : -1.0, m_hwm.at(name));
         }
         std::fflush(stdout);
     }
@@ -417,14 +420,15 @@ int runStartup(int argc, char** argv, int reps) {
 } // namespace
 
 struct Row {
-    double ms = -1, base = -1, ratio = -1;
+    std::vector<double> ms, base, ratio;
     long hwm = -1;
 };
 
 int main(int argc, char** argv) {
     setHeapForLargeWorklists(); // as the program itself does
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    int reps = 5;
+    int reps = 3;
+    int rounds = 3;
     std::vector<long> sizes{10000, 100000};
     for (int a = 1; a < argc; ++a) {
         const std::string arg = argv[a];
@@ -435,12 +439,15 @@ int main(int argc, char** argv) {
             return runStartup(argc, argv, reps);
         if (arg == "--reps" && hasValue)
             reps = std::max(1, std::atoi(argv[++a]));
+        else if (arg == "--rounds" && hasValue)
+            rounds = std::max(1, std::atoi(argv[++a]));
         else if (arg == "--sizes" && hasValue) {
             sizes.clear();
             for (const QByteArray& v : QByteArray(argv[++a]).split(','))
                 sizes.push_back(v.toLong());
         } else {
-            std::fprintf(stderr, "usage: %s [--reps K] [--sizes 10000,100000]\n", argv[0]);
+            std::fprintf(stderr, "usage: %s [--reps K] [--rounds R] [--sizes 10000,100000]\n",
+                         argv[0]);
             return 2;
         }
     }
@@ -453,9 +460,13 @@ int main(int argc, char** argv) {
     std::vector<std::string> order;
     std::map<std::string, std::map<long, Row>> rows;
     double firstStartup = -1;
+    // The sizes take turns, round after round, so that a slow spell of the
+    // machine (it shares its host) falls on every size alike rather than on
+    // one, which would tilt the growth from one size to the next.
     std::vector<std::string> jobs{"--startup"};
-    for (long n : sizes)
-        jobs.push_back("--child " + std::to_string(n));
+    for (int round = 0; round < rounds; ++round)
+        for (long n : sizes)
+            jobs.push_back("--child " + std::to_string(n));
     for (const std::string& job : jobs) {
         std::fprintf(stderr, "running %s\n", job.c_str());
         FILE* child =
@@ -469,8 +480,13 @@ int main(int argc, char** argv) {
                 const std::string name = f[1].toStdString();
                 if (!rows.count(name))
                     order.push_back(name);
-                rows[name][f[2].toLong()] = {f[3].toDouble(), f[4].toDouble(), f[5].toDouble(),
-                                             f[6].toLong()};
+                Row& row = rows[name][f[2].toLong()];
+                row.ms.push_back(f[3].toDouble());
+                if (f[4].toDouble() > 0) {
+                    row.base.push_back(f[4].toDouble());
+                    row.ratio.push_back(f[5].toDouble());
+                }
+                row.hwm = std::max(row.hwm, f[6].toLong());
             } else if (f.size() == 2 && f[0] == "FIRST") {
                 firstStartup = f[1].toDouble();
             }
@@ -481,24 +497,25 @@ int main(int argc, char** argv) {
         }
     }
 
-    std::printf("%d repetitions per phase, medians; files on %s\n", reps,
+    std::printf("%d rounds of %d repetitions per phase, medians; files on %s\n", rounds, reps,
                 QFile::exists(QStringLiteral("/dev/shm")) ? "/dev/shm (tmpfs)" : "the temp folder");
     std::printf("%-34s %7s %10s %10s %7s %9s %9s\n", "phase", "N", "median ms", "bare ms", "x bare",
                 "100k/10k", "VmHWM MB");
     for (const std::string& name : order) {
         const std::map<long, Row>& byN = rows[name];
-        const Row* smaller = nullptr;
+        double smaller = -1;
         for (const auto& [n, r] : byN) {
             char bare[32] = "", ratio[32] = "", growth[32] = "";
-            if (r.base > 0) {
-                std::snprintf(bare, sizeof bare, "%.1f", r.base);
-                std::snprintf(ratio, sizeof ratio, "%.2f", r.ratio);
+            if (!r.base.empty()) {
+                std::snprintf(bare, sizeof bare, "%.1f", median(r.base));
+                std::snprintf(ratio, sizeof ratio, "%.2f", median(r.ratio));
             }
-            if (smaller && smaller->ms > 0)
-                std::snprintf(growth, sizeof growth, "%.1f", r.ms / smaller->ms);
-            std::printf("%-34s %7ld %10.1f %10s %7s %9s %9.1f\n", name.c_str(), n, r.ms, bare,
+            const double ms = median(r.ms);
+            if (smaller > 0)
+                std::snprintf(growth, sizeof growth, "%.1f", ms / smaller);
+            std::printf("%-34s %7ld %10.1f %10s %7s %9s %9.1f\n", name.c_str(), n, ms, bare,
                         ratio, growth, r.hwm / 1024.0);
-            smaller = &r;
+            smaller = ms;
         }
     }
     if (firstStartup >= 0)
@@ -507,6 +524,7 @@ int main(int argc, char** argv) {
     const auto run = rows.find("Rename run");
     if (run == rows.end() || !run->second.count(largest))
         return 1;
-    std::printf("rename run %ld files: %.2f x bare loop\n", largest, run->second.at(largest).ratio);
+    std::printf("rename run %ld files: %.2f x bare loop\n", largest,
+                median(run->second.at(largest).ratio));
     return 0;
 }
