@@ -6,6 +6,7 @@
 #include "app/LocalPaths.h"
 #include "app/TextBox.h"
 #include "journal/RenamePlan.h"
+#include "platform/Ascii.h"
 #include "preview/NameUtils.h"
 
 #include <QButtonGroup>
@@ -198,7 +199,7 @@ void CalvexMain::takePaths(const QList<QByteArray>& rawPaths) {
     QStringList refused;
     for (const QByteArray& bytes : rawPaths) {
         const QString path = decodePath(bytes);
-        if (bytes.isEmpty() || encodePath(path) != bytes)
+        if (bytes.isEmpty() || (!isAscii(bytes) && encodePath(path) != bytes))
             refused.append(path);
         else
             paths.append(path);

@@ -1,5 +1,7 @@
 #include "journal/QuotedFields.h"
 
+#include "platform/Ascii.h"
+
 #include <cerrno>
 
 namespace calvex {
@@ -9,6 +11,10 @@ namespace {
 // The text of a field, or a failure when its bytes are not valid UTF-8.
 Outcome decodeField(const char* data, qsizetype size, qsizetype start, QString& value) {
     const QByteArray bytes = QByteArray::fromRawData(data, size);
+    if (isAscii(bytes)) {
+        value = QString::fromLatin1(bytes);
+        return {};
+    }
     QString text = QString::fromUtf8(bytes);
     if (text.toUtf8() != bytes)
         return Failure{EILSEQ,
@@ -50,8 +56,15 @@ Outcome FieldReader::readField(QString& value) {
             return Failure{
                 EBADMSG, QStringLiteral("A quoted field is not closed (from byte %1)").arg(start)};
         }
+        const bool doubled = quote + 1 < size && data[quote + 1] == '"';
+        if (!doubled && from == start + 1) {
+            // A field without doubled quotes, as most are, is read where it lies.
+            text = QByteArray::fromRawData(data + from, quote - from);
+            m_pos = quote + 1;
+            break;
+        }
         text.append(data + from, quote - from);
-        if (quote + 1 < size && data[quote + 1] == '"') {
+        if (doubled) {
             text.append('"');
             from = quote + 2;
             continue;

@@ -1,5 +1,7 @@
 #include "platform/PathTable.h"
 
+#include "platform/Ascii.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -118,9 +120,8 @@ void FolderNames::add(QStringView name) {
 }
 
 bool FolderNames::addAscii(QByteArrayView name) {
-    for (const char c : name)
-        if (static_cast<unsigned char>(c) >= 0x80)
-            return false;
+    if (!isAscii(name))
+        return false;
     m_text += QLatin1StringView(name.data(), name.size());
     added();
     return true;
