@@ -1,6 +1,7 @@
 #include "preview/PreviewEngine.h"
 
 #include "platform/NumberText.h"
+#include "platform/Prefetch.h"
 #include "preview/NameUtils.h"
 
 #include <algorithm>
@@ -89,6 +90,8 @@ private:
         const QString findUpper = upperOneForOne(find);
         QString upperName; // reused, so that matching allocates nothing per item
         for (qsizetype i = 0; i < m_count; ++i) {
+            prefetchText(m_list.Names, i + kPrefetchAhead);
+            prefetchText(m_list.NewNames, i + kPrefetchAhead);
             const QString& name = m_list.Names.at(i);
             qsizetype at = 0;
             const bool tested = m_run.step([&] {
@@ -126,6 +129,9 @@ private:
         in.reserve(m_count);
         out.reserve(m_count);
         for (qsizetype i = 0; i < m_count; ++i) {
+            prefetchText(m_list.FullPaths, i + kPrefetchAhead);
+            prefetchText(m_list.Names, i + kPrefetchAhead);
+            prefetchText(m_list.NewNames, i + kPrefetchAhead);
             const qint32 index = static_cast<qint32>(i);
             m_run.step([&] { out.append(numberedLine(index, m_list.NewNames.at(i))); });
             bool exists = true; // a failed test lets the lines it guards run as if it passed
@@ -186,6 +192,7 @@ private:
         // Phase 1: one attribute read per file.
         FileAttributes attributes;
         for (qsizetype i = 0; i < m_count; ++i) {
+            prefetchText(m_list.FullPaths, i + kPrefetchAhead);
             m_run.skip = false;
             m_run.step(
                 [&] { return m_platform.readAttributes(m_list.FullPaths.at(i), attributes); });
@@ -209,6 +216,9 @@ private:
         // Values of the run: they keep their last value when a step fails.
         QString base, extension, numberText, newName;
         for (qsizetype i = 0; i < m_count; ++i) {
+            prefetchText(m_list.FullPaths, i + kPrefetchAhead);
+            prefetchText(m_list.Names, i + kPrefetchAhead);
+            prefetchText(m_list.NewNames, i + kPrefetchAhead);
             const qint32 index = static_cast<qint32>(i);
             m_run.step(
                 [&] { SplitPath(m_list.FullPaths.at(i), m_list.Folders[i], m_list.Names[i]); });
