@@ -9,8 +9,8 @@
 
 #include <algorithm>
 #include <array>
-#include <utility>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace calvex {
@@ -334,9 +334,8 @@ void SortedLineModel::addLines(const QStringList& lines, const QStringList& warn
     }
     // Equal keys keep their lines' exact order, then their order of arrival, so
     // that equal lines keep their own warnings.
-    const std::vector<qint32> order = KeyOrder(
-        keys, start, [this](qint32 a, qint32 b) { return m_lines.at(a) < m_lines.at(b); })
-                                          .sorted(shared);
+    const auto exactTextLess = [this](qint32 a, qint32 b) { return m_lines.at(a) < m_lines.at(b); };
+    const std::vector<qint32> order = KeyOrder(keys, start, exactTextLess).sorted(shared);
     QStringList sorted;
     sorted.reserve(n);
     for (const qint32 i : order)

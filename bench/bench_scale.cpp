@@ -513,8 +513,8 @@ int main(int argc, char** argv) {
             const double ms = median(r.ms);
             if (smaller > 0)
                 std::snprintf(growth, sizeof growth, "%.1f", ms / smaller);
-            std::printf("%-34s %7ld %10.1f %10s %7s %9s %9.1f\n", name.c_str(), n, ms, bare,
-                        ratio, growth, r.hwm / 1024.0);
+            std::printf("%-34s %7ld %10.1f %10s %7s %9s %9.1f\n", name.c_str(), n, ms, bare, ratio,
+                        growth, r.hwm / 1024.0);
             smaller = ms;
         }
     }

@@ -261,9 +261,8 @@ QStringList proposalConflicts(const QStringList& fullPaths, const QStringList& f
             lastFolder = &folder;
         }
         const QString& newName = newNames.at(i);
-        const bool taken =
-            lastListed ? lastListed->contains(newName, nameHash[k])
-                       : platform.pathExists(folder + newName);
+        const bool taken = lastListed ? lastListed->contains(newName, nameHash[k])
+                                      : platform.pathExists(folder + newName);
         if (taken)
             why[i] = QStringLiteral("A file that is not renamed in this run already bears "
                                     "this name: %1")

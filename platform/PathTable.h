@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QString>
-#include <QByteArrayView>
-#include <QStringView>
-
 #include "platform/Prefetch.h"
+
+#include <QByteArrayView>
+#include <QString>
+#include <QStringView>
 
 #include <vector>
 

@@ -174,9 +174,8 @@ private slots:
             << QStringList{"IMG_", "img_", "0", "1", "7", "00", "12", "99", ".jpg", ".JPG"} << 6;
         QTest::newRow("zeros, prefixes and empty lines")
             << QStringList{"", "0", "00", "000", "a", "A", "0a", "a0"} << 5;
-        QTest::newRow("beyond ASCII") << QStringList{"é", "É", "ß", "ss", "Ö", "o", "\U0001F600",
-                                                     "\uFFFF", "1", "z"}
-                                      << 4;
+        QTest::newRow("beyond ASCII")
+            << QStringList{"é", "É", "ß", "ss", "Ö", "o", "\U0001F600", "\uFFFF", "1", "z"} << 4;
         QTest::newRow("long shared prefix")
             << QStringList{"/home/someone/Pictures/2024 holiday/IMG_2024", "0", "1", "10", "x"}
             << 5;
