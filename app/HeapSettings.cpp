@@ -15,8 +15,8 @@ namespace calvex {
 // it also maps each large array (a list of 100,000 entries) afresh and hands
 // the heap's free top back early, so that the next large list costs new pages
 // again. Merging blocks as they are freed, and keeping large arrays and freed
-// memory in the heap, made the previews and runs of 100,000 files 10 to 25 per
-// cent faster and changed nothing measurable at 10,000 (bench/bench_scale).
+// memory in the heap, made the previews and runs of 100,000 files up to a
+// quarter faster and those of 10,000 no slower (bench/bench_scale).
 void setHeapForLargeWorklists() {
 #if defined(__GLIBC__)
     mallopt(M_MXFAST, 0);
