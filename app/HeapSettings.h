@@ -1,9 +1,18 @@
 #pragma once
 
+#include <QString>
+
 namespace calvex {
 
-// Sets the C library's heap up for worklists of 100,000 files, before anything
-// is allocated. Call it first thing in main().
+// Sets the heap up for worklists of 100,000 files, before anything is
+// allocated. Call it first thing in main().
 void setHeapForLargeWorklists();
+
+// True when mimalloc serves malloc and new in this process.
+bool heapIsMimalloc();
+
+// Which heap serves the program, for reports: "mimalloc 2.0.9" or "the C
+// library's".
+QString heapName();
 
 } // namespace calvex

@@ -497,8 +497,10 @@ int main(int argc, char** argv) {
         }
     }
 
-    std::printf("%d rounds of %d repetitions per phase, medians; files on %s\n", rounds, reps,
-                QFile::exists(QStringLiteral("/dev/shm")) ? "/dev/shm (tmpfs)" : "the temp folder");
+    std::printf("%d rounds of %d repetitions per phase, medians; files on %s; heap: %s\n", rounds,
+                reps,
+                QFile::exists(QStringLiteral("/dev/shm")) ? "/dev/shm (tmpfs)" : "the temp folder",
+                qPrintable(heapName()));
     std::printf("%-34s %7s %10s %10s %7s %9s %9s\n", "phase", "N", "median ms", "bare ms", "x bare",
                 "100k/10k", "VmHWM MB");
     for (const std::string& name : order) {

@@ -1,26 +1,50 @@
-// The heap set-up for large worklists must take effect: freed small blocks
-// are merged at once instead of waiting, unmerged, for the next large request.
+// The heap set-up for large worklists must take effect: mimalloc serves every
+// allocation where the build links it; otherwise the C library merges freed
+// small blocks at once instead of leaving them, unmerged, for the next large
+// request.
 #include "app/HeapSettings.h"
 
 #include <QtTest>
 
 #include <cstdlib>
+#include <memory>
 #include <vector>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
+#if defined(CALVEX_WITH_MIMALLOC)
+#include <mimalloc.h>
+#endif
 
 class HeapSettingsTest : public QObject {
     Q_OBJECT
 private slots:
+    void mimallocServesMallocAndNew() {
+#if !defined(CALVEX_WITH_MIMALLOC)
+        QSKIP("built without mimalloc");
+#else
+        calvex::setHeapForLargeWorklists();
+        QVERIFY(calvex::heapIsMimalloc());
+        QVERIFY(calvex::heapName().startsWith(QLatin1String("mimalloc 2.")));
+        // Qt's own strings come from the same heap.
+        const QString text = QStringLiteral("IMG_%1.jpg").arg(7);
+        QVERIFY(mi_is_in_heap_region(text.constData()));
+        const auto number = std::make_unique<int>(7);
+        QVERIFY(mi_is_in_heap_region(number.get()));
+#endif
+    }
+
     void freedSmallBlocksAreMergedAtOnce() {
-#if !defined(__GLIBC__)
+#if defined(CALVEX_WITH_MIMALLOC)
+        QSKIP("mimalloc serves the heap");
+#elif !defined(__GLIBC__)
         QSKIP("the heap settings are for the GNU C library");
 #elif defined(__SANITIZE_ADDRESS__)
         QSKIP("AddressSanitizer brings a heap of its own");
 #else
         calvex::setHeapForLargeWorklists();
+        QCOMPARE(calvex::heapName(), QStringLiteral("the C library's"));
         // Every other block of a run is freed, so that no freed block lies
         // next to another; a string of a file name is about this size.
         std::vector<void*> blocks(20000);
