@@ -335,6 +335,17 @@ void SortedLineModel::addLines(const QStringList& lines, const QStringList& warn
     // Equal keys keep their lines' exact order, then their order of arrival, so
     // that equal lines keep their own warnings.
     const auto exactTextLess = [this](qint32 a, qint32 b) { return m_lines.at(a) < m_lines.at(b); };
+    // Lines that arrive in that order already (the numbered lines of a
+    // preview do) stay as they are, after one pass that reads each key once.
+    bool arrivedInOrder = true;
+    for (qsizetype i = 1; i < n && arrivedInOrder; ++i) {
+        const int c = key(i - 1).compare(key(i));
+        arrivedInOrder = c < 0 || (c == 0 && !exactTextLess(qint32(i), qint32(i - 1)));
+    }
+    if (arrivedInOrder) {
+        endResetModel();
+        return;
+    }
     const std::vector<qint32> order = KeyOrder(keys, start, exactTextLess).sorted(shared);
     QStringList sorted;
     sorted.reserve(n);

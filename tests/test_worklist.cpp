@@ -170,19 +170,32 @@ private slots:
     void naturalOrderOfLargeBatches_data() {
         QTest::addColumn<QStringList>("parts");
         QTest::addColumn<int>("partsPerLine");
-        QTest::newRow("photo names")
-            << QStringList{"IMG_", "img_", "0", "1", "7", "00", "12", "99", ".jpg", ".JPG"} << 6;
-        QTest::newRow("zeros, prefixes and empty lines")
-            << QStringList{"", "0", "00", "000", "a", "A", "0a", "a0"} << 5;
-        QTest::newRow("beyond ASCII")
-            << QStringList{"é", "É", "ß", "ss", "Ö", "o", "\U0001F600", "\uFFFF", "1", "z"} << 4;
-        QTest::newRow("long shared prefix")
-            << QStringList{"/home/someone/Pictures/2024 holiday/IMG_2024", "0", "1", "10", "x"}
-            << 5;
+        QTest::addColumn<int>("arrival");
+        const QList<std::pair<const char*, std::pair<QStringList, int>>> tables{
+            {"photo names",
+             {{"IMG_", "img_", "0", "1", "7", "00", "12", "99", ".jpg", ".JPG"}, 6}},
+            {"zeros, prefixes and empty lines", {{"", "0", "00", "000", "a", "A", "0a", "a0"}, 5}},
+            {"beyond ASCII",
+             {{"é", "É", "ß", "ss", "Ö", "o", "\U0001F600", "\uFFFF", "1", "z"}, 4}},
+            {"long shared prefix",
+             {{"/home/someone/Pictures/2024 holiday/IMG_2024", "0", "1", "10", "x"}, 5}},
+        };
+        // Batches that arrive in order are kept as they come; those that only
+        // nearly do must still be sorted.
+        const QList<std::pair<const char*, int>> arrivals{{"shuffled", Shuffled},
+                                                          {"in order", InOrder},
+                                                          {"in order, later batch first",
+                                                           InOrderLaterBatchFirst},
+                                                          {"in order but some pairs swapped",
+                                                           InOrderPairsSwapped}};
+        for (const auto& [table, spec] : tables)
+            for (const auto& [arrival, mode] : arrivals)
+                QTest::addRow("%s, %s", table, arrival) << spec.first << spec.second << mode;
     }
     void naturalOrderOfLargeBatches() {
         QFETCH(QStringList, parts);
         QFETCH(int, partsPerLine);
+        QFETCH(int, arrival);
         std::mt19937 random(11);
         QStringList lines, warnings;
         for (int i = 0; i < 3000; ++i) {
@@ -190,22 +203,36 @@ private slots:
             for (int k = 0; k < partsPerLine; ++k)
                 line += parts.at(int(random() % parts.size()));
             lines.append(line);
-            warnings.append(i % 3 ? QString() : QStringLiteral("w%1").arg(i));
         }
+        if (arrival != Shuffled)
+            std::stable_sort(lines.begin(), lines.end(), naturalLess);
+        if (arrival == InOrderPairsSwapped)
+            for (qsizetype i = 1; i + 1 < lines.size(); i += 97)
+                lines.swapItemsAt(i, i + 1);
+        for (int i = 0; i < lines.size(); ++i)
+            warnings.append(i % 3 ? QString() : QStringLiteral("w%1").arg(i));
         std::vector<int> expected(lines.size());
         std::iota(expected.begin(), expected.end(), 0);
         std::stable_sort(expected.begin(), expected.end(),
                          [&](int a, int b) { return naturalLess(lines[a], lines[b]); });
 
         SortedLineModel model;
-        model.addLines(lines.mid(0, 1000), warnings.mid(0, 1000));
-        model.addLines(lines.mid(1000), warnings.mid(1000));
+        if (arrival == InOrderLaterBatchFirst) {
+            model.addLines(lines.mid(1000), warnings.mid(1000));
+            model.addLines(lines.mid(0, 1000), warnings.mid(0, 1000));
+        } else {
+            model.addLines(lines.mid(0, 1000), warnings.mid(0, 1000));
+            model.addLines(lines.mid(1000), warnings.mid(1000));
+        }
         QCOMPARE(model.rowCount(), lines.size());
         for (int row = 0; row < lines.size(); ++row) {
             QCOMPARE(model.lines().at(row), lines[expected[row]]);
             QCOMPARE(model.warning(row), warnings[expected[row]]);
         }
     }
+
+private:
+    enum Arrival { Shuffled, InOrder, InOrderLaterBatchFirst, InOrderPairsSwapped };
 };
 
 QTEST_MAIN(WorklistTest)
