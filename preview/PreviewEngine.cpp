@@ -283,20 +283,34 @@ private:
         else
             std::stable_sort(order.begin(), order.end(),
                              [this](qsizetype a, qsizetype b) { return keyLess(a, b); });
-        auto reorder = [&](QStringList& list) {
+        // Each path and name is copied in its new place, so that the texts
+        // lie in the heap in the order of the items: every later walk over
+        // the items (the names, the conflict check, a Rename run) then reads
+        // memory in order instead of one cache miss per text, which at
+        // 100,000 files took a tenth of the preview.
+        auto reorder = [&](QStringList& list, bool copyTexts) {
             QStringList sorted;
             sorted.reserve(m_count);
-            for (qsizetype from : order)
-                sorted.append(std::move(list[from]));
+            for (qsizetype k = 0; k < m_count; ++k) {
+                const qsizetype from = order[size_t(k)];
+                if (copyTexts) {
+                    if (k + kPrefetchAhead < m_count)
+                        prefetchText(list, order[size_t(k + kPrefetchAhead)]);
+                    const QString& text = std::as_const(list).at(from);
+                    sorted.append(QString(text.constData(), text.size()));
+                } else {
+                    sorted.append(std::move(list[from]));
+                }
+            }
             // Entries beyond the worklist, if any, stay where they are.
             for (qsizetype k = m_count; k < list.size(); ++k)
                 sorted.append(std::move(list[k]));
             list = std::move(sorted);
         };
-        reorder(m_list.FullPaths);
-        reorder(m_list.Folders);
-        reorder(m_list.Names);
-        reorder(m_list.NewNames);
+        reorder(m_list.FullPaths, true);
+        reorder(m_list.Folders, false); // one string per folder, shared by its items
+        reorder(m_list.Names, true);
+        reorder(m_list.NewNames, false); // each is made anew in phase 3
     }
 
     WorklistRef m_list;
