@@ -20,15 +20,15 @@ struct SplitParams {
     float perCent = 50;
     // The panes as the previous pass left them: the zones that decide which
     // pane each child belongs to.
-    TwipRect paneA;
-    TwipRect paneB;
+    TwipRect paneA{};
+    TwipRect paneB{};
 };
 
 struct SplitLayout {
     bool placed = false; // false: the splitter is too small and nothing moves
     TwipRect bar;
-    TwipRect paneA;
-    TwipRect paneB;
+    TwipRect paneA{};
+    TwipRect paneB{};
     QList<Pane> panes;                    // one per child
     QList<std::optional<TwipRect>> rects; // empty for a child left alone
 };
