@@ -1,5 +1,7 @@
 #include "app/LineList.h"
 
+#include "platform/Prefetch.h"
+
 #include <QColor>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -306,6 +308,17 @@ void SortedLineModel::addLines(const QStringList& lines, const QStringList& warn
     beginResetModel();
     m_lines.append(lines);
     const qsizetype n = m_lines.size();
+    // Lines that arrive in order (the numbered lines of a preview do) stay as
+    // they are, after one pass that reads each line once.
+    bool arrivedInOrder = true;
+    for (qsizetype i = 1; i < n && arrivedInOrder; ++i) {
+        prefetchText(m_lines, i + 8);
+        arrivedInOrder = !naturalLess(m_lines.at(i), m_lines.at(i - 1));
+    }
+    if (arrivedInOrder) {
+        endResetModel();
+        return;
+    }
     qsizetype units = 0;
     for (const QString& line : std::as_const(m_lines))
         units += line.size();
@@ -335,17 +348,6 @@ void SortedLineModel::addLines(const QStringList& lines, const QStringList& warn
     // Equal keys keep their lines' exact order, then their order of arrival, so
     // that equal lines keep their own warnings.
     const auto exactTextLess = [this](qint32 a, qint32 b) { return m_lines.at(a) < m_lines.at(b); };
-    // Lines that arrive in that order already (the numbered lines of a
-    // preview do) stay as they are, after one pass that reads each key once.
-    bool arrivedInOrder = true;
-    for (qsizetype i = 1; i < n && arrivedInOrder; ++i) {
-        const int c = key(i - 1).compare(key(i));
-        arrivedInOrder = c < 0 || (c == 0 && !exactTextLess(qint32(i), qint32(i - 1)));
-    }
-    if (arrivedInOrder) {
-        endResetModel();
-        return;
-    }
     const std::vector<qint32> order = KeyOrder(keys, start, exactTextLess).sorted(shared);
     QStringList sorted;
     sorted.reserve(n);
