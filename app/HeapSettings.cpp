@@ -15,7 +15,11 @@ namespace calvex {
 // small strings at a time (each path, name and list line is one). mimalloc,
 // linked where the build finds it, keeps blocks of one size together in pages
 // of their own, so that strings made one after another lie side by side and
-// freeing one touches nothing else; it needs no settings.
+// freeing one touches nothing else. By default it hands memory freed by one
+// preview back to the system within a fraction of a second, and the next
+// preview, a moment later, faults the same pages in again: kept for ten
+// seconds instead, they made the Recreate previews of 100,000 files 7 to 13%
+// faster, and those of 10,000 no slower (bench/bench_scale).
 //
 // Without it, the GNU C library by default keeps freed small blocks aside
 // unmerged and merges all of them at the next large request, reading each one
@@ -26,8 +30,13 @@ namespace calvex {
 // of 100,000 files up to a quarter faster there and those of 10,000 no slower
 // (bench/bench_scale).
 void setHeapForLargeWorklists() {
-    if (heapIsMimalloc())
+#if defined(CALVEX_WITH_MIMALLOC)
+    if (heapIsMimalloc()) {
+        mi_option_set(mi_option_decommit_delay, kKeepFreedMemoryMs);
+        mi_option_set(mi_option_segment_decommit_delay, kKeepFreedMemoryMs);
         return;
+    }
+#endif
 #if defined(__GLIBC__)
     mallopt(M_MXFAST, 0);
     mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);

@@ -8,6 +8,10 @@ namespace calvex {
 // allocated. Call it first thing in main().
 void setHeapForLargeWorklists();
 
+// How long freed memory stays with the program before it goes back to the
+// system, where mimalloc serves the heap.
+constexpr long kKeepFreedMemoryMs = 10000;
+
 // True when mimalloc serves malloc and new in this process.
 bool heapIsMimalloc();
 

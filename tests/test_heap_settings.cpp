@@ -32,6 +32,10 @@ private slots:
         QVERIFY(mi_is_in_heap_region(text.constData()));
         const auto number = std::make_unique<int>(7);
         QVERIFY(mi_is_in_heap_region(number.get()));
+        // Freed memory stays for the next preview instead of going back to
+        // the system at once.
+        QCOMPARE(mi_option_get(mi_option_decommit_delay), calvex::kKeepFreedMemoryMs);
+        QCOMPARE(mi_option_get(mi_option_segment_decommit_delay), calvex::kKeepFreedMemoryMs);
 #endif
     }
 
