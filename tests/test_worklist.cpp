@@ -172,8 +172,7 @@ private slots:
         QTest::addColumn<int>("partsPerLine");
         QTest::addColumn<int>("arrival");
         const QList<std::pair<const char*, std::pair<QStringList, int>>> tables{
-            {"photo names",
-             {{"IMG_", "img_", "0", "1", "7", "00", "12", "99", ".jpg", ".JPG"}, 6}},
+            {"photo names", {{"IMG_", "img_", "0", "1", "7", "00", "12", "99", ".jpg", ".JPG"}, 6}},
             {"zeros, prefixes and empty lines", {{"", "0", "00", "000", "a", "A", "0a", "a0"}, 5}},
             {"beyond ASCII",
              {{"é", "É", "ß", "ss", "Ö", "o", "\U0001F600", "\uFFFF", "1", "z"}, 4}},
@@ -182,12 +181,11 @@ private slots:
         };
         // Batches that arrive in order are kept as they come; those that only
         // nearly do must still be sorted.
-        const QList<std::pair<const char*, int>> arrivals{{"shuffled", Shuffled},
-                                                          {"in order", InOrder},
-                                                          {"in order, later batch first",
-                                                           InOrderLaterBatchFirst},
-                                                          {"in order but some pairs swapped",
-                                                           InOrderPairsSwapped}};
+        const QList<std::pair<const char*, int>> arrivals{
+            {"shuffled", Shuffled},
+            {"in order", InOrder},
+            {"in order, later batch first", InOrderLaterBatchFirst},
+            {"in order but some pairs swapped", InOrderPairsSwapped}};
         for (const auto& [table, spec] : tables)
             for (const auto& [arrival, mode] : arrivals)
                 QTest::addRow("%s, %s", table, arrival) << spec.first << spec.second << mode;
