@@ -306,12 +306,13 @@ void SortedLineModel::addLines(const QStringList& lines, const QStringList& warn
     // made once per line into one buffer; the part that all keys share is
     // skipped.
     beginResetModel();
+    const qsizetype before = m_lines.size(); // in order already
     m_lines.append(lines);
     const qsizetype n = m_lines.size();
-    // Lines that arrive in order (the numbered lines of a preview do) stay as
-    // they are, after one pass that reads each line once.
+    // Lines that arrive in order after those there (the numbered lines of a
+    // preview do) stay as they are, after one pass that reads each line once.
     bool arrivedInOrder = true;
-    for (qsizetype i = 1; i < n && arrivedInOrder; ++i) {
+    for (qsizetype i = std::max<qsizetype>(before, 1); i < n && arrivedInOrder; ++i) {
         prefetchText(m_lines, i + 8);
         arrivedInOrder = !naturalLess(m_lines.at(i), m_lines.at(i - 1));
     }
