@@ -327,8 +327,7 @@ void SortedLineModel::addLines(const QStringList& lines, const QStringList& warn
     keys.reserve(size_t(units + units / 4 + 16));
     std::vector<qsizetype> start(static_cast<size_t>(n) + 1);
     for (qsizetype i = 0; i < n; ++i) {
-        if (i + 8 < n)
-            __builtin_prefetch(m_lines.at(i + 8).constData());
+        prefetchText(m_lines, i + 8);
         start[i] = qsizetype(keys.size());
         appendNaturalKey(m_lines.at(i), keys);
     }
