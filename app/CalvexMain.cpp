@@ -214,6 +214,7 @@ void CalvexMain::takePaths(const QList<QByteArray>& rawPaths) {
         return;
 
     LastIndex = static_cast<qint32>(n - 1);
+    m_journalIds.clear(); // the worklist no longer comes from a journal
     ListIn->clear();
     ListOut->clear();
     FullPaths = QStringList(n);

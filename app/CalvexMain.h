@@ -9,6 +9,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 class QComboBox;
 class QLabel;
@@ -156,6 +157,10 @@ private:
     // The paths that the preview of a Rename run builds, which the run then
     // takes over instead of building them anew; kept only for that run.
     std::unique_ptr<RunPaths> m_previewPaths;
+    // For a worklist read from a journal, the number of the file each item's
+    // line renamed (0 where the line records none): the restore acts on no
+    // other file. Empty for a worklist of dropped files.
+    std::vector<quint64> m_journalIds;
 };
 
 } // namespace calvex

@@ -10,10 +10,11 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QScopeGuard>
 #include <QPushButton>
+#include <QScopeGuard>
 
 #include <algorithm>
+#include <cerrno>
 
 namespace calvex {
 
@@ -57,7 +58,10 @@ Outcome refreshStoredLists(CalvexMain& w) {
     if (Outcome r = p.setCurrentDirectory(folder); !r)
         return r;
 
-    const int savedIndex = w.ComboRestore->currentIndex();
+    // The chosen journal is chosen again by its name: journals deleted meanwhile
+    // outside the program would move another one to its place.
+    const QString savedName =
+        w.ComboRestore->currentIndex() >= 0 ? w.ComboRestore->currentText() : QString();
     // Listed before the list is cleared, so that a folder that cannot be
     // listed leaves the journals offered until then.
     QStringList names;
@@ -72,9 +76,9 @@ Outcome refreshStoredLists(CalvexMain& w) {
     if (Outcome r = rememberText(w, w.TxTo->text()); !r)
         return r;
 
-    // By position, as before the refill; a position beyond the list selects
-    // nothing. Adding entries selected the first one, so this runs always.
-    w.ComboRestore->setCurrentIndex(savedIndex < w.ComboRestore->count() ? savedIndex : -1);
+    // A journal that is gone selects nothing. Adding entries selected the
+    // first one, so this runs always.
+    w.ComboRestore->setCurrentIndex(savedName.isEmpty() ? -1 : w.ComboRestore->findText(savedName));
     QCoreApplication::processEvents();
     return {};
 }
@@ -135,7 +139,8 @@ void CalvexMain::DoRename_Click() {
     if (m_platform.askYesNo(QStringLiteral("Confirm file rename?")) != Answer::Yes)
         return;
 
-    RenameRun run(m_platform, RenameWorklist{FullPaths, Folders, Names, NewNames, LastIndex});
+    RenameRun run(m_platform,
+                  RenameWorklist{FullPaths, Folders, Names, NewNames, LastIndex, &m_journalIds});
     run.usePreviewPaths(m_previewPaths.get());
     bool goOn = run.start(m_platform.dataFolder(), m_platform.now());
     if (goOn) {
@@ -168,6 +173,7 @@ void CalvexMain::ComboRestore_Click() {
         DoRename->setEnabled(false);
     };
 
+    const QString chosen = ComboRestore->currentText();
     if (Outcome r = refreshStoredLists(*this); !r) {
         report(r.failure());
         DoPreview_Click();
@@ -175,6 +181,11 @@ void CalvexMain::ComboRestore_Click() {
     }
     ListIn->clear();
     ListOut->clear();
+    if (ComboRestore->currentIndex() < 0) {
+        // Deleted since the list was filled: no other journal stands in for it.
+        report(Failure::fromErrno(ENOENT, m_platform.dataFolder() + chosen));
+        return;
+    }
 
     JournalContents journal;
     const Outcome read =
@@ -188,6 +199,8 @@ void CalvexMain::ComboRestore_Click() {
         Folders = journal.folders;
         Names = journal.givenNames;
         NewNames = journal.priorNames;
+        m_journalIds = std::move(journal.fileIds);
+        m_journalIds.resize(size_t(n), 0);
         FullPaths = QStringList(n);
         for (ItemIndex = 0; ItemIndex <= LastIndex; ++ItemIndex)
             FullPaths[ItemIndex] = Folders.at(ItemIndex) + Names.at(ItemIndex);

@@ -1,5 +1,6 @@
 #include "journal/JournalReader.h"
 
+#include "journal/NameRules.h"
 #include "journal/QuotedFields.h"
 #include "journal/RenamePlan.h"
 
@@ -15,12 +16,74 @@ Outcome readJournal(Platform& platform, const QString& path, JournalContents& ou
     QByteArray bytes;
     if (Outcome r = platform.readFile(path, bytes); !r)
         return r;
-    return readJournalBytes(std::move(bytes), path, out,
-                            [&platform](const QString& p) { return platform.pathExists(p); });
+    return readJournalBytes(
+        std::move(bytes), path, out,
+        [&platform](const QString& p, quint64& id) { return platform.fileId(p, id); });
 }
 
+namespace {
+
+// One line of the journal as it stands in the file.
+struct ItemLine {
+    QString folder, given, prior;
+    quint64 id = 0;
+};
+
+// A quoted field doubles each quote inside it, so a value of n bytes takes at
+// most 2n bytes between its quotes. Longer fields are refused before they are
+// decoded: no file can bear such a name.
+constexpr qsizetype kMaxField = 2 * kMaxPathBytes;
+
+Outcome readItemLine(FieldReader& reader, ItemLine& item) {
+    Outcome r = reader.readField(item.folder, kMaxField);
+    if (r)
+        r = reader.readField(item.given, kMaxField);
+    if (r)
+        r = reader.readField(item.prior, kMaxField);
+    if (r && reader.numberFollowsOnLine()) {
+        qint64 id = 0;
+        r = reader.readNumber(id);
+        if (r && id <= 0)
+            r = Failure{EBADMSG, QStringLiteral("Not a file number: %1").arg(id)};
+        item.id = quint64(id);
+    }
+    return r;
+}
+
+// Why a name may not be used as the name of a file in its folder.
+QString unusableNameReason(const QString& folder, const QString& name) {
+    if (QString why = refusedNameReason(name); !why.isEmpty())
+        return why;
+    const qsizetype bytes = encodePath(name).size();
+    if (bytes > kMaxNameBytes)
+        return QStringLiteral("A file name holds at most %1 bytes").arg(kMaxNameBytes);
+    if (encodePath(folder).size() + bytes > kMaxPathBytes)
+        return QStringLiteral("A path holds at most %1 bytes").arg(kMaxPathBytes);
+    return {};
+}
+
+// Why an item may not be restored: its folder or the name it would get back
+// could make a rename act outside its folder or on another file. A name the
+// run gave that no file can bear (a name the run refused) only means that
+// nothing was renamed: such an item is read as one that keeps its name.
+QString refusedItemReason(ItemLine& item) {
+    if (QString why = refusedFolderReason(item.folder); !why.isEmpty())
+        return why;
+    if (QString why = unusableNameReason(item.folder, item.prior); !why.isEmpty())
+        return why;
+    if (item.given.contains(QChar(u'\0')))
+        return QStringLiteral("A file name cannot hold a NUL character");
+    if (!unusableNameReason(item.folder, item.given).isEmpty()) {
+        item.given = item.prior;
+        item.id = 0;
+    }
+    return {};
+}
+
+} // namespace
+
 Outcome readJournalBytes(QByteArray bytes, const QString& path, JournalContents& out,
-                         const std::function<bool(const QString&)>& exists) {
+                         const FileLookup& lookup) {
     out = {};
     FieldReader reader(std::move(bytes));
 
@@ -43,6 +106,7 @@ Outcome readJournalBytes(QByteArray bytes, const QString& path, JournalContents&
     out.folders.reserve(reserve);
     out.givenNames.reserve(reserve);
     out.priorNames.reserve(reserve);
+    out.fileIds.reserve(size_t(reserve));
 
     // The item that opened a cycle has two lines: the hop to its temporary
     // name, and later the hop on from it. The second continues the first, so
@@ -51,40 +115,55 @@ Outcome readJournalBytes(QByteArray bytes, const QString& path, JournalContents&
     // name, and then that name is expected.
     QHash<QString, qsizetype> underTemporary; // folder + temporary name -> item
     QHash<qsizetype, QString> hops;           // item -> temporary name it passed
-    auto continues = [&](const QString& folder, const QString& given, const QString& prior) {
-        if (underTemporary.isEmpty() || !isTemporaryName(prior))
+    auto continues = [&](const ItemLine& line) {
+        if (underTemporary.isEmpty() || !isTemporaryName(line.prior))
             return false;
-        const auto it = underTemporary.constFind(folder + prior);
+        const auto it = underTemporary.constFind(line.folder + line.prior);
         if (it == underTemporary.cend())
             return false;
         const qsizetype item = it.value();
+        const quint64 id = out.fileIds[size_t(item)];
+        if (id != 0 && line.id != 0 && id != line.id)
+            return false; // another file passed the same temporary name
         underTemporary.erase(it);
-        out.givenNames[item] = given;
-        hops.insert(item, prior);
-        if (isTemporaryName(given))
-            underTemporary.insert(folder + given, item);
+        out.givenNames[item] = line.given;
+        hops.insert(item, line.prior);
+        if (isTemporaryName(line.given))
+            underTemporary.insert(line.folder + line.given, item);
         return true;
     };
-    auto readItem = [&](QString& folder, QString& given, QString& prior) {
-        Outcome r = reader.readField(folder);
-        if (r)
-            r = reader.readField(given);
-        if (r)
-            r = reader.readField(prior);
-        return r;
-    };
+    // Where each file is found: an item whose file is known by its number is
+    // looked for under the name its run gave, the temporary name it passed and
+    // its name from before, in this order; an item without a number keeps the
+    // last name unless only its temporary name is taken.
     auto settle = [&] {
-        for (auto it = hops.cbegin(); it != hops.cend(); ++it) {
-            const QString& folder = out.folders.at(it.key());
-            QString& given = out.givenNames[it.key()];
-            if (!exists(folder + given) && exists(folder + it.value()))
-                given = it.value();
+        quint64 found = 0;
+        auto holds = [&](const QString& p, quint64 id) { return lookup(p, found) && found == id; };
+        for (qsizetype i = 0; i < out.items(); ++i) {
+            const quint64 id = out.fileIds[size_t(i)];
+            const QString& folder = out.folders.at(i);
+            QString& given = out.givenNames[i];
+            const auto hop = hops.constFind(i);
+            if (id == 0) {
+                if (hop != hops.cend() && !lookup(folder + given, found) &&
+                    lookup(folder + hop.value(), found))
+                    given = hop.value();
+                continue;
+            }
+            const QString& prior = out.priorNames.at(i);
+            if (given == prior || holds(folder + given, id))
+                continue;
+            if (hop != hops.cend() && holds(folder + hop.value(), id))
+                given = hop.value();
+            else if (holds(folder + prior, id))
+                given = prior; // never renamed, or renamed back since
         }
     };
 
     for (qint64 i = 0; i <= count;) {
-        QString folder, given, prior;
-        if (Outcome r = readItem(folder, given, prior); !r) {
+        ItemLine line;
+        const qsizetype lineStart = reader.position();
+        if (Outcome r = readItemLine(reader, line); !r) {
             settle();
             return Failure{r.number(),
                            QStringLiteral("%1: the journal ends after %2 of its %3 items, so only "
@@ -94,22 +173,33 @@ Outcome readJournalBytes(QByteArray bytes, const QString& path, JournalContents&
                                .arg(count + 1)
                                .arg(path)};
         }
-        if (continues(folder, given, prior))
+        if (const QString why = refusedItemReason(line); !why.isEmpty()) {
+            settle();
+            return Failure{EINVAL,
+                           QStringLiteral("Line %1 of the journal cannot be used (%2), so only "
+                                          "the %3 items before it can be restored: %4")
+                               .arg(reader.lineAt(lineStart))
+                               .arg(why)
+                               .arg(i)
+                               .arg(path)};
+        }
+        if (continues(line))
             continue;
-        if (isTemporaryName(given))
-            underTemporary.insert(folder + given, out.folders.size());
+        if (isTemporaryName(line.given))
+            underTemporary.insert(line.folder + line.given, out.folders.size());
         // Items of one folder share its string.
-        out.folders.append(!out.folders.isEmpty() && out.folders.constLast() == folder
+        out.folders.append(!out.folders.isEmpty() && out.folders.constLast() == line.folder
                                ? out.folders.constLast()
-                               : folder);
-        out.givenNames.append(given);
-        out.priorNames.append(prior);
+                               : line.folder);
+        out.givenNames.append(line.given);
+        out.priorNames.append(line.prior);
+        out.fileIds.push_back(line.id);
         ++i;
     }
     // The last hops of cycles may follow the announced items.
     while (!underTemporary.isEmpty() && !reader.atEnd()) {
-        QString folder, given, prior;
-        if (!readItem(folder, given, prior) || !continues(folder, given, prior))
+        ItemLine line;
+        if (!readItemLine(reader, line) || !refusedItemReason(line).isEmpty() || !continues(line))
             break;
     }
     settle();

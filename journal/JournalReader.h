@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <vector>
 
 namespace calvex {
 
@@ -17,20 +18,31 @@ struct JournalContents {
     QStringList folders;    // field 1 of each whole item
     QStringList givenNames; // field 2
     QStringList priorNames; // field 3
+    // The number of the file each item's line renamed, 0 where the line
+    // records none (journals written before it was recorded, file systems
+    // whose numbers do not last).
+    std::vector<quint64> fileIds;
     qsizetype items() const { return folders.size(); }
 };
+
+// Answers whether something bears path, and its file number (0 if unknown).
+using FileLookup = std::function<bool(const QString& path, quint64& id)>;
 
 // Reads the journal at path. The two lines of an item that went through a
 // temporary name are read as one item; its file is then expected under the
 // name where it is found (the last one, or the temporary one when the run was
-// killed between the two). A journal that ends before its announced items
-// (a cancelled or interrupted run, or a damaged file) fails after the items
-// read whole; its failure says how many were read. Memory grows with the file,
-// never with the count on line 1.
+// killed between the two). An item whose line records its file's number is
+// expected where that file is: under the name the run gave, or, when the
+// rename never happened or was undone since, under its name from before, and
+// then it is read as an item that keeps its name. A journal that ends before
+// its announced items (a cancelled or interrupted run, or a damaged file), or
+// holds an item whose folder or names cannot be used, fails after the items
+// read whole; its failure says how many were read and names the bad line.
+// Memory grows with the file, never with the count on line 1.
 Outcome readJournal(Platform& platform, const QString& path, JournalContents& out);
 // The same for a journal's bytes already in memory; path only names it in
-// failures, and exists answers where a file is found.
+// failures, and lookup tells where a file is found.
 Outcome readJournalBytes(QByteArray bytes, const QString& path, JournalContents& out,
-                         const std::function<bool(const QString&)>& exists);
+                         const FileLookup& lookup);
 
 } // namespace calvex

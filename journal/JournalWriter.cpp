@@ -35,51 +35,121 @@ Outcome JournalWriter::create(const QString& folder, const QDateTime& when) {
     return result;
 }
 
+Outcome JournalWriter::cutTo(qint64 size) {
+    if (Outcome cut = m_platform.truncateFile(m_handle, size); !cut) {
+        // What lies beyond may be a broken line; nothing more may follow it.
+        m_broken = cut.failure();
+        return cut;
+    }
+    m_fileSize = size;
+    m_unsynced = true;
+    return {};
+}
+
+Outcome JournalWriter::sync() {
+    if (!m_unsynced)
+        return {};
+    if (Outcome synced = m_platform.syncFile(m_handle); !synced)
+        return synced;
+    m_unsynced = false;
+    return {};
+}
+
+bool JournalWriter::writeAhead(const QByteArrayList& lines) {
+    if (m_broken || !isOpen() || lines.isEmpty() || !dropAhead())
+        return false;
+    QByteArray bytes;
+    qsizetype total = 0;
+    for (const QByteArray& line : lines)
+        total += line.size();
+    bytes.reserve(total);
+    for (const QByteArray& line : lines)
+        bytes.append(line);
+    qint64 written = 0;
+    const Outcome result = m_platform.appendBytes(m_handle, bytes, written);
+    m_fileSize += written;
+    m_unsynced = m_unsynced || written > 0;
+    if (!result || written != bytes.size() || !sync()) {
+        dropAhead();
+        return false;
+    }
+    m_ahead = lines;
+    m_nextAhead = 0;
+    return true;
+}
+
+Outcome JournalWriter::dropAhead() {
+    m_ahead.clear();
+    m_nextAhead = 0;
+    if (m_fileSize == m_size)
+        return {};
+    return cutTo(m_size);
+}
+
 Outcome JournalWriter::writeLine(const QByteArray& line) {
     if (m_broken)
         return *m_broken;
     if (!isOpen())
         return Failure{EBADF, QStringLiteral("The journal is not open")};
+    if (m_nextAhead < m_ahead.size()) {
+        if (m_ahead.at(m_nextAhead) == line) {
+            ++m_nextAhead;
+            m_lastLineStart = m_size;
+            m_size += line.size();
+            return {}; // written and synced ahead
+        }
+        if (Outcome dropped = dropAhead(); !dropped)
+            return dropped;
+    }
+
     qint64 written = 0;
     Outcome result = m_platform.appendBytes(m_handle, line, written);
     if (result && written != line.size())
         result = Failure::fromErrno(ENOSPC, m_path);
     if (!result) {
-        if (written > 0) {
-            if (Outcome cut = m_platform.truncateFile(m_handle, m_size); !cut) {
-                // The broken line stays; nothing more may be written after it.
-                m_broken = cut.failure();
-            }
-        }
+        if (written > 0)
+            cutTo(m_size);
         return result;
     }
     m_lastLineStart = m_size;
     m_size += written;
-    if (++m_unsynced >= kSyncEvery) {
-        m_unsynced = 0;
-        if (Outcome synced = m_platform.syncFile(m_handle); !synced) {
-            // A line that may not be on disk must not be followed by its rename.
-            dropLastLine();
-            return synced;
-        }
+    m_fileSize = m_size;
+    m_unsynced = true;
+    if (Outcome synced = sync(); !synced) {
+        // A line that may not be on disk must not be followed by its rename.
+        dropLastLine();
+        return synced;
     }
     return {};
 }
 
 Outcome JournalWriter::dropLastLine() {
+    m_ahead.clear();
+    m_nextAhead = 0;
     if (!isOpen() || m_lastLineStart >= m_size)
-        return {};
-    if (Outcome cut = m_platform.truncateFile(m_handle, m_lastLineStart); !cut) {
-        m_broken = cut.failure();
+        return dropAhead();
+    if (Outcome cut = cutTo(m_lastLineStart); !cut)
         return cut;
-    }
     m_size = m_lastLineStart;
+    return {};
+}
+
+Outcome JournalWriter::cutBack(qint64 size) {
+    m_ahead.clear();
+    m_nextAhead = 0;
+    if (!isOpen() || size >= m_size)
+        return dropAhead();
+    if (Outcome cut = cutTo(size); !cut)
+        return cut;
+    m_size = size;
+    m_lastLineStart = qMin(m_lastLineStart, size);
     return {};
 }
 
 Outcome JournalWriter::close() {
     if (!isOpen())
         return {};
+    dropAhead();
     Outcome synced = m_platform.syncFile(m_handle);
     Outcome closed = m_platform.closeFile(m_handle);
     m_handle = -1;

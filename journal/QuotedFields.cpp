@@ -2,6 +2,7 @@
 
 #include "platform/Ascii.h"
 
+#include <algorithm>
 #include <cerrno>
 
 namespace calvex {
@@ -30,17 +31,27 @@ FieldReader::FieldReader(QByteArray bytes) : m_bytes(std::move(bytes)) {
         m_pos = 3;
 }
 
-Outcome FieldReader::readField(QString& value) {
+Outcome FieldReader::readField(QString& value, qsizetype maxBytes) {
+    m_lastSeparator = 0;
     if (atEnd())
         return Failure{ENODATA, QStringLiteral("Read past the end of the file")};
     const char* data = m_bytes.constData();
     const qsizetype size = m_bytes.size();
+    auto tooLong = [&](qsizetype start) {
+        m_pos = size;
+        return Failure{ENAMETOOLONG,
+                       QStringLiteral("A field holds more than %1 bytes (from byte %2)")
+                           .arg(maxBytes)
+                           .arg(start)};
+    };
 
     if (data[m_pos] != '"') {
         qsizetype end = m_pos;
         while (end < size && data[end] != ',' && data[end] != '\r' && data[end] != '\n')
             ++end;
         const qsizetype start = m_pos;
+        if (maxBytes >= 0 && end - start > maxBytes)
+            return tooLong(start);
         m_pos = end;
         skipSeparator();
         return decodeField(data + start, end - start, start, value);
@@ -57,6 +68,8 @@ Outcome FieldReader::readField(QString& value) {
                 EBADMSG, QStringLiteral("A quoted field is not closed (from byte %1)").arg(start)};
         }
         const bool doubled = quote + 1 < size && data[quote + 1] == '"';
+        if (maxBytes >= 0 && text.size() + (quote - from) > maxBytes)
+            return tooLong(start);
         if (!doubled && from == start + 1) {
             // A field without doubled quotes, as most are, is read where it lies.
             text = QByteArray::fromRawData(data + from, quote - from);
@@ -98,10 +111,21 @@ Outcome FieldReader::readNumber(qint64& value) {
     return {};
 }
 
+bool FieldReader::numberFollowsOnLine() const {
+    return m_lastSeparator == ',' && !atEnd() && m_bytes.at(m_pos) >= '0' &&
+           m_bytes.at(m_pos) <= '9';
+}
+
+int FieldReader::lineAt(qsizetype position) const {
+    const qsizetype end = qBound<qsizetype>(0, position, m_bytes.size());
+    return 1 + int(std::count(m_bytes.cbegin(), m_bytes.cbegin() + end, '\n'));
+}
+
 void FieldReader::skipSeparator() {
     if (atEnd())
         return;
     const char c = m_bytes.at(m_pos);
+    m_lastSeparator = c;
     if (c == ',' || c == '\n') {
         ++m_pos;
     } else if (c == '\r') {
@@ -121,9 +145,12 @@ QByteArray quoteField(const QString& value) {
     return out;
 }
 
-QByteArray journalItemLine(const QString& folder, const QString& newName, const QString& name) {
+QByteArray journalItemLine(const QString& folder, const QString& newName, const QString& name,
+                           quint64 fileId) {
     QByteArray line = quoteField(folder);
     line.append(',').append(quoteField(newName)).append(',').append(quoteField(name));
+    if (fileId != 0)
+        line.append(',').append(QByteArray::number(fileId));
     line.append(kCrLf);
     return line;
 }

@@ -25,10 +25,18 @@ public:
     bool atEnd() const { return m_pos >= m_bytes.size(); }
     qsizetype remaining() const { return m_bytes.size() - m_pos; }
 
-    // Fails when nothing is left to read, or when a quoted field is not closed.
-    Outcome readField(QString& value);
+    // Fails when nothing is left to read, when a quoted field is not closed,
+    // or when the field holds more than maxBytes bytes (-1: no limit), which
+    // is found before the field is decoded.
+    Outcome readField(QString& value, qsizetype maxBytes = -1);
     // A field holding a decimal integer (spaces around it are allowed).
     Outcome readNumber(qint64& value);
+    // True when the field read last ended with a comma and a digit follows:
+    // a number field further on the same line.
+    bool numberFollowsOnLine() const;
+    // Where the next field starts, and the line (from 1) of a position.
+    qsizetype position() const { return m_pos; }
+    int lineAt(qsizetype position) const;
 
 private:
     // Moves past the comma or line end that ends a field.
@@ -36,13 +44,17 @@ private:
 
     QByteArray m_bytes;
     qsizetype m_pos = 0;
+    char m_lastSeparator = 0;
 };
 
 // value between double quotes, a quote inside it doubled.
 QByteArray quoteField(const QString& value);
 
 // The journal line of one item: folder, proposed name and name before the
-// run, quoted and joined by commas, ending with CR LF.
-QByteArray journalItemLine(const QString& folder, const QString& newName, const QString& name);
+// run, quoted and joined by commas, then, where it is known, the number that
+// tells the file apart from any other of its folder (its inode number), and
+// CR LF.
+QByteArray journalItemLine(const QString& folder, const QString& newName, const QString& name,
+                           quint64 fileId = 0);
 
 } // namespace calvex

@@ -1,6 +1,6 @@
 #include "journal/RenamePlan.h"
 
-#include "journal/RenameRun.h"
+#include "journal/NameRules.h"
 
 #include <cerrno>
 
@@ -9,7 +9,6 @@ namespace calvex {
 namespace {
 
 const QLatin1String kTemporaryPrefix(".calvex-tmp-");
-constexpr qsizetype kMaxNameBytes = 255;
 constexpr int kListFolderFrom = 256;
 
 using Role = RunPaths::Role;
@@ -31,7 +30,8 @@ PlanStep::Kind stepKind(Role role) {
 } // namespace
 
 RunPaths::RunPaths(const QStringList& fullPaths, const QStringList& folders,
-                   const QStringList& names, const QStringList& newNames, qint32 count)
+                   const QStringList& names, const QStringList& newNames, qint32 count,
+                   const QHash<qint32, Failure>* refused)
     : m_fullPaths(fullPaths), m_folders(folders), m_names(names), m_newNames(newNames),
       m_role(size_t(qMax<qint32>(count, 0))), m_targetHash(m_role.size()), m_current(count),
       m_target(count) {
@@ -53,6 +53,13 @@ RunPaths::RunPaths(const QStringList& fullPaths, const QStringList& folders,
             m_role[i] = Role::Refused;
             failures.insert(i, Failure{EINVAL, reason});
             continue;
+        }
+        if (refused) {
+            if (const auto why = refused->constFind(i); why != refused->cend()) {
+                m_role[i] = Role::Refused;
+                failures.insert(i, why.value());
+                continue;
+            }
         }
         m_role[i] = Role::Moving;
         m_targetHash[i] = JoinedPath(folders.at(i), newName).hash;
@@ -116,11 +123,12 @@ bool RunPaths::uses(const JoinedPath& path) const {
 
 RenamePlan planRename(const QStringList& fullPaths, const QStringList& folders,
                       const QStringList& names, const QStringList& newNames, qint32 lastIndex,
-                      RunPaths* previewPaths) {
+                      RunPaths* previewPaths, const QHash<qint32, Failure>* refused) {
     const qint32 n = qMax(lastIndex + 1, 0);
-    RunPaths c = previewPaths && previewPaths->builtFrom(fullPaths, folders, names, newNames, n)
-                     ? std::move(*previewPaths)
-                     : RunPaths(fullPaths, folders, names, newNames, n);
+    const bool takeOver = previewPaths && (!refused || refused->isEmpty()) &&
+                          previewPaths->builtFrom(fullPaths, folders, names, newNames, n);
+    RunPaths c = takeOver ? std::move(*previewPaths)
+                          : RunPaths(fullPaths, folders, names, newNames, n, refused);
 
     // Each moving item waits for at most one other: the moving item whose
     // current path it aims at. Targets are unique and so are current paths,

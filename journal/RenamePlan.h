@@ -34,8 +34,11 @@ public:
     enum class Role : quint8 { Same, Refused, Duplicate, Moving };
 
     RunPaths() = default;
+    // Items in `refused` are refused for the reason given there, whatever
+    // their names.
     RunPaths(const QStringList& fullPaths, const QStringList& folders, const QStringList& names,
-             const QStringList& newNames, qint32 count);
+             const QStringList& newNames, qint32 count,
+             const QHash<qint32, Failure>* refused = nullptr);
 
     Role role(qint32 i) const { return m_role[size_t(i)]; }
     // The path a moving item aims at.
@@ -94,10 +97,12 @@ struct RenamePlan {
 };
 
 // The paths of the preview that comes just before a run are taken over when
-// they were built from the same, unchanged lists (see RunPaths::builtFrom).
+// they were built from the same, unchanged lists (see RunPaths::builtFrom)
+// and no item is refused for a reason the preview did not know.
 RenamePlan planRename(const QStringList& fullPaths, const QStringList& folders,
                       const QStringList& names, const QStringList& newNames, qint32 lastIndex,
-                      RunPaths* previewPaths = nullptr);
+                      RunPaths* previewPaths = nullptr,
+                      const QHash<qint32, Failure>* refused = nullptr);
 
 // Temporary names show the name the file had, so that a person can tell which
 // file it is even when a run was killed before it moved the file on:

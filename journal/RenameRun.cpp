@@ -2,21 +2,11 @@
 
 #include "journal/QuotedFields.h"
 
+#include <QScopeGuard>
+
 #include <cerrno>
 
 namespace calvex {
-
-QString refusedNameReason(const QString& name) {
-    if (name.isEmpty())
-        return QStringLiteral("A file name cannot be empty");
-    if (name == QLatin1String(".") || name == QLatin1String(".."))
-        return QStringLiteral("\"%1\" is not a file name").arg(name);
-    if (name.contains(QLatin1Char('/')))
-        return QStringLiteral("A file name cannot hold \"/\": %1").arg(name);
-    if (name.contains(QChar(u'\0')))
-        return QStringLiteral("A file name cannot hold a NUL character");
-    return {};
-}
 
 bool RenameRun::askCancel(const Failure& failure) {
     const QString text = failureText(failure) + QLatin1String(kCrLf) + QLatin1String(kCrLf) +
@@ -39,14 +29,102 @@ namespace {
 constexpr int kTemporaryTries = 100;
 } // namespace
 
+QHash<qint32, Failure> RenameRun::identifyFiles() {
+    const qint32 n = qMax(m_work.lastIndex + 1, 0);
+    const std::vector<quint64>* expected = m_work.expectedIds;
+    if (expected && qsizetype(expected->size()) < n)
+        expected = nullptr;
+    m_ids.assign(size_t(n), 0);
+    QHash<qint32, Failure> refused;
+    for (qint32 i = 0; i < n; ++i) {
+        if (m_work.newNames.at(i) == m_work.names.at(i))
+            continue;
+        const QString& path = m_work.fullPaths.at(i);
+        quint64 id = 0;
+        const bool found = m_platform.fileId(path, id);
+        const quint64 wanted = expected ? (*expected)[size_t(i)] : 0;
+        if (found && wanted != 0 && id != 0 && id != wanted) {
+            refused.insert(i, Failure{ENOENT, QStringLiteral("%1 is not the file that the run "
+                                                             "being undone renamed (it was renamed "
+                                                             "or replaced since): it is left alone")
+                                                  .arg(path)});
+            continue;
+        }
+        m_ids[size_t(i)] = found ? id : wanted;
+    }
+    return refused;
+}
+
+QByteArray RenameRun::itemLine(qint32 i, const QString& given, const QString& prior) const {
+    return journalItemLine(m_work.folders.at(i), given, prior, m_ids[size_t(i)]);
+}
+
+QString RenameRun::firstFreeTemporary(qint32 i) const {
+    const QString& folder = m_work.folders.at(i);
+    const QString& name = m_work.names.at(i);
+    for (int n = 1; n <= kTemporaryTries; ++n) {
+        QString temp = temporaryName(name, n);
+        if (!m_plan->usesPath(folder + temp))
+            return temp;
+    }
+    return {};
+}
+
+void RenameRun::writeLinesAhead(size_t from) {
+    if (m_stepsOnTheirOwn > 0) {
+        --m_stepsOnTheirOwn;
+        return;
+    }
+    const std::vector<PlanStep>& steps = m_plan->steps;
+    QByteArrayList lines;
+    lines.reserve(kLinesAhead);
+    QHash<qint32, QString> temps; // the temporary names the lines expect
+    for (size_t k = from; k < steps.size() && lines.size() < kLinesAhead; ++k) {
+        const qint32 i = steps[k].item;
+        const QString& name = m_work.names.at(i);
+        const QString& newName = m_work.newNames.at(i);
+        switch (steps[k].kind) {
+        case PlanStep::Kind::Same:
+        case PlanStep::Kind::Move:
+        case PlanStep::Kind::Refused:
+        case PlanStep::Kind::Duplicate:
+            lines.append(itemLine(i, newName, name));
+            continue;
+        case PlanStep::Kind::ToTemporary: {
+            const QString temp = firstFreeTemporary(i);
+            if (temp.isEmpty())
+                break;
+            temps.insert(i, temp);
+            lines.append(itemLine(i, temp, name));
+            continue;
+        }
+        case PlanStep::Kind::FromTemporary: {
+            const QString temp = m_temporary.value(i, temps.value(i));
+            if (temp.isEmpty())
+                break;
+            lines.append(itemLine(i, newName, temp));
+            continue;
+        }
+        }
+        break; // what follows depends on how this step turns out
+    }
+    if (!lines.isEmpty() && !m_journal.writeAhead(lines))
+        m_stepsOnTheirOwn = kLinesAhead;
+}
+
 bool RenameRun::renameItems(qint32& itemIndex) {
     const qint32 n = m_work.lastIndex;
-    const RenamePlan plan =
-        planRename(m_work.fullPaths, m_work.folders, m_work.names, m_work.newNames, n,
-                   m_previewPaths);
+    const QHash<qint32, Failure> refused = identifyFiles();
+    const RenamePlan plan = planRename(m_work.fullPaths, m_work.folders, m_work.names,
+                                       m_work.newNames, n, m_previewPaths, &refused);
+    m_plan = &plan;
+    const auto forgetPlan = qScopeGuard([this] { m_plan = nullptr; });
     m_status.reserve(m_status.size() + n + 1);
-    for (const PlanStep& step : plan.steps) {
+    for (size_t k = 0; k < plan.steps.size(); ++k) {
+        const PlanStep& step = plan.steps[k];
         const qint32 i = itemIndex = step.item;
+        if (!m_journal.hasLinesAhead())
+            writeLinesAhead(k);
         bool goOn = true;
         switch (step.kind) {
         case PlanStep::Kind::Same:
@@ -60,19 +138,27 @@ bool RenameRun::renameItems(qint32& itemIndex) {
             break;
         }
         case PlanStep::Kind::ToTemporary:
-            goOn = moveToTemporary(i, plan);
+            goOn = moveToTemporary(i);
+            if (m_temporary.contains(i)) {
+                m_cycleItem = i;
+                m_cycleMoves.clear();
+            }
             break;
         case PlanStep::Kind::FromTemporary:
             goOn = moveFromTemporary(i);
+            if (goOn) {
+                m_cycleItem = -1;
+                m_cycleMoves.clear();
+            }
             break;
         }
         if (!goOn) {
-            putBackAll();
+            windUp();
             return false;
         }
     }
     itemIndex = n + 1;
-    putBackAll();
+    windUp();
     return true;
 }
 
@@ -84,7 +170,7 @@ bool RenameRun::renameOnce(qint32 i, const Failure* refused) {
 
     // The line goes first: a rename that the journal does not hold could
     // never be undone.
-    if (Outcome written = m_journal.writeLine(journalItemLine(folder, newName, name)); !written) {
+    if (Outcome written = m_journal.writeLine(itemLine(i, newName, name)); !written) {
         if (askCancel(written.failure()))
             return false;
         m_status.append((same ? markerSame() : markerError()) + newName);
@@ -95,11 +181,22 @@ bool RenameRun::renameOnce(qint32 i, const Failure* refused) {
         return true;
     }
 
+    const QString from = m_work.fullPaths.at(i);
     const QString target = folder + newName;
-    const Outcome renamed =
-        refused ? Outcome(*refused) : m_platform.renameFile(m_work.fullPaths.at(i), target);
+    Outcome renamed = refused ? Outcome(*refused) : m_platform.renameFile(from, target);
+    if (!renamed && !refused && renamed.number() == EEXIST && m_platform.sameEntry(from, target)) {
+        // Letter case alone, where the file system ignores it: the file goes
+        // through a temporary name, and the journal records both hops.
+        m_journal.dropLastLine();
+        if (!moveToTemporary(i))
+            return false;
+        return !m_temporary.contains(i) || moveFromTemporary(i);
+    }
     if (!renamed) {
-        if (askCancel(renamed.failure())) {
+        Failure failure = renamed.failure();
+        if (refused)
+            failure.description += QStringLiteral(" (%1 is not renamed)").arg(from);
+        if (askCancel(failure)) {
             // A cancelled item gets no line; its file was not touched.
             m_journal.dropLastLine();
             return false;
@@ -107,12 +204,14 @@ bool RenameRun::renameOnce(qint32 i, const Failure* refused) {
         m_status.append(markerError() + newName);
         return true;
     }
+    if (m_cycleItem >= 0)
+        m_cycleMoves.push_back({i, from, m_journal.lastLineStart(), m_status.size()});
     m_work.fullPaths[i] = target;
     m_status.append(markerOk() + newName);
     return true;
 }
 
-bool RenameRun::moveToTemporary(qint32 i, const RenamePlan& plan) {
+bool RenameRun::moveToTemporary(qint32 i) {
     const QString& folder = m_work.folders.at(i);
     const QString& name = m_work.names.at(i);
     const QString& newName = m_work.newNames.at(i);
@@ -121,9 +220,9 @@ bool RenameRun::moveToTemporary(qint32 i, const RenamePlan& plan) {
     for (int n = 1; n <= kTemporaryTries; ++n) {
         const QString temp = temporaryName(name, n);
         const QString tempPath = folder + temp;
-        if (plan.usesPath(tempPath))
+        if (m_plan->usesPath(tempPath))
             continue;
-        if (Outcome written = m_journal.writeLine(journalItemLine(folder, temp, name)); !written) {
+        if (Outcome written = m_journal.writeLine(itemLine(i, temp, name)); !written) {
             // Without its line the file may not move; the cycle stays closed.
             if (askCancel(written.failure()))
                 return false;
@@ -146,7 +245,7 @@ bool RenameRun::moveToTemporary(qint32 i, const RenamePlan& plan) {
     // The file was not touched: the item fails as its own rename would.
     if (askCancel(failure))
         return false;
-    if (Outcome written = m_journal.writeLine(journalItemLine(folder, newName, name));
+    if (Outcome written = m_journal.writeLine(itemLine(i, newName, name));
         !written && askCancel(written.failure()))
         return false;
     m_status.append(markerError() + newName);
@@ -162,7 +261,7 @@ bool RenameRun::moveFromTemporary(qint32 i) {
     const QString& newName = m_work.newNames.at(i);
     const QString target = folder + newName;
 
-    if (Outcome written = m_journal.writeLine(journalItemLine(folder, newName, temp)); !written) {
+    if (Outcome written = m_journal.writeLine(itemLine(i, newName, temp)); !written) {
         if (askCancel(written.failure()))
             return false;
         m_status.append(markerError() + newName);
@@ -190,7 +289,7 @@ bool RenameRun::putBack(qint32 i) {
     const QString temp = m_temporary.value(i);
     const QString& folder = m_work.folders.at(i);
     const QString& name = m_work.names.at(i);
-    if (!m_journal.writeLine(journalItemLine(folder, name, temp)))
+    if (!m_journal.writeLine(itemLine(i, name, temp)))
         return false;
     if (!m_platform.renameFile(folder + temp, folder + name)) {
         m_journal.dropLastLine();
@@ -201,10 +300,39 @@ bool RenameRun::putBack(qint32 i) {
     return true;
 }
 
-void RenameRun::putBackAll() {
+void RenameRun::windUp() {
+    // The renames of the cycle under way, last first: each frees the name
+    // that the one before it takes back, and the last frees the name of the
+    // file that opened the cycle. Their lines go, and so do their statuses.
+    for (auto it = m_cycleMoves.rbegin(); it != m_cycleMoves.rend(); ++it) {
+        if (!m_platform.renameFile(m_work.fullPaths.at(it->item), it->from))
+            break;
+        m_work.fullPaths[it->item] = it->from;
+        m_journal.cutBack(it->lineStart);
+        m_status.removeAt(it->statusIndex);
+    }
+    m_cycleItem = -1;
+    m_cycleMoves.clear();
+
     const QList<qint32> items = m_temporary.keys();
-    for (qint32 i : items)
-        putBack(i);
+    for (qint32 i : items) {
+        if (putBack(i))
+            continue;
+        const QString& folder = m_work.folders.at(i);
+        const QString& newName = m_work.newNames.at(i);
+        const QString temp = m_temporary.value(i);
+        const QString where =
+            markerError() + newName +
+            QStringLiteral(" (the file \"%1\" is now \"%2\")").arg(m_work.names.at(i), temp);
+        const qsizetype at = m_status.lastIndexOf(markerError() + newName);
+        if (at >= 0)
+            m_status[at] = where;
+        else
+            m_status.append(where);
+        m_platform.inform(QStringLiteral("The file \"%1\" could not get its name back: it is now "
+                                         "\"%2\" in %3")
+                              .arg(m_work.names.at(i), temp, folder));
+    }
 }
 
 bool RenameRun::finish() {

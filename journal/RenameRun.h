@@ -1,11 +1,14 @@
 #pragma once
 
 #include "journal/JournalWriter.h"
+#include "journal/NameRules.h"
 #include "journal/RenamePlan.h"
 #include "platform/Platform.h"
 
 #include <QHash>
 #include <QStringList>
+
+#include <vector>
 
 namespace calvex {
 
@@ -17,11 +20,11 @@ struct RenameWorklist {
     const QStringList& names;
     const QStringList& newNames;
     qint32 lastIndex;
+    // For a worklist read from a journal: the number of the file that each
+    // item's line renamed (0 where unknown). An item whose path now leads to
+    // another file is left alone.
+    const std::vector<quint64>* expectedIds = nullptr;
 };
-
-// Why a proposed name may not be used, or an empty text when it may: a
-// journal can be edited by hand, and a rename must never leave the folder.
-QString refusedNameReason(const QString& name);
 
 // One Rename run after the user has confirmed it: creates the journal, renames
 // each item whose proposed name differs, in the order of its plan (see
@@ -29,16 +32,23 @@ QString refusedNameReason(const QString& name);
 // rename is done or has failed. Every failure is put to the user through the
 // platform's Yes/No prompt; Yes cancels the run.
 //
-// Each rename's journal line is written before the rename, so that no rename
-// is ever missing from the journal; a line whose write fails is not followed
-// by its rename, and the line of an item whose run is cancelled is cut off.
+// Each rename's journal line is on disk before the rename (see JournalWriter),
+// so that no rename is ever missing from the journal, whenever the run is
+// killed or the power goes; a line whose write fails is not followed by its
+// rename, and the line of an item whose run is cancelled is cut off. Each
+// line records the number of the file it renames, so that a restore acts on
+// that file only.
 //
-// An item that opens a cycle is renamed twice, and each hop has its line: the
-// line of the hop to the temporary name (temporary name, name before the run),
-// and later the line of the hop on (proposed name, temporary name). The reader
-// joins the second to the first, so a finished run reads as one line per item,
-// and a run killed between the two hops still tells where the file is. Line 1
-// keeps the last index of the worklist.
+// An item that opens a cycle, or whose name changes in letter case alone on
+// a file system that ignores case, is renamed twice, and each hop has its
+// line: the line of the hop to the temporary name (temporary name, name before
+// the run), and later the line of the hop on (proposed name, temporary name).
+// The reader joins the second to the first, so a finished run reads as one
+// line per item, and a run killed between the two hops still tells where the
+// file is. Line 1 keeps the last index of the worklist. A run cancelled inside
+// a cycle undoes the renames of that cycle, so that no file keeps a temporary
+// name; where that cannot be done, the status line and a message say where
+// the file is.
 class RenameRun {
 public:
     RenameRun(Platform& platform, RenameWorklist work)
@@ -65,21 +75,49 @@ public:
     // The paths its preview built, taken over when they still fit the worklist.
     void usePreviewPaths(RunPaths* paths) { m_previewPaths = paths; }
 
+    // Journal lines written ahead of their renames, synced together.
+    static constexpr int kLinesAhead = 256;
+
 private:
+    // Reads the number of each file to be renamed, for its journal line; an
+    // item read from a journal whose path now leads to another file is
+    // returned as refused.
+    QHash<qint32, Failure> identifyFiles();
+    // Writes ahead the lines that the steps from `from` on are expected to
+    // need; after a batch that failed, the next steps write their own lines.
+    void writeLinesAhead(size_t from);
+    QString firstFreeTemporary(qint32 i) const;
+    QByteArray itemLine(qint32 i, const QString& given, const QString& prior) const;
+
     // The steps of the plan; each returns false when the user cancelled.
     bool renameOnce(qint32 i, const Failure* refused);
-    bool moveToTemporary(qint32 i, const RenamePlan& plan);
+    bool moveToTemporary(qint32 i);
     bool moveFromTemporary(qint32 i);
     // Puts a file that still bears its temporary name back under its own name
     // where that is free; the journal records the hop. True when it moved.
     bool putBack(qint32 i);
-    void putBackAll();
+    // After a cancel: undoes the renames of the cycle under way, then puts
+    // every file that bears a temporary name back, and says where each file
+    // is that could not be put back.
+    void windUp();
 
     Platform& m_platform;
     RenameWorklist m_work;
     JournalWriter m_journal;
     QStringList m_status;
+    const RenamePlan* m_plan = nullptr;
+    std::vector<quint64> m_ids;         // the number of each item's file, 0 where unknown
+    int m_stepsOnTheirOwn = 0;          // steps left to write their own lines
     QHash<qint32, QString> m_temporary; // item -> temporary name it bears now
+    // The renames done inside the cycle under way, to undo them on a cancel.
+    struct CycleMove {
+        qint32 item;
+        QString from;
+        qint64 lineStart;
+        qsizetype statusIndex;
+    };
+    qint32 m_cycleItem = -1; // the item that opened the cycle under way
+    std::vector<CycleMove> m_cycleMoves;
     RunPaths* m_previewPaths = nullptr;
 };
 

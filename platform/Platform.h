@@ -64,8 +64,25 @@ public:
     // Bare names of the regular files in folder matching pattern ("*" wildcard).
     virtual Outcome listFiles(const QString& folder, const QString& pattern,
                               QStringList& names) = 0;
-    // Renames within one folder; never replaces an existing file.
+    // Renames within one folder; never replaces an existing file. A change of
+    // letter case alone fails with EEXIST where the file system ignores case
+    // (see sameEntry): the caller goes through a temporary name it records.
     virtual Outcome renameFile(const QString& from, const QString& to) = 0;
+    // Whether anything bears path (a link is not followed), and the number
+    // that tells its file apart from the others of the file system (the inode
+    // number), or 0 where the file system does not keep that number from one
+    // mount to the next.
+    virtual bool fileId(const QString& path, quint64& id) {
+        id = 0;
+        return pathExists(path);
+    }
+    // True when two paths of one folder that differ in letter case only lead
+    // to one and the same entry: the file system ignores case.
+    virtual bool sameEntry(const QString& a, const QString& b) {
+        Q_UNUSED(a);
+        Q_UNUSED(b);
+        return false;
+    }
     virtual Outcome setCurrentDirectory(const QString& folder) = 0;
 
     // Files written piece by piece (the journal).

@@ -12,6 +12,7 @@
 #include <fcntl.h>
 #include <fnmatch.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 namespace calvex {
@@ -33,6 +34,8 @@ QByteArray cutNameToBytes(const QByteArray& name, qsizetype max) {
 }
 
 namespace {
+
+constexpr quint64 kFuseMagic = 0x65735546;
 
 // Retries a call interrupted by a signal.
 template <typename F> auto retry(F f) {
@@ -105,6 +108,18 @@ bool folderHoldsExactName(const QByteArray& folder, const QByteArray& name) {
 // only where link() is refused too a check followed by rename(). That last
 // form leaves a small window in which a file created at the target by another
 // program would be replaced; FAT-like file systems offer no atomic way.
+// A file under two names of one folder, both listed as they are spelt, that
+// are links to one inode: what a link() without its unlink() leaves.
+bool isLinkLeftover(const QByteArray& from, const QByteArray& to) {
+    struct stat sa, sb;
+    if (::lstat(from.constData(), &sa) != 0 || ::lstat(to.constData(), &sb) != 0)
+        return false;
+    return S_ISREG(sa.st_mode) && sa.st_nlink >= 2 && sa.st_dev == sb.st_dev &&
+           sa.st_ino == sb.st_ino && folderOf(from) == folderOf(to) &&
+           folderHoldsExactName(folderOf(from), nameOf(from)) &&
+           folderHoldsExactName(folderOf(to), nameOf(to));
+}
+
 int renameNoReplace(const QByteArray& from, const QByteArray& to) {
     if (retry([&] {
             return ::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(),
@@ -251,33 +266,45 @@ Outcome PosixPlatform::renameFile(const QString& from, const QString& to) {
         return Failure{EINVAL, QStringLiteral("Not a valid file name: ") + to};
 
     int err = renameNoReplace(src, dst);
-    if (err == EEXIST) {
-        // On a case-insensitive file system a change of letter case alone meets
-        // the source itself at the target. Go through a unique temporary name,
-        // unless another entry really carries the new name.
-        const QString oldName = decodePath(nameOf(src));
-        const QString wanted = decodePath(newName);
-        if (oldName != wanted && oldName.compare(wanted, Qt::CaseInsensitive) == 0 &&
-            !folderHoldsExactName(folderOf(dst), newName) &&
-            (sameFile(src, dst) || onlyCaseMatchIs(folderOf(dst), wanted, nameOf(src)))) {
-            QByteArray temp;
-            for (int attempt = 0; attempt < 100; ++attempt) {
-                temp = folderOf(src) + ".calvex-" + QByteArray::number(::getpid()) + "-" +
-                       QByteArray::number(attempt) + "-" + cutNameToBytes(nameOf(src), 180);
-                if (!exists(temp))
-                    break;
-            }
-            err = renameNoReplace(src, temp);
-            if (err == 0) {
-                err = renameNoReplace(temp, dst);
-                if (err != 0)
-                    renameNoReplace(temp, src); // put it back under its own name
-            }
-        }
+    // A rename through link() and unlink() that was killed between the two
+    // leaves the file under both names: finish it.
+    if (err == EEXIST && isLinkLeftover(src, dst)) {
+        err = ::unlink(src.constData()) == 0 ? 0 : errno;
     }
     if (err != 0)
-        return Failure::fromErrno(err, to);
+        return Failure::fromErrno(
+            err, QStringLiteral("%1 cannot be renamed to \"%2\"").arg(from, decodePath(newName)));
     return {};
+}
+
+bool PosixPlatform::fileId(const QString& path, quint64& id) {
+    id = 0;
+    const QByteArray p = encodePath(path);
+    struct stat st;
+    if (::lstat(p.constData(), &st) != 0)
+        return false;
+    const quint64 device = quint64(st.st_dev);
+    auto stable = m_stableIds.constFind(device);
+    if (stable == m_stableIds.cend()) {
+        // Through FUSE, inode numbers may be made up anew at each mount.
+        struct statfs fs;
+        const bool known = ::statfs(folderOf(p).constData(), &fs) == 0;
+        stable = m_stableIds.insert(device, known && quint64(fs.f_type) != kFuseMagic);
+    }
+    if (stable.value())
+        id = quint64(st.st_ino);
+    return true;
+}
+
+bool PosixPlatform::sameEntry(const QString& a, const QString& b) {
+    const QByteArray pa = encodePath(a);
+    const QByteArray pb = encodePath(b);
+    const QString nameA = decodePath(nameOf(pa));
+    const QString nameB = decodePath(nameOf(pb));
+    return folderOf(pa) == folderOf(pb) && nameA != nameB &&
+           nameA.compare(nameB, Qt::CaseInsensitive) == 0 &&
+           !folderHoldsExactName(folderOf(pb), nameOf(pb)) &&
+           (sameFile(pa, pb) || onlyCaseMatchIs(folderOf(pb), nameB, nameOf(pa)));
 }
 
 Outcome PosixPlatform::setCurrentDirectory(const QString& folder) {

@@ -2,6 +2,8 @@
 
 #include "platform/Platform.h"
 
+#include <QHash>
+
 namespace calvex {
 
 // The file system, the clock and the data folder on POSIX (Linux first).
@@ -17,6 +19,8 @@ public:
     Outcome readAttributes(const QString& path, FileAttributes& out) override;
     Outcome listFiles(const QString& folder, const QString& pattern, QStringList& names) override;
     Outcome renameFile(const QString& from, const QString& to) override;
+    bool fileId(const QString& path, quint64& id) override;
+    bool sameEntry(const QString& a, const QString& b) override;
     Outcome setCurrentDirectory(const QString& folder) override;
 
     Outcome createNewFile(const QString& path, FileHandle& handle) override;
@@ -34,6 +38,8 @@ public:
 
 private:
     QString m_dataFolder;
+    // Whether the file system of a device keeps its inode numbers, asked once.
+    QHash<quint64, bool> m_stableIds;
 };
 
 } // namespace calvex

@@ -7,6 +7,7 @@
 // to fault-table.txt in the working folder.
 #include "journal/HistoryFile.h"
 #include "journal/JournalReader.h"
+#include "journal/RenameRun.h"
 #include "tests/support/JournalSupport.h"
 
 #include <QComboBox>
@@ -248,8 +249,10 @@ Run restoreFrom(Fixture& fx, const QString& journalPath, QStringList* loadMessag
 
 int journalItems(const QString& path, Outcome* result = nullptr) {
     JournalContents contents;
-    const Outcome r = readJournalBytes(fileBytes(path), path, contents,
-                                       [](const QString& p) { return QFileInfo::exists(p); });
+    ScriptedPlatform files;
+    const Outcome r =
+        readJournalBytes(fileBytes(path), path, contents,
+                         [&files](const QString& p, quint64& id) { return files.fileId(p, id); });
     if (result)
         *result = r;
     return r ? static_cast<int>(contents.items()) : -1 - static_cast<int>(contents.items());
@@ -811,7 +814,7 @@ private slots:
         QCOMPARE(journalItems(run.journal), proposed.size());
 
         const Run back = restoreFrom(fx, run.journal);
-        QCOMPARE(back.numbers(), QList<int>{ENAMETOOLONG}); // the name was never given
+        QCOMPARE(back.numbers(), QList<int>{}); // the name was never given: nothing to undo
         const Snapshot after = snapshot(folder);
         QCOMPARE(after, before);
         const int lost = lostFiles(before, after);
@@ -901,7 +904,9 @@ private slots:
         for (int round = 1; round <= 10; ++round) {
             const char* ops[] = {"append", "rename", "sync"};
             const char* op = ops[random.bounded(3)];
-            const int limit = op[0] == 'a' ? count + 1 : op[0] == 'r' ? count : count / 100;
+            // Line 1, then the item lines in batches, each one write and one sync.
+            const int batches = 1 + (count + RenameRun::kLinesAhead - 1) / RenameRun::kLinesAhead;
+            const int limit = op[0] == 'r' ? count : batches;
             const int at = random.bounded(1, limit + 1);
             Tally tally(QStringLiteral("SIGKILL in a %1-file run, round %2").arg(count).arg(round));
 
@@ -931,8 +936,9 @@ private slots:
             const int renamed =
                 static_cast<int>(namesOf(killed).filter(QRegularExpression("^g")).size());
             const int lines = static_cast<int>(crlfLines(journal).size()) - 1;
-            // Every rename has its line; at most one line lacks its rename.
-            QVERIFY2(renamed == lines || renamed == lines - 1,
+            // Every rename has its line; the lines written ahead of their
+            // renames are at most one batch.
+            QVERIFY2(renamed <= lines && lines - renamed <= RenameRun::kLinesAhead,
                      qPrintable(QStringLiteral("seed %1: %2 renamed, %3 lines")
                                     .arg(seed)
                                     .arg(renamed)
@@ -1024,16 +1030,24 @@ private slots:
         int restored = 0, lost = 0, undidSome = 0;
         for (const auto& [label, bytes] : variants) {
             JournalContents read;
-            readJournalBytes(bytes, "damaged", read, [](const QString&) { return false; });
+            readJournalBytes(bytes, "damaged", read,
+                             [](const QString&, quint64&) { return false; });
             QVERIFY2(read.items() <= bytes.size() / 3, qPrintable(label));
 
-            // Back to the state the run left, then the damaged journal restored.
-            for (const QString& f : QDir(folder).entryList(QDir::Files))
-                QVERIFY(QFile::remove(folder + f));
+            // Back to the state the run left, each file renamed to the name
+            // its contents had then (the restore checks that it renames the
+            // very files the run renamed), then the damaged journal restored.
+            const QStringList present = QDir(folder).entryList(QDir::Files);
+            for (int k = 0; k < present.size(); ++k)
+                QVERIFY(QFile::rename(folder + present[k], folder + QString("parked-%1").arg(k)));
+            for (int k = 0; k < present.size(); ++k) {
+                const QString parked = folder + QString("parked-%1").arg(k);
+                const QByteArray name = contents.key(fileBytes(parked));
+                QVERIFY(!name.isEmpty());
+                QVERIFY(QFile::rename(parked, decodePath(encodePath(folder) + name)));
+            }
             for (const QString& j : journalsIn(fx))
                 QVERIFY(QFile::remove(fx.platform.folder + j));
-            for (auto it = contents.begin(); it != contents.end(); ++it)
-                writeBytes(decodePath(encodePath(folder) + it.key()), it.value());
             QCOMPARE(snapshot(folder), renamedState);
             writeBytes(fx.platform.folder + "Log damaged.txt", bytes);
             const Run back = restoreFrom(fx, fx.platform.folder + "Log damaged.txt");
@@ -1045,7 +1059,8 @@ private slots:
             lost += lostHere;
             ++restored;
         }
-        QVERIFY(undidSome > journal.size() / 2); // most damage leaves something to undo
+        QVERIFY2(undidSome > journal.size() / 2, // most damage leaves something to undo
+                 qPrintable(QStringLiteral("%1 of %2 undid renames").arg(undidSome).arg(restored)));
         tally.done(QStringLiteral("%1 damaged journals read and restored (%2 undid renames), "
                                   "none crashed")
                        .arg(restored)

@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include <cerrno>
+#include <sys/stat.h>
 
 using namespace calvex;
 using namespace calvex::test;
@@ -21,11 +22,31 @@ QStringList sorted(QStringList list) {
     return list;
 }
 
-// "F" in an expected journal line stands for the files folder.
-QStringList withFolder(const QStringList& lines, const QString& folder) {
+// "F" in an expected journal line stands for the files folder, and a last
+// field "#" for the inode number of the file that bore the line's old name
+// before the run.
+QStringList withFolder(const QStringList& lines, const QString& folder,
+                       const QHash<QString, quint64>& inodes = {}) {
     QStringList out;
-    for (const QString& l : lines)
-        out.append(QString(l).replace(QStringLiteral("\"F\""), '"' + folder + '"'));
+    for (const QString& l : lines) {
+        QString line = QString(l).replace(QStringLiteral("\"F\""), '"' + folder + '"');
+        if (line.endsWith(QLatin1String(",#"))) {
+            const QString oldName = line.section(QLatin1Char('"'), -2, -2);
+            line.chop(1);
+            line += QString::number(inodes.value(oldName));
+        }
+        out.append(line);
+    }
+    return out;
+}
+
+QHash<QString, quint64> inodesIn(const QString& folder) {
+    QHash<QString, quint64> out;
+    for (const QString& name : filesIn(folder)) {
+        struct stat st;
+        if (::lstat(encodePath(folder + name).constData(), &st) == 0)
+            out.insert(name, quint64(st.st_ino));
+    }
     return out;
 }
 
@@ -55,33 +76,33 @@ private slots:
             << QStringList{} << "" //
             << QStringList{"b.txt", "x.jpg", "y.png"}
             << QStringList{"[  OK  ] x.jpg", "[      ] b.txt", "[  OK  ] y.png"}
-            << QStringList{"2", R"("F","x.jpg","a.jpg")", R"("F","b.txt","b.txt")",
-                           R"("F","y.png","c.png")"};
+            << QStringList{"2", R"("F","x.jpg","a.jpg",#)", R"("F","b.txt","b.txt")",
+                           R"("F","y.png","c.png",#)"};
         QTest::newRow("target exists, No goes on")
             << QStringList{"a", "b", "c"} << QStringList{"taken", "b2", "c2"}
             << QStringList{"taken"} << "N" //
             << QStringList{"a", "b2", "c2", "taken"}
             << QStringList{"[Error ] taken", "[  OK  ] b2", "[  OK  ] c2"}
-            << QStringList{"2", R"("F","taken","a")", R"("F","b2","b")", R"("F","c2","c")"};
+            << QStringList{"2", R"("F","taken","a",#)", R"("F","b2","b",#)", R"("F","c2","c",#)"};
         QTest::newRow("Yes at the second of five")
             << QStringList{"a", "b", "c", "d", "e"} << QStringList{"a2", "taken", "c2", "d2", "e2"}
             << QStringList{"taken"} << "Y" //
             << QStringList{"a2", "b", "c", "d", "e", "taken"} << QStringList{"[  OK  ] a2"}
-            << QStringList{"4", R"("F","a2","a")"};
+            << QStringList{"4", R"("F","a2","a",#)"};
         QTest::newRow("letter case alone")
             << QStringList{"photo.jpg"} << QStringList{"Photo.JPG"} << QStringList{} << ""
             << QStringList{"Photo.JPG"} << QStringList{"[  OK  ] Photo.JPG"}
-            << QStringList{"0", R"("F","Photo.JPG","photo.jpg")"};
+            << QStringList{"0", R"("F","Photo.JPG","photo.jpg",#)"};
         QTest::newRow("names a journal may hold but a rename must refuse")
             << QStringList{"a", "b", "c", "d"} << QStringList{"", "..", "sub/d", "."}
             << QStringList{} << "NNNN" //
             << QStringList{"a", "b", "c", "d"}
             << QStringList{"[Error ] ", "[Error ] ..", "[Error ] sub/d", "[Error ] ."}
-            << QStringList{"3", R"("F","","a")", R"("F","..","b")", R"("F","sub/d","c")",
-                           R"("F",".","d")"};
+            << QStringList{"3", R"("F","","a",#)", R"("F","..","b",#)", R"("F","sub/d","c",#)",
+                           R"("F",".","d",#)"};
         QTest::newRow("a comma in a name needs nothing special")
             << QStringList{"a,b"} << QStringList{"c,d"} << QStringList{} << "" << QStringList{"c,d"}
-            << QStringList{"[  OK  ] c,d"} << QStringList{"0", R"("F","c,d","a,b")"};
+            << QStringList{"[  OK  ] c,d"} << QStringList{"0", R"("F","c,d","a,b",#)"};
     }
     void run() {
         QFETCH(QStringList, before);
@@ -98,6 +119,7 @@ private slots:
             fx.makeFile(name, "other");
         loadWorklist(fx, before, proposed);
         const QStringList oldPaths = w.FullPaths;
+        const QHash<QString, quint64> inodes = inodesIn(fx.filesFolder());
         queue(fx.platform, "Y" + answers);
         fx.platform.defaultAnswer = Answer::No;
 
@@ -107,7 +129,8 @@ private slots:
         QCOMPARE(sorted(w.ListIn->lines()), sorted(status));
         QCOMPARE(w.ListOut->count(), 0);
         QCOMPARE(journalsIn(fx), QStringList{kJournal});
-        QCOMPARE(crlfLines(fx.platform.folder + kJournal), withFolder(journal, fx.filesFolder()));
+        QCOMPARE(crlfLines(fx.platform.folder + kJournal),
+                 withFolder(journal, fx.filesFolder(), inodes));
         QCOMPARE(fx.platform.yesNoCount(), 1 + answers.size());
         for (qsizetype k = 1; k < fx.platform.prompts.size(); ++k)
             QVERIFY(fx.platform.prompts[k].text.endsWith(
@@ -201,10 +224,10 @@ private slots:
         QTest::newRow("No: the item is left, the run goes on")
             << Answer::No << QStringList{"a2", "b", "c2"}
             << QStringList{"[  OK  ] a2", "[Error ] b2", "[  OK  ] c2"}
-            << QStringList{"2", R"("F","a2","a")", R"("F","c2","c")"};
+            << QStringList{"2", R"("F","a2","a",#)", R"("F","c2","c",#)"};
         QTest::newRow("Yes: the run ends after the item before")
             << Answer::Yes << QStringList{"a2", "b", "c"} << QStringList{"[  OK  ] a2"}
-            << QStringList{"2", R"("F","a2","a")"};
+            << QStringList{"2", R"("F","a2","a",#)"};
     }
     void shortWrite() {
         QFETCH(Answer, answer);
@@ -214,17 +237,23 @@ private slots:
         Fixture fx;
         CalvexMain& w = fx.open();
         loadWorklist(fx, {"a", "b", "c"}, {"a2", "b2", "c2"});
-        // Line 1 and the first item go out; the second item's line stops after 7 bytes.
+        // Line 1 goes out; the disk fills up in the batch of lines written
+        // ahead, which is taken back; then the first item's line goes out on
+        // its own, and the second item's line stops after 7 bytes.
+        fx.platform.failOn(ScriptedPlatform::Op::AppendBytes,
+                           Failure{ENOSPC, "No space left on device"}, 1, 1, {}, 30);
         fx.platform.failOn(ScriptedPlatform::Op::AppendBytes,
                            Failure{ENOSPC, "No space left on device"}, 1, 2, {}, 7);
         fx.platform.queueAnswers({Answer::Yes, answer});
+        const QHash<QString, quint64> inodes = inodesIn(fx.filesFolder());
         w.DoRename_Click();
         QCOMPARE(filesIn(fx.filesFolder()), onDisk);
         QCOMPARE(sorted(w.ListIn->lines()), sorted(status));
         QVERIFY(fx.platform.prompts[1].text.startsWith(QString::number(ENOSPC) + "\r\n"));
         const QByteArray bytes = fileBytes(fx.platform.folder + kJournal);
         QVERIFY(bytes.endsWith("\r\n"));
-        QCOMPARE(crlfLines(fx.platform.folder + kJournal), withFolder(journal, fx.filesFolder()));
+        QCOMPARE(crlfLines(fx.platform.folder + kJournal),
+                 withFolder(journal, fx.filesFolder(), inodes));
     }
 
     // An earlier journal is the only way to undo its run: never replace it.
@@ -257,7 +286,8 @@ private slots:
         w.DoRename_Click();
         QCOMPARE(filesIn(fx.filesFolder()), proposed);
         QCOMPARE(crlfLines(fx.platform.folder + kJournal).size(), 251);
-        QCOMPARE(fx.platform.calls(ScriptedPlatform::Op::AppendBytes), 251);
+        // Line 1, then the item lines in one batch; a sync each, and one at the end.
+        QCOMPARE(fx.platform.calls(ScriptedPlatform::Op::AppendBytes), 2);
         QCOMPARE(fx.platform.calls(ScriptedPlatform::Op::SyncFile), 2 + 1);
         QCOMPARE(fx.platform.calls(ScriptedPlatform::Op::SyncFolder), 1);
     }
@@ -303,16 +333,19 @@ private slots:
             proposed << QString("g%1").arg(i, 3, 10, QChar('0'));
         }
         loadWorklist(fx, before, proposed);
-        fx.platform.failOn(ScriptedPlatform::Op::SyncFile, Failure{EIO, "Input/output error"});
+        // Line 1 is synced; the sync of the lines written ahead fails, and
+        // they go out one by one; the sync of the first of them fails too.
+        fx.platform.failOn(ScriptedPlatform::Op::SyncFile, Failure{EIO, "Input/output error"}, 2,
+                           1);
         fx.platform.queueAnswers({Answer::Yes, Answer::No});
         w.DoRename_Click();
-        // The 100th line is that of item 98.
+        QCOMPARE(fx.platform.yesNoCount(), 2);
         QVERIFY(fx.platform.prompts[1].text.startsWith("5\r\nInput/output error"));
-        QVERIFY(QFile::exists(fx.filesFolder() + "f098"));
-        QVERIFY(w.ListIn->lines().contains("[Error ] g098"));
+        QVERIFY(QFile::exists(fx.filesFolder() + "f000"));
+        QVERIFY(w.ListIn->lines().contains("[Error ] g000"));
         const QStringList lines = crlfLines(fx.platform.folder + kJournal);
         QCOMPARE(lines.size(), 120);
-        QVERIFY(!lines.join('\n').contains("\"g098\""));
+        QVERIFY(!lines.join('\n').contains("\"g000\""));
         QCOMPARE(filesIn(fx.filesFolder()).filter(QRegularExpression("^g")).size(), 119);
     }
 
@@ -357,9 +390,12 @@ private slots:
         const QString second = fx.platform.folder + "Log 2026.01.02 - 03.04.05 (2).txt";
         QCOMPARE(journalsIn(fx).size(), 2);
 
+        // Read as they stand: with the files back in place, the first journal
+        // would now read as a run that renamed nothing.
         JournalContents a, b;
-        QVERIFY(readJournal(fx.platform, first, a).ok());
-        QVERIFY(readJournal(fx.platform, second, b).ok());
+        const auto asWritten = [](const QString&, quint64&) { return false; };
+        QVERIFY(readJournalBytes(fileBytes(first), first, a, asWritten).ok());
+        QVERIFY(readJournalBytes(fileBytes(second), second, b, asWritten).ok());
         QCOMPARE(b.announced, a.announced);
         QCOMPARE(b.folders, a.folders);
         QCOMPARE(b.givenNames, a.priorNames);

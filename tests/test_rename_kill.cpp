@@ -1,3 +1,4 @@
+#include "journal/RenameRun.h"
 #include "tests/support/JournalSupport.h"
 
 #include <QComboBox>
@@ -48,20 +49,23 @@ private slots:
         QVERIFY2(lines.size() < count + 1, "the run ended before the kill");
         const QStringList renamed = QDir(fx.filesFolder()).entryList({"g*"}, QDir::Files);
         QVERIFY(!renamed.isEmpty());
-        // Every rename has its line; at most one line lacks its rename.
-        QVERIFY(renamed.size() == lines.size() - 1 || renamed.size() == lines.size() - 2);
+        // Every rename has its line; the lines written ahead of their renames
+        // are at most one batch.
+        const qsizetype items = lines.size() - 1;
+        QVERIFY(renamed.size() <= items);
+        QVERIFY(items - renamed.size() <= RenameRun::kLinesAhead);
 
         CalvexMain& w = fx.open();
         chooseJournal(w, QFileInfo(journal).fileName());
         QCOMPARE(fx.platform.okCount(), 1); // the journal ends before its announced items
-        QCOMPARE(w.LastIndex, lines.size() - 2);
+        QCOMPARE(w.LastIndex, items - 1);
         QVERIFY(w.DoRename->isEnabled());
 
-        fx.platform.queueAnswers({Answer::Yes});
-        fx.platform.defaultAnswer = Answer::No; // go on past a line whose rename never ran
+        // The items whose renames never ran are found under their own names:
+        // no prompt but the confirmation.
         w.DoRename_Click();
         QCOMPARE(filesIn(fx.filesFolder()), names);
-        QCOMPARE(fx.platform.yesNoCount(), 1 + (lines.size() - 1 - renamed.size()));
+        QCOMPARE(fx.platform.yesNoCount(), 1);
     }
 };
 

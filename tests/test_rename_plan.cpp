@@ -148,8 +148,8 @@ private slots:
         // must follow the lists, not them.
         work.newNames[0] = "c";
         QVERIFY(!preview.builtFrom(work.fullPaths, work.folders, work.names, work.newNames, 2));
-        const RenamePlan plan = planRename(work.fullPaths, work.folders, work.names,
-                                           work.newNames, 1, &preview);
+        const RenamePlan plan =
+            planRename(work.fullPaths, work.folders, work.names, work.newNames, 1, &preview);
         QCOMPARE(plan.steps.size(), 2u);
         QVERIFY(plan.steps[0].kind == PlanStep::Kind::Move && plan.steps[0].item == 0);
         QVERIFY(plan.steps[1].kind == PlanStep::Kind::Move && plan.steps[1].item == 1);
@@ -219,10 +219,11 @@ private slots:
 
         CalvexMain& w = fx.open();
         chooseJournal(w, kJournal);
-        QCOMPARE(fx.platform.okCount(), 1); // the journal ends before its announced items
-        fx.platform.queueAnswers({Answer::Yes});
-        fx.platform.defaultAnswer = Answer::No; // go on past a line whose rename never ran
+        // The lines went out ahead of the renames; each file is found by its
+        // number wherever the kill left it, so nothing fails.
+        QCOMPARE(fx.platform.okCount(), 0);
         w.DoRename_Click();
+        QCOMPARE(fx.platform.yesNoCount(), 1);
         QCOMPARE(snapshot(fx.filesFolder()), start);
     }
 

@@ -33,8 +33,9 @@ private slots:
         QCOMPARE(QDir::currentPath() + "/", d);
     }
 
-    // The selection is kept by position; setting it loads nothing.
-    void refreshKeepsThePositionAndLoadsNothing() {
+    // The selection is kept by name, wherever the refill puts the journal;
+    // setting it loads nothing.
+    void refreshKeepsTheChosenJournalAndLoadsNothing() {
         Fixture fx;
         const QString d = fx.platform.folder;
         writeBytes(d + "Log b.txt", "-1\r\n");
@@ -45,18 +46,51 @@ private slots:
         fx.platform.resetCalls();
         w.UpdateStoredLists();
         QCOMPARE(w.ComboRestore->count(), 3);
-        QCOMPARE(w.ComboRestore->currentIndex(), 1);
-        QCOMPARE(w.ComboRestore->currentText(), QString("Log b.txt"));
+        QCOMPARE(w.ComboRestore->currentText(), QString("Log c.txt"));
         QCOMPARE(fx.platform.calls(ScriptedPlatform::Op::ReadFile), 0);
         QVERIFY(!w.RefreshBusy);
 
-        // Journals removed behind the program's back: nothing stays selected.
-        w.ComboRestore->setCurrentIndex(2);
+        // Journals removed behind the program's back: the chosen one stays
+        // chosen while it is there, and nothing is chosen once it is gone.
         QFile::remove(d + "Log a.txt");
         QFile::remove(d + "Log b.txt");
         w.UpdateStoredLists();
         QCOMPARE(w.ComboRestore->count(), 1);
+        QCOMPARE(w.ComboRestore->currentText(), QString("Log c.txt"));
+        writeBytes(d + "Log d.txt", "-1\r\n");
+        QFile::remove(d + "Log c.txt");
+        w.UpdateStoredLists();
+        QCOMPARE(w.ComboRestore->count(), 1);
         QCOMPARE(w.ComboRestore->currentIndex(), -1);
+    }
+
+    // The user picks the second journal while the first was deleted outside
+    // the program: the journal loaded is the one picked, never the one that
+    // moved to its place; a journal deleted after it was picked loads nothing.
+    void theJournalChosenIsTheJournalLoaded() {
+        Fixture fx;
+        const QString d = fx.platform.folder;
+        const QString f = fx.filesFolder();
+        fx.makeFile("b-new");
+        fx.makeFile("c-new");
+        writeBytes(d + "Log a.txt", "-1\r\n");
+        writeBytes(d + "Log b.txt", ("0\r\n\"" + f + "\",\"b-new\",\"b-old\"\r\n").toUtf8());
+        writeBytes(d + "Log c.txt", ("0\r\n\"" + f + "\",\"c-new\",\"c-old\"\r\n").toUtf8());
+        CalvexMain& w = fx.open();
+        w.OptRestore->click();
+        QFile::remove(d + "Log a.txt");
+        chooseJournal(w, "Log b.txt");
+        QCOMPARE(w.ComboRestore->currentText(), QString("Log b.txt"));
+        QCOMPARE(w.NewNames, QStringList({"b-old"}));
+
+        QFile::remove(d + "Log c.txt");
+        chooseJournal(w, "Log c.txt");
+        QCOMPARE(w.ComboRestore->currentIndex(), -1);
+        QCOMPARE(fx.platform.okCount(), 1);
+        QVERIFY(fx.platform.prompts.last().text.startsWith(QString::number(ENOENT) + "\r\n"));
+        QVERIFY(!w.DoRename->isEnabled());
+        QCOMPARE(w.ListIn->count(), 0);
+        QCOMPARE(filesIn(f), QStringList({"b-new", "c-new"}));
     }
 
     void choosingDuringARefreshDoesNothing() {
@@ -153,8 +187,9 @@ private slots:
             << QByteArray("1\n/t/,n,o\n\"/u/\" ,\"m\",\"p\"") << 1 << QStringList{"/t/", "/u/"}
             << QStringList{"n", "m"} << QStringList{"o", "p"} << true << "";
         QTest::newRow("saved by an editor with a byte-order mark")
-            << QByteArray("\xEF\xBB\xBF" "0\r\n\"/t/\",\"n\",\"o\"\r\n") << 0 << QStringList{"/t/"}
-            << QStringList{"n"} << QStringList{"o"} << true << "";
+            << QByteArray("\xEF\xBB\xBF"
+                          "0\r\n\"/t/\",\"n\",\"o\"\r\n")
+            << 0 << QStringList{"/t/"} << QStringList{"n"} << QStringList{"o"} << true << "";
         // Decoded, the bytes would name the file whose name holds U+FFFD.
         QTest::newRow("a name that is not UTF-8 ends the journal before it")
             << QByteArray("1\r\n\"/t/\",\"n\",\"o\"\r\n\"/t/\",\"x\xFF\",\"y\"\r\n") << 0

@@ -40,12 +40,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     JournalContents journal;
     // Files "exist" by a property of their path, so that both ways of
     // settling an item that went through a temporary name are taken.
-    const Outcome read = readJournalBytes(bytes, QStringLiteral("fuzz"), journal,
-                                          [](const QString& p) { return qHash(p) % 2 == 0; });
+    const Outcome read =
+        readJournalBytes(bytes, QStringLiteral("fuzz"), journal, [](const QString& p, quint64& id) {
+            id = qHash(p) % 3;
+            return qHash(p) % 2 == 0;
+        });
     check(journal.items() <= static_cast<qsizetype>(size / 3), "journal items fit the file");
     check(journal.givenNames.size() == journal.items() &&
               journal.priorNames.size() == journal.items(),
           "journal fields come in threes");
+    check(journal.fileIds.size() == size_t(journal.items()), "each item has its file number");
     check(!read.ok() || journal.items() == journal.announced + 1, "a whole journal has its items");
     check(read.ok() || !read.description().isEmpty(), "a failure says why");
 
