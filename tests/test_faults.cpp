@@ -960,6 +960,103 @@ private slots:
         }
     }
 
+    // The power goes during a run: ext4 on a loop device, the journal on the
+    // same disk, shut down without flushing its log, then mounted again. The
+    // log commits every second, so renames reach the disk on their own while
+    // a prompt waits. Every rename that survived has its line, and the
+    // journal brings every file back.
+    void powerCut_data() {
+        QTest::addColumn<QString>("op");
+        QTest::addColumn<int>("at");
+        QTest::addColumn<int>("waitMs");
+        QTest::newRow("2.5 s into a failure prompt") << "prompt" << 1 << 2500;
+        QTest::newRow("just before a rename") << "rename" << 450 << 0;
+        QTest::newRow("2.5 s after a rename") << "rename" << 820 << 2500;
+    }
+    void powerCut() {
+        QFETCH(QString, op);
+        QFETCH(int, at);
+        QFETCH(int, waitMs);
+        Tally tally(QStringLiteral("power cut"));
+        QTemporaryDir work;
+        Undo undo; // before the folder goes
+        const QString image = work.path() + "/fs.img";
+        const QString dir = work.path() + "/mnt";
+        QVERIFY(QDir().mkpath(dir));
+        QVERIFY(QFile(image).open(QIODevice::WriteOnly));
+        QVERIFY(QFile(image).resize(64 << 20));
+        if (const Command mkfs = command("mkfs.ext4", {"-q", "-F", image}); !mkfs.ok)
+            SKIP_FAULT(tally, "cannot make ext4: " + mkfs.output);
+        auto mount = [&] { return command("mount", {"-o", "loop,commit=1", image, dir}); };
+        if (const Command m = mount(); !m.ok)
+            SKIP_FAULT(tally, "loop mount refused: " + m.output);
+        undo.add([dir] { unmount(dir); });
+        const QString folder = dir + "/files/";
+        const QString data = dir + "/data/";
+        QVERIFY(QDir().mkpath(folder) && QDir().mkpath(data));
+
+        const int count = 1000;
+        QStringList names;
+        for (int i = 0; i < count; ++i)
+            names << "f" + QString::number(i).rightJustified(5, '0') + ".dat";
+        makeFiles(folder, names);
+        makeFile(folder, "g00600.dat"); // the item that fails and prompts
+        QVERIFY(command("sync", {}).ok);
+        const Snapshot before = snapshot(folder);
+
+        QProcess child;
+        child.setProcessEnvironment(childEnvironment());
+        child.start(FAULT_CHILD, {"cut", data, folder, QString::number(count), op,
+                                  QString::number(at), dir, QString::number(waitMs)});
+        QVERIFY(child.waitForFinished(120000));
+        QVERIFY2(child.exitStatus() == QProcess::CrashExit,
+                 qPrintable("the power was not cut: " + child.readAllStandardError()));
+        unmount(dir);
+        if (const Command m = mount(); !m.ok)
+            QFAIL(qPrintable("mounting again failed: " + m.output));
+
+        const Snapshot cut = snapshot(folder);
+        QCOMPARE(lostFiles(before, cut), 0);
+        const QStringList journals = QDir(data).entryList({"Log*.txt"}, QDir::Files);
+        QCOMPARE(journals.size(), 1);
+        const QString journal = data + journals.first();
+        QSet<QString> recorded; // the old names the journal holds a line for
+        for (const QString& line : crlfLines(journal).mid(1))
+            recorded.insert(line.section('"', 5, 5));
+        int renamed = 0;
+        QStringList unrecorded;
+        for (const QString& name : namesOf(cut)) {
+            if (!name.startsWith('g') || name == "g00600.dat")
+                continue;
+            ++renamed;
+            const QString old = "f" + name.mid(1);
+            if (!recorded.contains(old))
+                unrecorded << old;
+        }
+        QVERIFY2(unrecorded.isEmpty(),
+                 qPrintable(QStringLiteral("%1 of %2 renamed files have no line, e.g. %3")
+                                .arg(unrecorded.size())
+                                .arg(renamed)
+                                .arg(unrecorded.value(0))));
+        QVERIFY(renamed > 0);
+
+        Fixture fx;
+        fx.platform.folder = data;
+        fx.open();
+        restoreFrom(fx, journal);
+        const Snapshot after = snapshot(folder);
+        QCOMPARE(after, before);
+        const int lost = lostFiles(before, after);
+        tally.done(QStringLiteral("cut %1 ms after %2 %3: %4 renames survived, each with its "
+                                  "line; all restored")
+                       .arg(waitMs)
+                       .arg(op)
+                       .arg(at)
+                       .arg(renamed),
+                   lost);
+        QCOMPARE(lost, 0);
+    }
+
     // A real journal, damaged in the ways an editor, a copy or a crash damage
     // one, is read and restored on real files: it never crashes, and no file
     // is lost, whatever the damage makes the restore do.

@@ -8,6 +8,11 @@
 //   fault_child kill DATA/ FOLDER/ COUNT OP N
 //     renames COUNT files f00000.dat ... to g00000.dat ... and kills itself
 //     with SIGKILL just before the N-th call of OP (append, rename or sync).
+//   fault_child cut DATA/ FOLDER/ COUNT OP N MOUNT WAIT_MS
+//     the same, but before dying it cuts the power of the ext4 file system
+//     mounted at MOUNT (shut down without flushing its log), WAIT_MS after
+//     the N-th call of OP (rename, or prompt: a failure prompt the user has
+//     not answered yet).
 #include "journal/RenameRun.h"
 #include "platform/ScriptedPlatform.h"
 
@@ -16,6 +21,10 @@
 
 #include <csignal>
 #include <cstdio>
+#include <fcntl.h>
+#include <linux/types.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
 using namespace calvex;
 
@@ -30,10 +39,44 @@ void print(const char* kind, const QString& text) {
 }
 
 int usage() {
-    std::fprintf(stderr, "usage: fault_child pairs DATA/ FOLDER/ OLD NEW ...\n"
-                         "       fault_child kill DATA/ FOLDER/ COUNT append|rename|sync N\n");
+    std::fprintf(stderr,
+                 "usage: fault_child pairs DATA/ FOLDER/ OLD NEW ...\n"
+                 "       fault_child kill DATA/ FOLDER/ COUNT append|rename|sync N\n"
+                 "       fault_child cut DATA/ FOLDER/ COUNT rename|prompt N MOUNT WAIT_MS\n");
     return 2;
 }
+
+// What a power cut leaves of an ext4 file system: the log as it last reached
+// the disk. The process dies with it.
+[[noreturn]] void cutPower(const QByteArray& mount, int waitMs) {
+    ::usleep(useconds_t(waitMs) * 1000);
+    constexpr unsigned long kShutdown = _IOR('X', 125, __u32);
+    constexpr __u32 kNoLogFlush = 0x2;
+    const int fd = ::open(mount.constData(), O_RDONLY | O_DIRECTORY);
+    __u32 flags = kNoLogFlush;
+    if (fd < 0 || ::ioctl(fd, kShutdown, &flags) != 0) {
+        std::perror("shutdown");
+        std::_Exit(3);
+    }
+    ::raise(SIGKILL);
+    std::_Exit(4);
+}
+
+// The platform of a run whose power is cut at its n-th failure prompt.
+class CutAtPrompt : public ScriptedPlatform {
+public:
+    int cutAt = 0;
+    QByteArray mount;
+    int waitMs = 0;
+    Answer askYesNo(const QString& text) override {
+        if (++m_prompts == cutAt)
+            cutPower(mount, waitMs);
+        return ScriptedPlatform::askYesNo(text);
+    }
+
+private:
+    int m_prompts = 0;
+};
 
 } // namespace
 
@@ -45,7 +88,7 @@ int main(int argc, char** argv) {
     const QString data = arg(argv[2]);
     const QString folder = arg(argv[3]);
 
-    ScriptedPlatform platform;
+    CutAtPrompt platform;
     platform.folder = data;
     platform.defaultAnswer = Answer::No; // go on at every failure
 
@@ -71,6 +114,30 @@ int main(int argc, char** argv) {
             if (++calls == at)
                 ::raise(SIGKILL);
         });
+        for (int i = 0; i < count; ++i) {
+            const QString number = QString::number(i).rightJustified(5, u'0');
+            names.append(QStringLiteral("f") + number + QStringLiteral(".dat"));
+            newNames.append(QStringLiteral("g") + number + QStringLiteral(".dat"));
+        }
+    } else if (mode == "cut") {
+        if (argc != 9)
+            return usage();
+        const int count = QByteArray(argv[4]).toInt();
+        const QByteArray op = argv[5];
+        const int at = QByteArray(argv[6]).toInt();
+        platform.mount = argv[7];
+        platform.waitMs = QByteArray(argv[8]).toInt();
+        if (op == "prompt") {
+            platform.cutAt = at;
+        } else {
+            static int calls = 0;
+            static QByteArray mount = platform.mount;
+            static int waitMs = platform.waitMs;
+            platform.beforeCall(ScriptedPlatform::Op::RenameFile, [at](const QString&) {
+                if (++calls == at)
+                    cutPower(mount, waitMs);
+            });
+        }
         for (int i = 0; i < count; ++i) {
             const QString number = QString::number(i).rightJustified(5, u'0');
             names.append(QStringLiteral("f") + number + QStringLiteral(".dat"));
