@@ -133,8 +133,9 @@ Outcome readJournalBytes(QByteArray bytes, const QString& path, JournalContents&
         return true;
     };
     // Where each file is found: an item whose file is known by its number is
-    // looked for under the name its run gave, the temporary name it passed and
-    // its name from before, in this order; an item without a number keeps the
+    // looked for under the name its run gave, the temporary name it passed,
+    // its name from before, and the first temporary name a later run would
+    // give it, in this order; an item without a number keeps the
     // last name unless only its temporary name is taken.
     auto settle = [&] {
         quint64 found = 0;
@@ -157,6 +158,8 @@ Outcome readJournalBytes(QByteArray bytes, const QString& path, JournalContents&
                 given = hop.value();
             else if (holds(folder + prior, id))
                 given = prior; // never renamed, or renamed back since
+            else if (const QString temp = temporaryName(given, 1); holds(folder + temp, id))
+                given = temp; // a restore of this run was killed inside a cycle
         }
     };
 

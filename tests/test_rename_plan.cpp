@@ -227,6 +227,94 @@ private slots:
         QCOMPARE(snapshot(fx.filesFolder()), start);
     }
 
+    // A restore that is killed, then the first journal chosen again: each
+    // file that is back already is left where it is, each file that is not
+    // is restored, and the file that the kill left under a temporary name is
+    // found there. Nothing fails, and every file ends under its own name.
+    void restoreKilledThenChosenAgain_data() {
+        QTest::addColumn<bool>("swaps");
+        QTest::addColumn<int>("killAt");
+        for (int k : {1, 2, 3, 5, 8, 11})
+            QTest::addRow("swaps, killed before rename %d", k) << true << k;
+        QTest::newRow("plain renames, killed before rename 4") << false << 4;
+    }
+    void restoreKilledThenChosenAgain() {
+        QFETCH(bool, swaps);
+        QFETCH(int, killAt);
+        Fixture fx;
+        CalvexMain& w = fx.open();
+        QStringList before, proposed;
+        for (int i = 0; i < 4; ++i) {
+            before << QString("a%1").arg(i) << QString("b%1").arg(i);
+            proposed << (swaps ? QString("b%1").arg(i) : QString("x%1").arg(i))
+                     << (swaps ? QString("a%1").arg(i) : QString("y%1").arg(i));
+        }
+        loadWorklist(fx, before, proposed);
+        const auto start = snapshot(fx.filesFolder());
+        w.DoRename_Click();
+        QCOMPARE(fx.platform.yesNoCount(), 1);
+
+        chooseJournal(w, kJournal);
+        int renames = 0;
+        fx.platform.beforeCall(ScriptedPlatform::Op::RenameFile, [&](const QString&) {
+            if (++renames == killAt)
+                throw Killed{};
+        });
+        try {
+            w.DoRename_Click();
+            QFAIL("the restore was not killed");
+        } catch (const Killed&) {
+        }
+        fx.platform.beforeCall(ScriptedPlatform::Op::RenameFile, [](const QString&) {});
+
+        fx.platform.prompts.clear();
+        chooseJournal(w, kJournal);
+        QCOMPARE(fx.platform.okCount(), 0);
+        w.DoRename_Click();
+        QCOMPARE(fx.platform.yesNoCount(), 1); // the confirmation alone
+        QCOMPARE(snapshot(fx.filesFolder()), start);
+    }
+
+    // Cancelled at a failure inside a cycle, the run undoes the renames of
+    // that cycle, so that no file keeps a temporary name and no file shows
+    // a rename that was undone; its journal restores nothing.
+    void cancelInsideACycle_data() {
+        QTest::addColumn<QString>("failing");
+        QTest::addColumn<int>("renameCalls");
+        // a goes to its temporary name, then d to a, c to d, b to c, and a on
+        // to b. Calls: to the temporary name, the renames done, the failure,
+        // their undoing, and the way back from the temporary name.
+        QTest::newRow("first rename of the cycle") << "d" << 1 + 0 + 1 + 0 + 1;
+        QTest::newRow("second rename") << "c" << 1 + 1 + 1 + 1 + 1;
+        QTest::newRow("third rename") << "b" << 1 + 2 + 1 + 2 + 1;
+        // The way back is tried once before the question, while d holds "a".
+        QTest::newRow("last hop") << ".calvex-tmp-1-a" << 1 + 3 + 1 + 1 + 3 + 1;
+    }
+    void cancelInsideACycle() {
+        QFETCH(QString, failing);
+        QFETCH(int, renameCalls);
+        Fixture fx;
+        CalvexMain& w = fx.open();
+        loadWorklist(fx, {"a", "b", "c", "d", "e"}, {"b", "c", "d", "a", "e2"});
+        const auto start = snapshot(fx.filesFolder());
+        fx.platform.failOn(ScriptedPlatform::Op::RenameFile, Failure{EACCES, "Permission denied"},
+                           1, 0, fx.filesFolder() + failing);
+        fx.platform.resetCalls();
+        w.DoRename_Click(); // Yes to both questions
+        QCOMPARE(fx.platform.yesNoCount(), 2);
+        QCOMPARE(snapshot(fx.filesFolder()), start);
+        QCOMPARE(w.ListIn->lines(), QStringList());
+        QCOMPARE(fx.platform.calls(ScriptedPlatform::Op::RenameFile), renameCalls);
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(w.FullPaths[i], fx.filesFolder() + w.Names[i]);
+
+        fx.platform.prompts.clear();
+        chooseJournal(w, kJournal);
+        w.DoRename_Click();
+        QCOMPARE(fx.platform.yesNoCount(), 1);
+        QCOMPARE(snapshot(fx.filesFolder()), start);
+    }
+
     // A failure inside a cycle: the file that went to its temporary name is
     // put back under its own name, whether the user cancels or goes on.
     void cycleThatCannotClose_data() {

@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include <cerrno>
+#include <unistd.h>
 
 using namespace calvex;
 
@@ -65,10 +66,14 @@ private slots:
         QTest::addColumn<QString>("from");
         QTest::addColumn<QString>("to");
         QTest::addColumn<int>("number");
-        QTest::newRow("missing source") << "missing.txt" << "new.txt" << ENOENT;
-        QTest::newRow("another folder") << "a.txt" << "sub/a.txt" << EXDEV;
-        QTest::newRow("empty name") << "a.txt" << "" << EINVAL;
-        QTest::newRow("dot-dot") << "a.txt" << ".." << EINVAL;
+        QTest::newRow("missing source") << "missing.txt"
+                                        << "new.txt" << ENOENT;
+        QTest::newRow("another folder") << "a.txt"
+                                        << "sub/a.txt" << EXDEV;
+        QTest::newRow("empty name") << "a.txt"
+                                    << "" << EINVAL;
+        QTest::newRow("dot-dot") << "a.txt"
+                                 << ".." << EINVAL;
         QTest::newRow("name too long") << "a.txt" << QString(256, u'x') << ENAMETOOLONG;
     }
     void failuresCarryErrnoAndText() {
@@ -83,6 +88,66 @@ private slots:
         QCOMPARE(r.number(), number);
         QVERIFY(!r.description().isEmpty());
         QCOMPARE(fs.read("a.txt"), QByteArray("A"));
+    }
+
+    // A failed rename names the file it could not rename (the one that is
+    // missing, for ENOENT) and the name it was to get.
+    void failureNamesBothNames_data() {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::newRow("missing source") << "missing.txt"
+                                        << "new.txt";
+        QTest::newRow("taken target") << "a.txt"
+                                      << "b.txt";
+    }
+    void failureNamesBothNames() {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        Files fs;
+        fs.make("a.txt", "A");
+        fs.make("b.txt", "B");
+        ScriptedPlatform p;
+        const Outcome r = p.renameFile(fs.path(from), fs.path(to));
+        QVERIFY(!r.ok());
+        QVERIFY2(r.description().contains(fs.path(from)), qPrintable(r.description()));
+        QVERIFY2(r.description().contains('"' + to + '"'), qPrintable(r.description()));
+    }
+
+    // A rename through link() and unlink() killed between the two leaves one
+    // file under both names: the next rename of it finishes the job. Two
+    // links that the user made to one file are two names of one file too,
+    // and the rename leaves the file under the new one; distinct files never
+    // count as one.
+    void fileUnderBothNamesIsFinished() {
+        Files fs;
+        fs.make("a.txt", "A");
+        QCOMPARE(::link(encodePath(fs.path("a.txt")).constData(),
+                        encodePath(fs.path("b.txt")).constData()),
+                 0);
+        fs.make("c.txt", "C");
+        ScriptedPlatform p;
+        QVERIFY(p.renameFile(fs.path("a.txt"), fs.path("b.txt")).ok());
+        QCOMPARE(test::filesIn(fs.dir.path()), QStringList({"b.txt", "c.txt"}));
+        QCOMPARE(fs.read("b.txt"), QByteArray("A"));
+        QCOMPARE(p.renameFile(fs.path("c.txt"), fs.path("b.txt")).number(), EEXIST);
+        QCOMPARE(fs.read("c.txt"), QByteArray("C"));
+    }
+
+    // The number that tells a file apart follows the file through renames.
+    void fileIdFollowsTheFile() {
+        Files fs;
+        fs.make("a.txt", "A");
+        fs.make("b.txt", "B");
+        ScriptedPlatform p;
+        quint64 a = 0, b = 0, moved = 0, none = 1;
+        QVERIFY(p.fileId(fs.path("a.txt"), a));
+        QVERIFY(p.fileId(fs.path("b.txt"), b));
+        QVERIFY(a != 0 && a != b);
+        QVERIFY(p.renameFile(fs.path("a.txt"), fs.path("c.txt")).ok());
+        QVERIFY(p.fileId(fs.path("c.txt"), moved));
+        QCOMPARE(moved, a);
+        QVERIFY(!p.fileId(fs.path("a.txt"), none));
+        QCOMPARE(none, quint64(0));
     }
 
     void existenceAndAttributes() {

@@ -198,6 +198,39 @@ private slots:
         QTest::newRow("a bare field that is not UTF-8")
             << QByteArray("0\r\n/t/,x\xC3,y\r\n") << -1 << none << none << none << false
             << QString::number(EILSEQ) + "\r\nA field is not valid UTF-8 text";
+        QTest::newRow("a line with the number of its file")
+            << QByteArray("0\r\n\"/t/\",\"n\",\"o\",1234567\r\n") << 0 << QStringList{"/t/"}
+            << QStringList{"n"} << QStringList{"o"} << true << "";
+        // A name no file can bear is what a run writes for a name it refused:
+        // nothing was renamed, so the item keeps its name.
+        QTest::newRow("a name the run refused")
+            << QByteArray("1\r\n\"/t/\",\"..\",\"o\"\r\n\"/t/\",\"\",\"p\"\r\n") << 1
+            << QStringList(2, "/t/") << QStringList{"o", "p"} << QStringList{"o", "p"} << true
+            << "";
+
+        // Edited by hand or made to harm: the line is refused and named, and
+        // the items before it can still be restored.
+        const QByteArray good = "2\r\n\"/t/\",\"n\",\"o\"\r\n";
+        const QString refused =
+            QString::number(EINVAL) + "\r\nLine 3 of the journal cannot be used";
+        const QList<QPair<const char*, QByteArray>> hostile{
+            {"a NUL in the name the file bears", QByteArray("\"/t/\",\"a\0-old.txt\",\"y\"", 25)},
+            {"a NUL in the name to restore", QByteArray("\"/t/\",\"y\",\"a\0-old.txt\"", 25)},
+            {"an empty folder", "\"\",\"StringList.txt\",\"y\""},
+            {"a relative folder", "\"t/\",\"n\",\"o\""},
+            {"a folder with .. in it", "\"/t/../etc/\",\"n\",\"o\""},
+            {"a folder with an empty part", "\"/t//u/\",\"n\",\"o\""},
+            {"a name to restore that leaves the folder", "\"/t/\",\"n\",\"../o\""},
+            {"a name to restore of 256 bytes", "\"/t/\",\"n\",\"" + QByteArray(256, 'o') + "\""},
+        };
+        for (const auto& [label, line] : hostile)
+            QTest::newRow(label) << good + line + "\r\n"
+                                 << 0 << QStringList{"/t/"} << QStringList{"n"} << QStringList{"o"}
+                                 << true << refused;
+        QTest::newRow("a field of 10 MB is refused before it is read")
+            << good + "\"/t/\",\"" + QByteArray(10 << 20, 'x') + "\",\"o\"\r\n"
+            << 0 << QStringList{"/t/"} << QStringList{"n"} << QStringList{"o"} << true
+            << QString::number(ENAMETOOLONG) + "\r\nA field holds more than";
     }
     void readingJournals() {
         QFETCH(QByteArray, content);
@@ -232,6 +265,42 @@ private slots:
                      qPrintable(fx.platform.prompts[0].text));
         }
         QVERIFY(!w.RefreshBusy);
+    }
+
+    // An item whose rename failed because another file bore its new name:
+    // the restore never renames that other file, and when the item's own file
+    // is still in place, nothing is asked.
+    void restoreLeavesAnotherFileAlone_data() {
+        QTest::addColumn<bool>("movedByHand");
+        QTest::newRow("the item's file still in place") << false;
+        QTest::newRow("the item's file renamed by hand since") << true;
+    }
+    void restoreLeavesAnotherFileAlone() {
+        QFETCH(bool, movedByHand);
+        Fixture fx;
+        CalvexMain& w = fx.open();
+        const QString f = fx.filesFolder();
+        fx.makeFile("b", "the other file");
+        loadWorklist(fx, {"a"}, {"b"});
+        fx.platform.queueAnswers({Answer::Yes, Answer::No});
+        w.DoRename_Click();
+        QCOMPARE(w.ListIn->lines(), QStringList{"[Error ] b"});
+        if (movedByHand)
+            QVERIFY(QFile::rename(f + "a", f + "a by hand"));
+        const QStringList files = filesIn(f);
+
+        fx.platform.prompts.clear();
+        chooseJournal(w, "Log 2026.01.02 - 03.04.05.txt");
+        fx.platform.queueAnswers({Answer::Yes});
+        fx.platform.defaultAnswer = Answer::No;
+        w.DoRename_Click();
+        QCOMPARE(filesIn(f), files);
+        QCOMPARE(fileBytes(f + "b"), QByteArray("the other file"));
+        QCOMPARE(fx.platform.yesNoCount(), movedByHand ? 2 : 1);
+        if (movedByHand)
+            QVERIFY2(fx.platform.prompts.last().text.contains("is not the file that the run"),
+                     qPrintable(fx.platform.prompts.last().text));
+        QCOMPARE(w.ListIn->lines(), QStringList{movedByHand ? "[Error ] a" : "[      ] a"});
     }
 
     // Random bytes after a count: every read ends, within the file.
