@@ -135,8 +135,8 @@ Outcome readJournalBytes(QByteArray bytes, const QString& path, JournalContents&
     // Where each file is found: an item whose file is known by its number is
     // looked for under the name its run gave, the temporary name it passed,
     // its name from before, and the first temporary name a later run would
-    // give it, in this order; an item without a number keeps the
-    // last name unless only its temporary name is taken.
+    // give it, in this order; an item without a number is expected under the
+    // temporary name it passed while that name is taken, else under the last.
     auto settle = [&] {
         quint64 found = 0;
         auto holds = [&](const QString& p, quint64 id) { return lookup(p, found) && found == id; };
@@ -146,8 +146,11 @@ Outcome readJournalBytes(QByteArray bytes, const QString& path, JournalContents&
             QString& given = out.givenNames[i];
             const auto hop = hops.constFind(i);
             if (id == 0) {
-                if (hop != hops.cend() && !lookup(folder + given, found) &&
-                    lookup(folder + hop.value(), found))
+                // The hop on moves the file away from its temporary name, so a
+                // file under that name never made it. (The name it was to get
+                // may still seem taken for a moment where case is ignored: the
+                // system remembers the spelling it was asked for before.)
+                if (hop != hops.cend() && lookup(folder + hop.value(), found))
                     given = hop.value();
                 continue;
             }

@@ -193,6 +193,51 @@ void unmount(const QString& dir) {
         command(QStringLiteral("umount"), {QStringLiteral("-l"), dir});
 }
 
+// Mounts a new file system of `kind` (exfat, fuse2fs) through FUSE on an
+// image in work; returns its folder, or an empty text and why not.
+QString mountFuse(const QString& kind, QTemporaryDir& work, Undo& undo, QString& why) {
+    const bool exfat = kind == QLatin1String("exfat");
+    const QString image = work.path() + "/fs.img";
+    const QString dir = work.path() + "/mnt";
+    if (!QDir().mkpath(dir) || !QFile(image).open(QIODevice::WriteOnly) ||
+        !QFile(image).resize(exfat ? 16 << 20 : 8 << 20)) {
+        why = QStringLiteral("cannot make the image");
+        return {};
+    }
+    const Command mkfs =
+        exfat ? command("mkfs.exfat", {image}) : command("mkfs.ext4", {"-q", "-F", image});
+    if (!mkfs.ok) {
+        why = "cannot make the file system: " + mkfs.output;
+        return {};
+    }
+    if (exfat) {
+        // Run as root, exfat-fuse wants a block device.
+        const Command loop = command("losetup", {"-f", "--show", image});
+        if (!loop.ok) {
+            why = "no loop device: " + loop.output;
+            return {};
+        }
+        undo.add([d = loop.output] { command("losetup", {"-d", d}); });
+        const Command mount = command("mount.exfat-fuse", {loop.output, dir});
+        if (!mount.ok) {
+            why = "mount refused: " + mount.output;
+            return {};
+        }
+    } else {
+        const Command mount = command("fuse2fs", {image, dir});
+        if (!mount.ok) {
+            why = "mount refused: " + mount.output;
+            return {};
+        }
+    }
+    undo.add([dir] { unmount(dir); });
+    if (!command("mountpoint", {"-q", dir}).ok) {
+        why = QStringLiteral("not mounted");
+        return {};
+    }
+    return dir;
+}
+
 // ---- Runs through the window ------------------------------------------------------
 
 struct Run {
@@ -719,32 +764,10 @@ private slots:
             exfat ? QStringLiteral("exFAT through FUSE") : QStringLiteral("ext4 through fuse2fs");
         QTemporaryDir work;
         Undo undo; // before the folder goes
-        const QString image = work.path() + "/fs.img";
-        const QString dir = work.path() + "/mnt";
-        QVERIFY(QDir().mkpath(dir));
-        QVERIFY(QFile(image).open(QIODevice::WriteOnly));
-        QVERIFY(QFile(image).resize(exfat ? 16 << 20 : 8 << 20));
-        const Command mkfs =
-            exfat ? command("mkfs.exfat", {image}) : command("mkfs.ext4", {"-q", "-F", image});
-        if (!mkfs.ok)
-            SKIP_FAULT(tally, what + ": cannot make the file system: " + mkfs.output);
-        if (exfat) {
-            // Run as root, exfat-fuse wants a block device.
-            const Command loop = command("losetup", {"-f", "--show", image});
-            if (!loop.ok)
-                SKIP_FAULT(tally, what + ": no loop device: " + loop.output);
-            undo.add([d = loop.output] { command("losetup", {"-d", d}); });
-            const Command mount = command("mount.exfat-fuse", {loop.output, dir});
-            if (!mount.ok)
-                SKIP_FAULT(tally, what + ": mount refused: " + mount.output);
-        } else {
-            const Command mount = command("fuse2fs", {image, dir});
-            if (!mount.ok)
-                SKIP_FAULT(tally, what + ": mount refused: " + mount.output);
-        }
-        undo.add([dir] { unmount(dir); });
-        if (!command("mountpoint", {"-q", dir}).ok)
-            SKIP_FAULT(tally, what + ": not mounted");
+        QString why;
+        const QString dir = mountFuse(kind, work, undo, why);
+        if (dir.isEmpty())
+            SKIP_FAULT(tally, what + ": " + why);
         const QString folder = dir + "/";
         const QString probe = probeRename(folder);
 
@@ -782,6 +805,59 @@ private slots:
                        (exfat ? QStringLiteral("case clash refused")
                               : QStringLiteral("case clash is no clash")) +
                        QStringLiteral("; undone"),
+                   lost);
+        QCOMPARE(lost, 0);
+    }
+
+    // A change of letter case alone on exFAT goes through a temporary name;
+    // killed between its two hops, the journal still tells where the file is.
+    void caseOnlyRenameKilledBetweenHops_data() {
+        QTest::addColumn<int>("killAt");
+        // Each file: the plain rename, refused; to the temporary name; on.
+        QTest::newRow("before the first hop") << 2;
+        QTest::newRow("between the hops of the first file") << 3;
+        QTest::newRow("between the hops of the fifth file") << 15;
+    }
+    void caseOnlyRenameKilledBetweenHops() {
+        QFETCH(int, killAt);
+        Tally tally(QStringLiteral("exFAT: case-only rename killed"));
+        QTemporaryDir work, data;
+        Undo undo;
+        QString why;
+        const QString dir = mountFuse("exfat", work, undo, why);
+        if (dir.isEmpty())
+            SKIP_FAULT(tally, "exFAT through FUSE: " + why);
+        const QString folder = dir + "/";
+        const int count = 40;
+        QStringList names;
+        for (int i = 0; i < count; ++i)
+            names << "P" + QString::number(i).rightJustified(5, '0') + ".JPG";
+        makeFiles(folder, names);
+        const Snapshot before = snapshot(folder);
+
+        QProcess child;
+        child.setProcessEnvironment(childEnvironment());
+        child.start(FAULT_CHILD, {"kill", data.path() + "/", folder, QString::number(count),
+                                  "rename", QString::number(killAt), "case"});
+        QVERIFY(child.waitForFinished(120000));
+        QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+        const Snapshot killed = snapshot(folder);
+        QCOMPARE(lostFiles(before, killed), 0);
+        const QStringList temporary = namesOf(killed).filter(QRegularExpression("^\\.calvex-tmp-"));
+        QCOMPARE(temporary.size(), killAt % 3 == 0 ? 1 : 0);
+
+        Fixture fx;
+        fx.platform.folder = data.path() + "/";
+        fx.open();
+        const QStringList journals = journalsIn(fx);
+        QCOMPARE(journals.size(), 1);
+        restoreFrom(fx, fx.platform.folder + journals.first());
+        const Snapshot after = snapshot(folder);
+        QCOMPARE(after, before);
+        const int lost = lostFiles(before, after);
+        tally.done(QStringLiteral("killed before rename %1: %2 under a temporary name; restored")
+                       .arg(killAt)
+                       .arg(temporary.size()),
                    lost);
         QCOMPARE(lost, 0);
     }

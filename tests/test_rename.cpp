@@ -292,6 +292,44 @@ private slots:
         QCOMPARE(fx.platform.calls(ScriptedPlatform::Op::SyncFolder), 1);
     }
 
+    // Write-ahead: when a rename starts, its line has been synced, over
+    // batches, a chain, a swap, a failure prompt and a line taken back.
+    void everyRenameFollowsItsSyncedLine() {
+        Fixture fx;
+        CalvexMain& w = fx.open();
+        QStringList before, proposed;
+        for (int i = 0; i < 700; ++i) {
+            before << QString("f%1").arg(i, 3, 10, QChar('0'));
+            proposed << QString("g%1").arg(i, 3, 10, QChar('0'));
+        }
+        before << "p"
+               << "q"
+               << "s1"
+               << "s2";
+        proposed << "q"
+                 << "r"
+                 << "s2"
+                 << "s1";             // a chain and a swap
+        fx.makeFile("g350", "taken"); // one failure, answered No
+        loadWorklist(fx, before, proposed);
+        const QString journal = fx.platform.folder + kJournal;
+        QByteArray synced;
+        fx.platform.beforeCall(ScriptedPlatform::Op::SyncFile,
+                               [&](const QString&) { synced = fileBytes(journal); });
+        QStringList unsynced;
+        fx.platform.beforeCall(ScriptedPlatform::Op::RenameFile, [&](const QString& from) {
+            const QString name = from.mid(from.lastIndexOf('/') + 1);
+            if (!synced.contains(",\"" + name.toUtf8() + "\""))
+                unsynced << name;
+        });
+        fx.platform.queueAnswers({Answer::Yes, Answer::No});
+        w.DoRename_Click();
+        QCOMPARE(fx.platform.yesNoCount(), 2);
+        QCOMPARE(unsynced, QStringList());
+        QCOMPARE(w.ListIn->lines().filter("[  OK  ]").size(), 703);
+        QCOMPARE(crlfLines(journal).size(), 1 + 704 + 1); // the swap's first item has two lines
+    }
+
     // As a user does it: drop, find and replace, Rename; then Restore mode,
     // choose the journal, Rename. The statuses come from the real preview.
     void replaceThenRestoreThroughThePreview() {

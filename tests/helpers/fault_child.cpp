@@ -7,7 +7,8 @@
 //     and the journal path, each percent-encoded after its kind.
 //   fault_child kill DATA/ FOLDER/ COUNT OP N
 //     renames COUNT files f00000.dat ... to g00000.dat ... and kills itself
-//     with SIGKILL just before the N-th call of OP (append, rename or sync).
+//     with SIGKILL just before the N-th call of OP (append, rename or sync);
+//     with a last argument "case", P00000.JPG ... to p00000.jpg ... instead.
 //   fault_child cut DATA/ FOLDER/ COUNT OP N MOUNT WAIT_MS
 //     the same, but before dying it cuts the power of the ext4 file system
 //     mounted at MOUNT (shut down without flushing its log), WAIT_MS after
@@ -41,7 +42,7 @@ void print(const char* kind, const QString& text) {
 int usage() {
     std::fprintf(stderr,
                  "usage: fault_child pairs DATA/ FOLDER/ OLD NEW ...\n"
-                 "       fault_child kill DATA/ FOLDER/ COUNT append|rename|sync N\n"
+                 "       fault_child kill DATA/ FOLDER/ COUNT append|rename|sync N [case]\n"
                  "       fault_child cut DATA/ FOLDER/ COUNT rename|prompt N MOUNT WAIT_MS\n");
     return 2;
 }
@@ -101,8 +102,10 @@ int main(int argc, char** argv) {
             newNames.append(arg(argv[i + 1]));
         }
     } else if (mode == "kill") {
-        if (argc != 7)
+        if (argc != 7 && argc != 8)
             return usage();
+        // "case": P00000.JPG ... to p00000.jpg ..., letter case alone.
+        const bool caseOnly = argc == 8 && QByteArray(argv[7]) == "case";
         const int count = QByteArray(argv[4]).toInt();
         const QByteArray op = argv[5];
         const int at = QByteArray(argv[6]).toInt();
@@ -116,8 +119,10 @@ int main(int argc, char** argv) {
         });
         for (int i = 0; i < count; ++i) {
             const QString number = QString::number(i).rightJustified(5, u'0');
-            names.append(QStringLiteral("f") + number + QStringLiteral(".dat"));
-            newNames.append(QStringLiteral("g") + number + QStringLiteral(".dat"));
+            names.append((caseOnly ? QStringLiteral("P") : QStringLiteral("f")) + number +
+                         (caseOnly ? QStringLiteral(".JPG") : QStringLiteral(".dat")));
+            newNames.append((caseOnly ? QStringLiteral("p") : QStringLiteral("g")) + number +
+                            (caseOnly ? QStringLiteral(".jpg") : QStringLiteral(".dat")));
         }
     } else if (mode == "cut") {
         if (argc != 9)
