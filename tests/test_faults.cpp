@@ -829,10 +829,7 @@ private slots:
             SKIP_FAULT(tally, "exFAT through FUSE: " + why);
         const QString folder = dir + "/";
         const int count = 40;
-        QStringList names;
-        for (int i = 0; i < count; ++i)
-            names << "P" + QString::number(i).rightJustified(5, '0') + ".JPG";
-        makeFiles(folder, names);
+        makeFiles(folder, numberedNames("P", count, 5, ".JPG"));
         const Snapshot before = snapshot(folder);
 
         QProcess child;
@@ -988,10 +985,7 @@ private slots:
 
             Fixture fx;
             const QString folder = fx.filesFolder();
-            QStringList names;
-            for (int i = 0; i < count; ++i)
-                names << "f" + QString::number(i).rightJustified(5, '0') + ".dat";
-            makeFiles(folder, names);
+            makeFiles(folder, numberedNames("f", count, 5, ".dat"));
             const Snapshot before = snapshot(folder);
 
             QProcess child;
@@ -1072,10 +1066,7 @@ private slots:
         QVERIFY(QDir().mkpath(folder) && QDir().mkpath(data));
 
         const int count = 1000;
-        QStringList names;
-        for (int i = 0; i < count; ++i)
-            names << "f" + QString::number(i).rightJustified(5, '0') + ".dat";
-        makeFiles(folder, names);
+        makeFiles(folder, numberedNames("f", count, 5, ".dat"));
         makeFile(folder, "g00600.dat"); // the item that fails and prompts
         QVERIFY(command("sync", {}).ok);
         const Snapshot before = snapshot(folder);

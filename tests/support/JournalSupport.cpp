@@ -16,6 +16,14 @@ void loadWorklist(Fixture& fx, const QStringList& before, const QStringList& pro
     fx.window->NewNames = proposed;
 }
 
+QStringList numberedNames(const QString& prefix, int count, int digits, const QString& suffix) {
+    QStringList names;
+    names.reserve(count);
+    for (int i = 0; i < count; ++i)
+        names << prefix + QString::number(i).rightJustified(digits, u'0') + suffix;
+    return names;
+}
+
 QStringList journalsIn(const Fixture& fx) {
     QStringList names = QDir(fx.platform.folder).entryList({"Log*.txt"}, QDir::Files);
     names.sort();

@@ -13,6 +13,10 @@ namespace calvex::test {
 // names the test proposes.
 void loadWorklist(Fixture& fx, const QStringList& before, const QStringList& proposed);
 
+// prefix + the numbers 0 to count-1 zero-padded to `digits` + suffix:
+// the names of a large run ("f000", "f001", ...).
+QStringList numberedNames(const QString& prefix, int count, int digits, const QString& suffix = {});
+
 // The journals in the data folder, sorted by name.
 QStringList journalsIn(const Fixture& fx);
 // The lines of a file split at CR LF, the empty text after the last one dropped.
