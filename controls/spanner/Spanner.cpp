@@ -1,6 +1,7 @@
 #include "controls/spanner/Spanner.h"
 
 #include "controls/ControlError.h"
+#include "platform/NumberText.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -13,6 +14,8 @@ namespace calvex {
 const QString Spanner::kErrorSource = QStringLiteral("Tessaly.Spanner");
 const QString Spanner::kRefusedCountText =
     QStringLiteral("Unable to set a value\r\nlower or equal to zero for this property");
+const QString Spanner::kCountTooLargeText =
+    QStringLiteral("Unable to set a value\r\nabove 32767 for this property");
 
 namespace {
 
@@ -62,20 +65,22 @@ void Spanner::setLength(float& field, float value) {
     ReSpan();
 }
 
-void Spanner::setCount(qint16& field, qint16 value, bool keepColumns) {
+void Spanner::setCount(qint16& field, int value, bool keepColumns) {
     if (value < 1)
         throw ControlError(kRefusedCount, kErrorSource, kRefusedCountText);
-    field = value;
+    if (value > std::numeric_limits<qint16>::max())
+        throw ControlError(kCountTooLarge, kErrorSource, kCountTooLargeText);
+    field = static_cast<qint16>(value);
     if (m_busy)
         return;
     m_params.keepColumns = keepColumns;
     ReSpan();
 }
 
-void Spanner::setRowCount(qint16 value) {
+void Spanner::setRowCount(int value) {
     setCount(m_params.rowCount, value, false);
 }
-void Spanner::setColumnCount(qint16 value) {
+void Spanner::setColumnCount(int value) {
     setCount(m_params.columnCount, value, true);
 }
 
@@ -166,14 +171,16 @@ void Spanner::readProperties(const PropertyBag& bag) {
         if (ok)
             apply(value);
     };
-    auto count = [&](const char* key, void (Spanner::*setter)(qint16)) {
+    auto count = [&](const char* key, void (Spanner::*setter)(int)) {
+        // A fractional count is rounded as every number read from a text or
+        // a store is: to the nearest integer, halves to even.
         bool ok = false;
-        const int value = bag.read(QLatin1String(key), 1).toInt(&ok);
-        if (!ok || value < std::numeric_limits<qint16>::min() ||
-            value > std::numeric_limits<qint16>::max())
+        const double value = bag.read(QLatin1String(key), 1).toDouble(&ok);
+        const std::optional<qint32> rounded = ok ? roundToInt32(value) : std::nullopt;
+        if (!rounded)
             return;
         try {
-            (this->*setter)(static_cast<qint16>(value));
+            (this->*setter)(*rounded);
         } catch (const ControlError&) {
         }
     };
