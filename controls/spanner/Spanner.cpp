@@ -5,8 +5,10 @@
 
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QLabel>
 
+#include <algorithm>
 #include <limits>
 
 namespace calvex {
@@ -19,12 +21,28 @@ const QString Spanner::kCountTooLargeText =
 
 namespace {
 
-QFont captionFont() {
-    QFont font(QStringLiteral("Lucida Console"), 9, QFont::Bold);
-    if (QFontInfo(font).family() != QLatin1String("Lucida Console")) {
-        font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-        font.setPointSize(9);
-        font.setBold(true);
+// The caption font is 9 points, and one of its lines (ascent and descent) is
+// as high as the font is large: 12 pixels, 180 twips, at 96 dots per inch.
+// Every panel's rows are placed below that band.
+constexpr int kCaptionPoints = 9;
+
+int captionLinePixels(const QWidget* w) {
+    return qRound(kCaptionPoints * w->logicalDpiY() / 72.0);
+}
+
+QFont captionFont(int linePixels) {
+    QFont font(QStringLiteral("Lucida Console"), kCaptionPoints, QFont::Bold);
+    if (QFontInfo(font).family() == QLatin1String("Lucida Console"))
+        return font;
+    // Fixed-pitch fonts elsewhere are taller for their size: the largest
+    // size whose line fits the band keeps the band, and every row below it,
+    // where the caption font puts them.
+    font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setBold(true);
+    for (int pixels = linePixels; pixels > 1; --pixels) {
+        font.setPixelSize(pixels);
+        if (QFontMetrics(font).height() <= linePixels)
+            break;
     }
     return font;
 }
@@ -44,7 +62,7 @@ Spanner::Spanner(QWidget* parent) : QWidget(parent) {
     m_label->setAutoFillBackground(true);
     m_label->setAlignment(Qt::AlignCenter);
     m_label->setWordWrap(false);
-    m_label->setFont(captionFont());
+    m_label->setFont(captionFont(captionLinePixels(m_label)));
     setCaptionColor(m_label, Qt::black);
 }
 
@@ -118,8 +136,10 @@ void Spanner::ReSpan() {
         m_label->resize(m_label->width(), 0);
         m_label->hide();
     } else {
-        // One line of the caption in its font gives the band's height.
-        m_label->setGeometry(0, 0, width(), m_label->sizeHint().height());
+        // One line of the caption in its font gives the band's height; the
+        // label's own margins are not part of it.
+        const int line = std::max(captionLinePixels(m_label), m_label->fontMetrics().height());
+        m_label->setGeometry(0, 0, width(), line);
         m_label->show();
     }
     m_bandH = pixelsToTwips(m_label->height());
