@@ -19,15 +19,6 @@ namespace calvex {
 
 namespace {
 
-// Journal names in list order: by name without ".txt", so that a run's
-// journal comes before its " (2)" copy, digit runs by their value.
-bool journalNameLess(const QString& a, const QString& b) {
-    auto stem = [](const QString& s) {
-        return s.endsWith(QLatin1String(".txt")) ? s.chopped(4) : s;
-    };
-    return naturalLess(stem(a), stem(b));
-}
-
 // The history step: remembers text unless a remembered text begins with it.
 Outcome rememberText(CalvexMain& w, const QString& text) {
     if (text.isEmpty() || !w.FindHistory(text).isEmpty())
@@ -64,7 +55,8 @@ Outcome refreshStoredLists(CalvexMain& w) {
     if (Outcome r = p.listFiles(folder, QStringLiteral("Log*.txt"), names); !r)
         return r;
     w.ComboRestore->clear();
-    std::sort(names.begin(), names.end(), journalNameLess);
+    // Ordered by the whole text, as the list boxes order their lines.
+    std::sort(names.begin(), names.end(), naturalLess);
     w.ComboRestore->addItems(names);
 
     if (Outcome r = rememberText(w, w.TxFrom->text()); !r)

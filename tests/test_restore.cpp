@@ -1,3 +1,4 @@
+#include "journal/JournalName.h"
 #include "journal/JournalReader.h"
 #include "tests/support/JournalSupport.h"
 
@@ -27,10 +28,32 @@ private slots:
         QStringList items;
         for (int i = 0; i < w.ComboRestore->count(); ++i)
             items << w.ComboRestore->itemText(i);
-        QCOMPARE(items, QStringList({"Log a.txt", "Log a (2).txt", "Log a (10).txt", "Log b.txt"}));
+        QCOMPARE(items, QStringList({"Log a (2).txt", "Log a (10).txt", "Log a.txt", "Log b.txt"}));
         QCOMPARE(w.ComboRestore->currentIndex(), -1);
         QCOMPARE(fx.platform.prompts.size(), 0);
         QCOMPARE(QDir::currentPath() + "/", d);
+    }
+
+    // The journal list orders the names Calvex writes by their text, as the
+    // list boxes order the same texts: a run's copies within one second too.
+    void journalListInTheOrderOfTheListBoxes() {
+        Fixture fx;
+        const QDateTime run(QDate(2026, 9, 30), QTime(23, 59, 59));
+        QStringList written;
+        for (const QDateTime& when : {run, run.addSecs(1), run.addDays(-200)})
+            for (int copy : {1, 2, 10})
+                written << journalFileName(when, copy);
+        for (const QString& name : written)
+            writeBytes(fx.platform.folder + name, "-1\r\n");
+        CalvexMain& w = fx.open();
+        QStringList items;
+        for (int i = 0; i < w.ComboRestore->count(); ++i)
+            items << w.ComboRestore->itemText(i);
+        w.ListIn->addLines(written);
+        QCOMPARE(items, w.ListIn->lines());
+        QCOMPARE(items.mid(3, 3), QStringList({"Log 2026.09.30 - 23.59.59 (2).txt",
+                                               "Log 2026.09.30 - 23.59.59 (10).txt",
+                                               "Log 2026.09.30 - 23.59.59.txt"}));
     }
 
     // The selection is kept by position; setting it loads nothing.
