@@ -58,6 +58,10 @@ Outcome refreshStoredLists(CalvexMain& w) {
     // Ordered by the whole text, as the list boxes order their lines.
     std::sort(names.begin(), names.end(), naturalLess);
     w.ComboRestore->addItems(names);
+    // Adding entries selected the first one: nothing is selected until the
+    // saved position is set again, so that a failing history step leaves
+    // no journal chosen that the user did not choose.
+    w.ComboRestore->setCurrentIndex(-1);
 
     if (Outcome r = rememberText(w, w.TxFrom->text()); !r)
         return r;
@@ -65,7 +69,7 @@ Outcome refreshStoredLists(CalvexMain& w) {
         return r;
 
     // By position, as before the refill; a position beyond the list selects
-    // nothing. Adding entries selected the first one, so this runs always.
+    // nothing.
     w.ComboRestore->setCurrentIndex(savedIndex < w.ComboRestore->count() ? savedIndex : -1);
     QCoreApplication::processEvents();
     return {};

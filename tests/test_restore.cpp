@@ -56,6 +56,26 @@ private slots:
                                                "Log 2026.09.30 - 23.59.59.txt"}));
     }
 
+    // A failing history step ends the refresh with no journal selected, even
+    // where one was selected before or the refill would have selected one.
+    void historyFailureInARefreshLeavesNothingSelected() {
+        Fixture fx;
+        writeBytes(fx.platform.folder + "Log a.txt", "0\r\n\"/x/\",\"b\",\"a\"\r\n");
+        writeBytes(fx.platform.folder + "Log b.txt", "0\r\n\"/x/\",\"d\",\"c\"\r\n");
+        CalvexMain& w = fx.open();
+        w.TxFrom->setText("find");
+        fx.platform.failOn(ScriptedPlatform::Op::AppendToFile, Failure{ENOSPC, "No space"}, 2);
+        w.UpdateStoredLists();
+        QCOMPARE(w.ComboRestore->currentIndex(), -1);
+
+        chooseJournal(w, "Log b.txt"); // its refresh fails in the history step
+        QCOMPARE(fx.platform.okCount(), 2);
+        QCOMPARE(fx.platform.prompts[1].text, QString::number(ENOSPC) + "\r\nNo space");
+        QCOMPARE(w.ComboRestore->currentIndex(), -1);
+        QCOMPARE(w.LastIndex, -1);
+        QVERIFY(!w.RefreshBusy);
+    }
+
     // The selection is kept by position; setting it loads nothing.
     void refreshKeepsThePositionAndLoadsNothing() {
         Fixture fx;
