@@ -171,8 +171,10 @@ private slots:
         QTest::newRow("no number on line 1")
             << QByteArray("two\r\n\"/t/\",\"n\",\"o\"\r\n") << -1 << none << none << none << false
             << QString::number(EBADMSG) + "\r\nLine 1 of the journal holds no item count";
-        QTest::newRow("negative count") << QByteArray("-7\r\n") << -1 << none << none << none
-                                        << false << QString::number(EBADMSG) + "\r\n";
+        QTest::newRow("line 1 below -1 reads as -1") << QByteArray("-7\r\n\"/t/\",\"n\",\"o\"\r\n")
+                                                     << -1 << none << none << none << true << "";
+        QTest::newRow("count below 32 bits") << QByteArray("-99999999999\r\n") << -1 << none << none
+                                             << none << false << QString::number(EBADMSG) + "\r\n";
         QTest::newRow("count beyond 32 bits")
             << QByteArray("99999999999\r\n\"/t/\",\"n\",\"o\"\r\n") << -1 << none << none << none
             << false << QString::number(EBADMSG) + "\r\n";
@@ -264,6 +266,30 @@ private slots:
             if (r.ok())
                 QCOMPARE(journal.items(), journal.announced + 1);
         }
+    }
+
+    // Line 1 below -1 loads nothing and says nothing, like -1: the worklist
+    // shown before is gone, and Rename, though still enabled, has no item to
+    // act on and asks nothing.
+    void countBelowMinusOneEmptiesTheWorklist() {
+        Fixture fx;
+        writeBytes(fx.platform.folder + "Log x.txt", "-5\r\n");
+        CalvexMain& w = fx.open();
+        loadWorklist(fx, {"a"}, {"b"});
+        w.DoPreview_Click();
+        QVERIFY(w.DoRename->isEnabled());
+        QVERIFY(w.ListOut->count() > 0);
+        chooseJournal(w, "Log x.txt");
+        QCOMPARE(fx.platform.prompts.size(), 0);
+        QCOMPARE(w.LastIndex, -1);
+        QCOMPARE(w.ListIn->count(), 0);
+        QCOMPARE(w.ListOut->count(), 0);
+        QVERIFY(w.DoRename->isEnabled());
+
+        w.DoRename_Click();
+        QCOMPARE(fx.platform.prompts.size(), 0);
+        QCOMPARE(journalsIn(fx), QStringList{"Log x.txt"});
+        QCOMPARE(filesIn(fx.filesFolder()), QStringList{"a"});
     }
 
     void unreadableJournalLeavesTheWorklist() {
