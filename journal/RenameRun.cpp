@@ -2,6 +2,8 @@
 
 #include "journal/QuotedFields.h"
 
+#include <QSet>
+
 #include <cerrno>
 
 namespace calvex {
@@ -45,6 +47,10 @@ bool RenameRun::renameItems(qint32& itemIndex) {
         planRename(m_work.fullPaths, m_work.folders, m_work.names, m_work.newNames, n,
                    m_previewPaths);
     m_status.reserve(m_status.size() + n + 1);
+    QSet<qint32> takenByDuplicate; // items whose name a duplicate of theirs took
+    const auto holdsItsName = [this](qint32 k) {
+        return m_work.fullPaths.at(k) == m_work.folders.at(k) + m_work.newNames.at(k);
+    };
     for (const PlanStep& step : plan.steps) {
         const qint32 i = itemIndex = step.item;
         bool goOn = true;
@@ -53,8 +59,18 @@ bool RenameRun::renameItems(qint32& itemIndex) {
         case PlanStep::Kind::Move:
             goOn = renameOnce(i, nullptr);
             break;
-        case PlanStep::Kind::Refused:
-        case PlanStep::Kind::Duplicate: {
+        case PlanStep::Kind::Duplicate:
+            // The name is refused only while the item first given it holds
+            // it: once that item's rename has failed, the duplicate is tried.
+            if (const qint32 first = plan.duplicateOf.value(i, -1);
+                first >= 0 && !holdsItsName(first) && !takenByDuplicate.contains(first)) {
+                goOn = renameOnce(i, nullptr);
+                if (holdsItsName(i))
+                    takenByDuplicate.insert(first);
+                break;
+            }
+            [[fallthrough]];
+        case PlanStep::Kind::Refused: {
             const Failure failure = plan.failures.value(i);
             goOn = renameOnce(i, &failure);
             break;
