@@ -20,15 +20,6 @@ namespace calvex {
 
 namespace {
 
-// Journal names in list order: by name without ".txt", so that a run's
-// journal comes before its " (2)" copy, digit runs by their value.
-bool journalNameLess(const QString& a, const QString& b) {
-    auto stem = [](const QString& s) {
-        return s.endsWith(QLatin1String(".txt")) ? s.chopped(4) : s;
-    };
-    return naturalLess(stem(a), stem(b));
-}
-
 // The history step: remembers text unless a remembered text begins with it.
 Outcome rememberText(CalvexMain& w, const QString& text) {
     if (text.isEmpty() || !w.FindHistory(text).isEmpty())
@@ -68,16 +59,20 @@ Outcome refreshStoredLists(CalvexMain& w) {
     if (Outcome r = p.listFiles(folder, QStringLiteral("Log*.txt"), names); !r)
         return r;
     w.ComboRestore->clear();
-    std::sort(names.begin(), names.end(), journalNameLess);
+    // Ordered by the whole text, as the list boxes order their lines.
+    std::sort(names.begin(), names.end(), naturalLess);
     w.ComboRestore->addItems(names);
+    // Adding entries selected the first one: nothing is selected until the
+    // saved position is set again, so that a failing history step leaves
+    // no journal chosen that the user did not choose.
+    w.ComboRestore->setCurrentIndex(-1);
 
     if (Outcome r = rememberText(w, w.TxFrom->text()); !r)
         return r;
     if (Outcome r = rememberText(w, w.TxTo->text()); !r)
         return r;
 
-    // A journal that is gone selects nothing. Adding entries selected the
-    // first one, so this runs always.
+    // A journal that is gone selects nothing.
     w.ComboRestore->setCurrentIndex(savedName.isEmpty() ? -1 : w.ComboRestore->findText(savedName));
     QCoreApplication::processEvents();
     return {};

@@ -86,8 +86,8 @@ void CalvexMain::DoPreview_Click() {
     ListOut->setNote(
         failing == 0 ? QString()
         : failing == 1
-            ? QStringLiteral("1 name will fail: point at the red line to see why")
-            : QStringLiteral("%1 names will fail: point at a red line to see why").arg(failing));
+            ? QStringLiteral("1 name will fail: select the red line to see why")
+            : QStringLiteral("%1 names will fail: select a red line to see why").arg(failing));
 
     setPanelCaption(SpanListIn, QStringLiteral("Worklist (%1 items)").arg(ListIn->count()));
     setPanelCaption(SpanListOut, QStringLiteral("Preview list (%1 items)").arg(ListOut->count()));

@@ -371,6 +371,7 @@ LineList::LineList(QWidget* parent) : QListView(parent), m_model(new SortedLineM
     setSelectionMode(QAbstractItemView::SingleSelection);
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this](const QItemSelection& selected) {
+                showNote();
                 if (!selected.isEmpty())
                     emit lineSelected();
             });
@@ -382,29 +383,42 @@ QString LineList::selectedText() const {
 }
 
 void LineList::setNote(const QString& text) {
+    m_noteText = text;
+    showNote();
+}
+
+void LineList::showNote() {
+    // The warning of the selected line: its reason is then at hand without
+    // pointing at the line, for a keyboard user too.
+    const QModelIndexList selected = selectionModel()->selectedIndexes();
+    const QString why = selected.isEmpty() ? QString() : m_model->warning(selected.first().row());
+    const QString text = why.isEmpty() ? m_noteText : why;
     if (text.isEmpty() && !m_note)
         return;
     if (!m_note) {
         m_note = new QLabel(this);
         m_note->setObjectName(QStringLiteral("Note"));
         m_note->setStyleSheet(QStringLiteral("color: rgb(139, 0, 0); padding: 0 3px;"));
+        // Wrapped rather than cut: a narrow list shows the whole note.
+        m_note->setWordWrap(true);
     }
     m_note->setText(text);
     m_note->setToolTip(text);
     m_note->setVisible(!text.isEmpty());
-    setViewportMargins(0, 0, 0, text.isEmpty() ? 0 : m_note->sizeHint().height());
     placeNote();
 }
 
-QString LineList::note() const {
-    return m_note ? m_note->text() : QString();
-}
-
 void LineList::placeNote() {
-    if (!m_note || m_note->text().isEmpty())
+    if (!m_note)
+        return;
+    const bool shown = !m_note->text().isEmpty();
+    const int height = shown ? m_note->heightForWidth(viewport()->width()) : 0;
+    if (viewportMargins().bottom() != height)
+        setViewportMargins(0, 0, 0, height);
+    if (!shown)
         return;
     const QRect port = viewport()->geometry();
-    m_note->setGeometry(port.left(), port.bottom() + 1, port.width(), m_note->sizeHint().height());
+    m_note->setGeometry(port.left(), port.bottom() + 1, port.width(), height);
 }
 
 void LineList::resizeEvent(QResizeEvent* event) {

@@ -59,9 +59,11 @@ public:
     int count() const { return m_model->rowCount(); }
     const QStringList& lines() const { return m_model->lines(); }
     const SortedLineModel* lineModel() const { return m_model; }
-    // A one-line note under the lines, inside the list's frame; empty hides it.
+    // A note under the lines, inside the list's frame, wrapped to its width;
+    // empty hides it. While a line with a warning is selected, the note shows
+    // that warning instead.
     void setNote(const QString& text);
-    QString note() const;
+    QString note() const { return m_noteText; }
     QString selectedText() const;
     void setAcceptsFiles(bool accept);
 
@@ -78,10 +80,12 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    void showNote();
     void placeNote();
 
     SortedLineModel* m_model;
     QLabel* m_note = nullptr;
+    QString m_noteText;
     bool m_acceptsFiles = false;
 };
 

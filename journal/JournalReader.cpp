@@ -92,11 +92,15 @@ Outcome readJournalBytes(QByteArray bytes, const QString& path, JournalContents&
         return Failure{r.number(),
                        QStringLiteral("Line 1 of the journal holds no item count (%1): %2")
                            .arg(r.description(), path)};
-    if (count < -1 || count > std::numeric_limits<qint32>::max())
+    if (count < std::numeric_limits<qint32>::min() || count > std::numeric_limits<qint32>::max())
         return Failure{EBADMSG,
                        QStringLiteral("Line 1 of the journal holds no valid item count (%1): %2")
                            .arg(count)
                            .arg(path)};
+    // Any count below 0 announces no items, as the -1 of an empty worklist
+    // does; it is read as that -1, so that no other count below 0 ever
+    // reaches the worklist.
+    count = qMax<qint64>(count, -1);
     out.countRead = true;
     out.announced = count;
 

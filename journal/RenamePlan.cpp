@@ -89,6 +89,8 @@ RunPaths::RunPaths(const QStringList& fullPaths, const QStringList& folders,
         if (const qint32 at = m_target.insert(target, i, held); at >= 0) {
             const bool keeps = m_role[at] == Role::Same;
             m_role[i] = Role::Duplicate;
+            if (!keeps)
+                duplicateOf.insert(i, at);
             failures.insert(
                 i, Failure{EEXIST, keeps ? QStringLiteral("The name is kept by a file of this "
                                                           "run that is not renamed: %1")
@@ -176,6 +178,7 @@ RenamePlan planRename(const QStringList& fullPaths, const QStringList& folders,
             state[p] = Done;
     }
     plan.failures = std::move(c.failures);
+    plan.duplicateOf = std::move(c.duplicateOf);
     plan.paths = std::move(c);
     return plan;
 }

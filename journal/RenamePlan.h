@@ -16,7 +16,7 @@ struct PlanStep {
     enum class Kind : quint8 {
         Same,          // the proposed name is the current one: nothing to do
         Refused,       // the proposed name cannot be used; never attempted
-        Duplicate,     // an earlier item is given the same name; never attempted
+        Duplicate,     // an earlier item is given the same name; tried only if that one fails
         Move,          // one rename to the proposed name
         ToTemporary,   // the first hop of a cycle: away to a temporary name
         FromTemporary, // the last hop of a cycle: from the temporary name to the proposal
@@ -61,6 +61,8 @@ public:
 
     // Why a Refused or Duplicate item fails.
     QHash<qint32, Failure> failures;
+    // A Duplicate item -> the moving item first given its name.
+    QHash<qint32, qint32> duplicateOf;
 
 private:
     JoinedPath currentOf(qint32 i) const { return JoinedPath::parts(m_fullPaths.at(i)); }
@@ -89,6 +91,9 @@ struct RenamePlan {
     std::vector<PlanStep> steps;
     // Why a Refused or Duplicate step fails.
     QHash<qint32, Failure> failures;
+    // A Duplicate item -> the moving item first given its name. The name is
+    // free for the duplicate again when that item's rename fails.
+    QHash<qint32, qint32> duplicateOf;
     // Every full path the run starts from or aims at, so that a temporary
     // name can stay clear of all of them.
     RunPaths paths;

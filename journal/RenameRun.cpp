@@ -3,6 +3,7 @@
 #include "journal/QuotedFields.h"
 
 #include <QScopeGuard>
+#include <QSet>
 
 #include <cerrno>
 
@@ -120,6 +121,10 @@ bool RenameRun::renameItems(qint32& itemIndex) {
     m_plan = &plan;
     const auto forgetPlan = qScopeGuard([this] { m_plan = nullptr; });
     m_status.reserve(m_status.size() + n + 1);
+    QSet<qint32> takenByDuplicate; // items whose name a duplicate of theirs took
+    const auto holdsItsName = [this](qint32 k) {
+        return m_work.fullPaths.at(k) == m_work.folders.at(k) + m_work.newNames.at(k);
+    };
     for (size_t k = 0; k < plan.steps.size(); ++k) {
         const PlanStep& step = plan.steps[k];
         const qint32 i = itemIndex = step.item;
@@ -131,8 +136,18 @@ bool RenameRun::renameItems(qint32& itemIndex) {
         case PlanStep::Kind::Move:
             goOn = renameOnce(i, nullptr);
             break;
-        case PlanStep::Kind::Refused:
-        case PlanStep::Kind::Duplicate: {
+        case PlanStep::Kind::Duplicate:
+            // The name is refused only while the item first given it holds
+            // it: once that item's rename has failed, the duplicate is tried.
+            if (const qint32 first = plan.duplicateOf.value(i, -1);
+                first >= 0 && !holdsItsName(first) && !takenByDuplicate.contains(first)) {
+                goOn = renameOnce(i, nullptr);
+                if (holdsItsName(i))
+                    takenByDuplicate.insert(first);
+                break;
+            }
+            [[fallthrough]];
+        case PlanStep::Kind::Refused: {
             const Failure failure = plan.failures.value(i);
             goOn = renameOnce(i, &failure);
             break;

@@ -10,6 +10,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <cerrno>
 #include <limits>
 #include <memory>
 
@@ -51,6 +52,8 @@ class LayoutControlsTest : public QObject {
     Q_OBJECT
 private slots:
     void spannerRefusesCountsBelowOne();
+    void spannerStoredCounts_data();
+    void spannerStoredCounts();
     void spannerGrowthFollowsLastCountSet();
     void spannerEnabledOnlyGreysCaption();
     void spannerStoredSettings();
@@ -93,6 +96,49 @@ void LayoutControlsTest::spannerRefusesCountsBelowOne() {
     QCOMPARE(panel.RowCount(), qint16(1));
     // Through the property system the refusal reaches the caller too.
     QVERIFY_THROWS_EXCEPTION(ControlError, panel.setProperty("ColumnCount", 0));
+
+    // A count beyond 16 bits is refused, never cut to its low bits.
+    for (const char* property : {"RowCount", "ColumnCount"}) {
+        try {
+            panel.setProperty(property, 70000);
+            QFAIL("a count beyond 16 bits was accepted");
+        } catch (const ControlError& e) {
+            QCOMPARE(e.number(), ERANGE);
+            QCOMPARE(e.source(), QStringLiteral("Tessaly.Spanner"));
+            QCOMPARE(e.description(),
+                     QStringLiteral("Unable to set a value\r\nabove 32767 for this property"));
+        }
+    }
+    QCOMPARE(panel.RowCount(), qint16(1));
+    QCOMPARE(panel.ColumnCount(), qint16(1));
+    QVERIFY(!panel.KeepColumns());
+    panel.setProperty("ColumnCount", 32767);
+    QCOMPARE(panel.ColumnCount(), qint16(32767));
+}
+
+// Stored counts are converted as every number is: to the nearest integer,
+// halves to even; one that does not fit is skipped like any refused value.
+void LayoutControlsTest::spannerStoredCounts_data() {
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<int>("count");
+    QTest::newRow("2.5 gives 2") << QVariant(2.5) << 2;
+    QTest::newRow("3.5 gives 4") << QVariant(3.5) << 4;
+    QTest::newRow("2.5 as a float") << QVariant(2.5f) << 2;
+    QTest::newRow("2.5 as text") << QVariant("2.5") << 2;
+    QTest::newRow("2.4999 gives 2") << QVariant(2.4999) << 2;
+    QTest::newRow("0.5 gives 0: refused") << QVariant(0.5) << 1;
+    QTest::newRow("70000 does not fit") << QVariant(70000) << 1;
+    QTest::newRow("1e10 does not fit") << QVariant(1e10) << 1;
+    QTest::newRow("not a number") << QVariant("many") << 1;
+}
+
+void LayoutControlsTest::spannerStoredCounts() {
+    QFETCH(QVariant, stored);
+    QFETCH(int, count);
+    Spanner panel;
+    panel.readProperties({{"rowcount", stored}, {"columncount", stored}});
+    QCOMPARE(panel.RowCount(), qint16(count));
+    QCOMPARE(panel.ColumnCount(), qint16(count));
 }
 
 void LayoutControlsTest::spannerGrowthFollowsLastCountSet() {

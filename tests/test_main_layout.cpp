@@ -22,6 +22,10 @@ QList<QRect> snapshot(CalvexMain& w) {
 
 // The client size at which the outer splitter is 8415 x 6615 twips.
 const QSize kDesignClient(571, 451);
+// The window's own design client size, 8535 x 6750 twips.
+const QSize kWindowDesignClient(569, 450);
+// The caption band of the design font: one 9-point line.
+constexpr float kBand = 180;
 
 } // namespace
 
@@ -37,6 +41,7 @@ private slots:
     void cleanup() { fixture.reset(); }
 
     void designSizeWorkedExamples();
+    void windowDesignSizePixelPositions();
     void panelsInTheColumn();
     void resizeKeepsBorderAndComboHeight();
     void minimiseAndTinySizesRestoreTheLayout();
@@ -63,33 +68,57 @@ void MainLayoutTest::designSizeWorkedExamples() {
     QCOMPARE(w.SpanListOut->geometry(), twipsToPixels(TwipRect{4260, 0, 4155, 2160}));
 
     // The worklist fills its panel below the caption band.
-    const int band = w.SpanListIn->captionLabel()->height();
-    QVERIFY(band > 0);
-    QCOMPARE(w.ListIn->geometry(),
-             QRect(0, band, w.SpanListIn->width(), w.SpanListIn->height() - band));
+    QCOMPARE(w.ListIn->geometry(), twipsToPixels(TwipRect{0, kBand, 4155, 2160 - kBand}));
     QCOMPARE(w.SpanListIn->Caption(), QStringLiteral("WORKLIST"));
 
     // The mode panel is 4500 twips wide: its buttons at lefts 60, 1520, 2980.
     QCOMPARE(w.SpanMode->width(), 300);
-    const float modeBand = w.SpanMode->bandHeight();
-    const float modeCellH = w.SpanMode->height() * 15.0f - modeBand - 120;
+    const float modeCellH = w.SpanMode->height() * 15.0f - kBand - 120;
     QPushButton* modes[] = {w.OptReplace, w.OptReprocess, w.OptRestore};
     const float lefts[] = {60, 1520, 2980};
     for (int i = 0; i < 3; ++i)
         QCOMPARE(modes[i]->geometry(),
-                 twipsToPixels(TwipRect{lefts[i], 60 + modeBand, 1460, modeCellH}));
+                 twipsToPixels(TwipRect{lefts[i], 60 + kBand, 1460, modeCellH}));
 
     // Settings: child k at 90 + band + k (cellH + 60), which is 270 + 405 k
-    // with the 180-twip band of the original caption font.
+    // for the 4350-twip panel.
     const float H = w.SpanControls->height() * 15.0f;
     const float W = w.SpanControls->width() * 15.0f;
-    const float settingsBand = w.SpanControls->bandHeight();
-    const float cellH = (H - settingsBand - 180 - 540) / 10;
+    const float cellH = (H - kBand - 180 - 540) / 10;
     QWidget* settings[] = {w.TxFrom,    w.LabSearch, w.TxTo,     w.LabReplace, w.TxOffset,
                            w.LabOffset, w.TxZeros,   w.LabZeros, w.PicCombo,   w.LabRestore};
     for (int k = 0; k < 10; ++k)
         QCOMPARE(settings[k]->geometry(),
-                 twipsToPixels(TwipRect{90, 90 + settingsBand + k * (cellH + 60), W - 180, cellH}));
+                 twipsToPixels(TwipRect{90, 90 + kBand + k * (cellH + 60), W - 180, cellH}));
+}
+
+// The window as it opens: every caption band is one 12-pixel line, and the
+// rows below it stand where the worked examples put them, whatever font
+// stands in for the caption font here.
+void MainLayoutTest::windowDesignSizePixelPositions() {
+    CalvexMain& w = *window;
+    w.resize(kWindowDesignClient);
+    QCOMPARE(w.MainSplit->geometry(), QRect(5, 5, 559, 440));
+    for (Spanner* panel : {w.SpanListIn, w.SpanListOut, w.SpanControls, w.SpanMode, w.SpanOption,
+                           w.SpanOrder, w.SpanAction}) {
+        QCOMPARE(panel->captionLabel()->geometry(), QRect(0, 0, panel->width(), 12));
+        QCOMPARE(panel->bandHeight(), kBand);
+    }
+    // The lists start under the band.
+    QCOMPARE(w.ListIn->geometry().top(), 12);
+    QCOMPARE(w.ListOut->geometry().top(), 12);
+    // Mode buttons: top 60 + 180 = 240 twips, 567 high in an 867-twip panel.
+    QCOMPARE(w.SpanMode->height(), 58);
+    for (QPushButton* mode : {w.OptReplace, w.OptReprocess, w.OptRestore}) {
+        QCOMPARE(mode->y(), 16);
+        QCOMPARE(mode->height(), 38);
+    }
+    QCOMPARE(w.OptReplace->x(), 4);
+    // Settings: the first row at 90 + 180 = 270 twips, the last label at
+    // 90 + 180 + 9 (cellH + 60).
+    QCOMPARE(w.TxFrom->y(), 18);
+    const float cellH = (w.SpanControls->height() * 15.0f - kBand - 180 - 540) / 10;
+    QCOMPARE(w.LabRestore->y(), twipsToPixels(270 + 9 * (cellH + 60)));
 }
 
 void MainLayoutTest::panelsInTheColumn() {

@@ -1,7 +1,9 @@
 #include "preview/PreviewEngine.h"
 #include "tests/support/JournalSupport.h"
 
+#include <QAccessible>
 #include <QColor>
+#include <QLabel>
 #include <QTest>
 
 using namespace calvex;
@@ -135,6 +137,71 @@ private slots:
         QTest::keyClick(w.TxFrom, Qt::Key_Return);
         QCOMPARE(w.ListOut->lineModel()->warningCount(), 0);
         QCOMPARE(w.ListOut->note(), QString());
+    }
+
+    // In the window as it opens, the note under the preview list is read
+    // whole, for one failing name and for many, and the reason of a red line
+    // is reached from the keyboard: shown under the list while the line is
+    // selected, and given to screen readers as the line's description.
+    void noteAtTheDesignSize() {
+        Fixture fx;
+        CalvexMain& w = fx.open();
+        w.resize(569, 450);
+        w.show();
+        // Taking "x_" or "old_" away gives the name of a file of the run that
+        // keeps its name: one failing name, then twelve.
+        QStringList paths;
+        for (int k = 0; k < 12; ++k)
+            paths << fx.makeFile(QString("IMG_%1.jpg").arg(k))
+                  << fx.makeFile(QString("old_IMG_%1.jpg").arg(k));
+        paths << fx.makeFile("x_IMG_1.jpg");
+        fx.drop(paths);
+
+        auto noteIsWhole = [&] {
+            const QLabel* note = w.ListOut->findChild<QLabel*>("Note");
+            QVERIFY(note && note->isVisible());
+            const QRect room = note->contentsRect();
+            const QRect need =
+                note->fontMetrics().boundingRect(room, Qt::TextWordWrap, note->text());
+            QVERIFY2(need.width() <= room.width() && need.height() <= room.height(),
+                     qPrintable(note->text()));
+            QVERIFY(note->geometry().bottom() < w.ListOut->height());
+        };
+        QTest::keyClicks(w.TxFrom, "x_");
+        QTest::keyClick(w.TxFrom, Qt::Key_Return);
+        QCOMPARE(w.ListOut->lineModel()->warningCount(), 1);
+        noteIsWhole();
+
+        // Walk down the list with the keys to the red line.
+        w.ListOut->setFocus();
+        QTest::keyClick(w.ListOut, Qt::Key_Home);
+        int red = -1;
+        for (int row = 0; row < w.ListOut->count() && red < 0; ++row) {
+            if (row > 0)
+                QTest::keyClick(w.ListOut, Qt::Key_Down);
+            if (!w.ListOut->lineModel()->warning(row).isEmpty())
+                red = row;
+        }
+        QVERIFY(red >= 0);
+        const QString why = w.ListOut->lineModel()->warning(red);
+        QCOMPARE(w.ListOut->selectedText(), w.ListOut->lines().at(red));
+        QCOMPARE(w.ListOut->findChild<QLabel*>("Note")->text(), why);
+        noteIsWhole();
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(w.ListOut);
+        QVERIFY(list && list->tableInterface());
+        QAccessibleInterface* cell = list->tableInterface()->cellAt(red, 0);
+        QVERIFY(cell);
+        QCOMPARE(cell->text(QAccessible::Description), why);
+        QTest::keyClick(w.ListOut, red > 0 ? Qt::Key_Up : Qt::Key_Down);
+        QCOMPARE(w.ListOut->findChild<QLabel*>("Note")->text(), w.ListOut->note());
+
+        // Many failing names: a longer count, still whole.
+        w.TxFrom->clear();
+        QTest::keyClicks(w.TxFrom, "old_");
+        QTest::keyClick(w.TxFrom, Qt::Key_Return);
+        QCOMPARE(w.ListOut->lineModel()->warningCount(), 12);
+        QVERIFY(w.ListOut->note().startsWith("12 names will fail"));
+        noteIsWhole();
     }
 };
 

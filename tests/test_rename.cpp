@@ -268,8 +268,9 @@ private slots:
         const QString third = "Log 2026.01.02 - 03.04.05 (3).txt";
         QCOMPARE(crlfLines(fx.platform.folder + third).value(0), QString("0"));
         QCOMPARE(w.ComboRestore->count(), 3);
-        QCOMPARE(w.ComboRestore->itemText(0), kJournal);
-        QCOMPARE(w.ComboRestore->itemText(2), third);
+        // By text, the copies come before the run's first journal.
+        QCOMPARE(w.ComboRestore->itemText(1), third);
+        QCOMPARE(w.ComboRestore->itemText(2), kJournal);
     }
 
     // Every line is on disk before its rename; syncs come in batches, not per line.

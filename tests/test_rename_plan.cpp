@@ -355,7 +355,7 @@ private slots:
         QCOMPARE(snapshot(fx.filesFolder()), start);
     }
 
-    // Two items proposed the same name: the first keeps it, the later one
+    // Two items proposed the same name: the first takes it, the later one
     // fails without being tried, and nothing is overwritten.
     void equalProposals() {
         Fixture fx;
@@ -375,6 +375,74 @@ private slots:
         lines.sort();
         QCOMPARE(lines, QStringList({"[  OK  ] x", "[  OK  ] y", "[Error ] x"}));
         QCOMPARE(crlfLines(fx.platform.folder + kJournal).size(), 4);
+    }
+
+    // A later item given the same name is tried once the item first given it
+    // has failed, and refused again once one of them holds the name.
+    void equalProposalsAfterAFailure_data() {
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QStringList>("proposed");
+        QTest::addColumn<QStringList>("failing"); // files whose rename is made to fail
+        QTest::addColumn<QStringList>("onDisk");
+        QTest::addColumn<QByteArray>("xHolds"); // what the file "x" holds afterwards
+        QTest::addColumn<QStringList>("status");
+        QTest::addColumn<int>("renames"); // renames tried on disk
+
+        QTest::newRow("the first fails: the second takes the name")
+            << QStringList{"a", "b"} << QStringList{"x", "x"} << QStringList{"a"}
+            << QStringList{"a", "x"} << QByteArray("b") << QStringList{"[Error ] x", "[  OK  ] x"}
+            << 2;
+        QTest::newRow("the second takes it: the third is refused untried")
+            << QStringList{"a", "b", "c"} << QStringList{"x", "x", "x"} << QStringList{"a"}
+            << QStringList{"a", "c", "x"} << QByteArray("b")
+            << QStringList{"[Error ] x", "[  OK  ] x", "[Error ] x"} << 2;
+        QTest::newRow("the first two fail: the third takes it")
+            << QStringList{"a", "b", "c"} << QStringList{"x", "x", "x"} << QStringList{"a", "b"}
+            << QStringList{"a", "b", "x"} << QByteArray("c")
+            << QStringList{"[Error ] x", "[Error ] x", "[  OK  ] x"} << 3;
+        QTest::newRow("the first takes it: the others are refused untried")
+            << QStringList{"a", "b", "c"} << QStringList{"x", "x", "x"} << QStringList{}
+            << QStringList{"b", "c", "x"} << QByteArray("a")
+            << QStringList{"[  OK  ] x", "[Error ] x", "[Error ] x"} << 1;
+        QTest::newRow("a name kept by an unchanged item is never tried")
+            << QStringList{"a", "b"} << QStringList{"a", "a"} << QStringList{}
+            << QStringList{"a", "b"} << QByteArray() << QStringList{"[      ] a", "[Error ] a"}
+            << 0;
+    }
+    void equalProposalsAfterAFailure() {
+        QFETCH(QStringList, before);
+        QFETCH(QStringList, proposed);
+        QFETCH(QStringList, failing);
+        QFETCH(QStringList, onDisk);
+        QFETCH(QByteArray, xHolds);
+        QFETCH(QStringList, status);
+        QFETCH(int, renames);
+
+        Fixture fx;
+        CalvexMain& w = fx.open();
+        loadWorklist(fx, before, proposed);
+        for (const QString& name : failing)
+            fx.platform.failOn(ScriptedPlatform::Op::RenameFile,
+                               Failure{EACCES, "Permission denied"}, 1, 0, fx.filesFolder() + name);
+        fx.platform.defaultAnswer = Answer::No; // go on at every failure
+        fx.platform.queueAnswers({Answer::Yes});
+        fx.platform.resetCalls();
+        w.DoRename_Click();
+
+        QCOMPARE(filesIn(fx.filesFolder()), onDisk);
+        if (!xHolds.isEmpty())
+            QCOMPARE(fileBytes(fx.filesFolder() + "x"), xHolds);
+        QCOMPARE(fx.platform.calls(ScriptedPlatform::Op::RenameFile), renames);
+        QStringList lines = w.ListIn->lines();
+        lines.sort();
+        status.sort();
+        QCOMPARE(lines, status);
+        // Every item has its line, and the journal undoes what was done.
+        QCOMPARE(crlfLines(fx.platform.folder + kJournal).size(), before.size() + 1);
+        chooseJournal(w, kJournal);
+        fx.platform.queueAnswers({Answer::Yes});
+        w.DoRename_Click();
+        QCOMPARE(filesIn(fx.filesFolder()), before);
     }
 };
 

@@ -1,3 +1,4 @@
+#include "journal/JournalName.h"
 #include "journal/JournalReader.h"
 #include "tests/support/JournalSupport.h"
 
@@ -27,10 +28,52 @@ private slots:
         QStringList items;
         for (int i = 0; i < w.ComboRestore->count(); ++i)
             items << w.ComboRestore->itemText(i);
-        QCOMPARE(items, QStringList({"Log a.txt", "Log a (2).txt", "Log a (10).txt", "Log b.txt"}));
+        QCOMPARE(items, QStringList({"Log a (2).txt", "Log a (10).txt", "Log a.txt", "Log b.txt"}));
         QCOMPARE(w.ComboRestore->currentIndex(), -1);
         QCOMPARE(fx.platform.prompts.size(), 0);
         QCOMPARE(QDir::currentPath() + "/", d);
+    }
+
+    // The journal list orders the names Calvex writes by their text, as the
+    // list boxes order the same texts: a run's copies within one second too.
+    void journalListInTheOrderOfTheListBoxes() {
+        Fixture fx;
+        const QDateTime run(QDate(2026, 9, 30), QTime(23, 59, 59));
+        QStringList written;
+        for (const QDateTime& when : {run, run.addSecs(1), run.addDays(-200)})
+            for (int copy : {1, 2, 10})
+                written << journalFileName(when, copy);
+        for (const QString& name : written)
+            writeBytes(fx.platform.folder + name, "-1\r\n");
+        CalvexMain& w = fx.open();
+        QStringList items;
+        for (int i = 0; i < w.ComboRestore->count(); ++i)
+            items << w.ComboRestore->itemText(i);
+        w.ListIn->addLines(written);
+        QCOMPARE(items, w.ListIn->lines());
+        QCOMPARE(items.mid(3, 3), QStringList({"Log 2026.09.30 - 23.59.59 (2).txt",
+                                               "Log 2026.09.30 - 23.59.59 (10).txt",
+                                               "Log 2026.09.30 - 23.59.59.txt"}));
+    }
+
+    // A failing history step ends the refresh with no journal selected, even
+    // where one was selected before or the refill would have selected one.
+    void historyFailureInARefreshLeavesNothingSelected() {
+        Fixture fx;
+        writeBytes(fx.platform.folder + "Log a.txt", "0\r\n\"/x/\",\"b\",\"a\"\r\n");
+        writeBytes(fx.platform.folder + "Log b.txt", "0\r\n\"/x/\",\"d\",\"c\"\r\n");
+        CalvexMain& w = fx.open();
+        w.TxFrom->setText("find");
+        fx.platform.failOn(ScriptedPlatform::Op::AppendToFile, Failure{ENOSPC, "No space"}, 2);
+        w.UpdateStoredLists();
+        QCOMPARE(w.ComboRestore->currentIndex(), -1);
+
+        chooseJournal(w, "Log b.txt"); // its refresh fails in the history step
+        QCOMPARE(fx.platform.okCount(), 2);
+        QCOMPARE(fx.platform.prompts[1].text, QString::number(ENOSPC) + "\r\nNo space");
+        QCOMPARE(w.ComboRestore->currentIndex(), -1);
+        QCOMPARE(w.LastIndex, -1);
+        QVERIFY(!w.RefreshBusy);
     }
 
     // The selection is kept by name, wherever the refill puts the journal;
@@ -162,8 +205,10 @@ private slots:
         QTest::newRow("no number on line 1")
             << QByteArray("two\r\n\"/t/\",\"n\",\"o\"\r\n") << -1 << none << none << none << false
             << QString::number(EBADMSG) + "\r\nLine 1 of the journal holds no item count";
-        QTest::newRow("negative count") << QByteArray("-7\r\n") << -1 << none << none << none
-                                        << false << QString::number(EBADMSG) + "\r\n";
+        QTest::newRow("line 1 below -1 reads as -1") << QByteArray("-7\r\n\"/t/\",\"n\",\"o\"\r\n")
+                                                     << -1 << none << none << none << true << "";
+        QTest::newRow("count below 32 bits") << QByteArray("-99999999999\r\n") << -1 << none << none
+                                             << none << false << QString::number(EBADMSG) + "\r\n";
         QTest::newRow("count beyond 32 bits")
             << QByteArray("99999999999\r\n\"/t/\",\"n\",\"o\"\r\n") << -1 << none << none << none
             << false << QString::number(EBADMSG) + "\r\n";
@@ -325,6 +370,30 @@ private slots:
             if (r.ok())
                 QCOMPARE(journal.items(), journal.announced + 1);
         }
+    }
+
+    // Line 1 below -1 loads nothing and says nothing, like -1: the worklist
+    // shown before is gone, and Rename, though still enabled, has no item to
+    // act on and asks nothing.
+    void countBelowMinusOneEmptiesTheWorklist() {
+        Fixture fx;
+        writeBytes(fx.platform.folder + "Log x.txt", "-5\r\n");
+        CalvexMain& w = fx.open();
+        loadWorklist(fx, {"a"}, {"b"});
+        w.DoPreview_Click();
+        QVERIFY(w.DoRename->isEnabled());
+        QVERIFY(w.ListOut->count() > 0);
+        chooseJournal(w, "Log x.txt");
+        QCOMPARE(fx.platform.prompts.size(), 0);
+        QCOMPARE(w.LastIndex, -1);
+        QCOMPARE(w.ListIn->count(), 0);
+        QCOMPARE(w.ListOut->count(), 0);
+        QVERIFY(w.DoRename->isEnabled());
+
+        w.DoRename_Click();
+        QCOMPARE(fx.platform.prompts.size(), 0);
+        QCOMPARE(journalsIn(fx), QStringList{"Log x.txt"});
+        QCOMPARE(filesIn(fx.filesFolder()), QStringList{"a"});
     }
 
     void unreadableJournalLeavesTheWorklist() {

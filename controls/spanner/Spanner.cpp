@@ -1,11 +1,14 @@
 #include "controls/spanner/Spanner.h"
 
 #include "controls/ControlError.h"
+#include "platform/NumberText.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QLabel>
 
+#include <algorithm>
 #include <limits>
 
 namespace calvex {
@@ -13,15 +16,33 @@ namespace calvex {
 const QString Spanner::kErrorSource = QStringLiteral("Tessaly.Spanner");
 const QString Spanner::kRefusedCountText =
     QStringLiteral("Unable to set a value\r\nlower or equal to zero for this property");
+const QString Spanner::kCountTooLargeText =
+    QStringLiteral("Unable to set a value\r\nabove 32767 for this property");
 
 namespace {
 
-QFont captionFont() {
-    QFont font(QStringLiteral("Lucida Console"), 9, QFont::Bold);
-    if (QFontInfo(font).family() != QLatin1String("Lucida Console")) {
-        font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-        font.setPointSize(9);
-        font.setBold(true);
+// The caption font is 9 points, and one of its lines (ascent and descent) is
+// as high as the font is large: 12 pixels, 180 twips, at 96 dots per inch.
+// Every panel's rows are placed below that band.
+constexpr int kCaptionPoints = 9;
+
+int captionLinePixels(const QWidget* w) {
+    return qRound(kCaptionPoints * w->logicalDpiY() / 72.0);
+}
+
+QFont captionFont(int linePixels) {
+    QFont font(QStringLiteral("Lucida Console"), kCaptionPoints, QFont::Bold);
+    if (QFontInfo(font).family() == QLatin1String("Lucida Console"))
+        return font;
+    // Fixed-pitch fonts elsewhere are taller for their size: the largest
+    // size whose line fits the band keeps the band, and every row below it,
+    // where the caption font puts them.
+    font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setBold(true);
+    for (int pixels = linePixels; pixels > 1; --pixels) {
+        font.setPixelSize(pixels);
+        if (QFontMetrics(font).height() <= linePixels)
+            break;
     }
     return font;
 }
@@ -41,7 +62,7 @@ Spanner::Spanner(QWidget* parent) : QWidget(parent) {
     m_label->setAutoFillBackground(true);
     m_label->setAlignment(Qt::AlignCenter);
     m_label->setWordWrap(false);
-    m_label->setFont(captionFont());
+    m_label->setFont(captionFont(captionLinePixels(m_label)));
     setCaptionColor(m_label, Qt::black);
 }
 
@@ -62,20 +83,22 @@ void Spanner::setLength(float& field, float value) {
     ReSpan();
 }
 
-void Spanner::setCount(qint16& field, qint16 value, bool keepColumns) {
+void Spanner::setCount(qint16& field, int value, bool keepColumns) {
     if (value < 1)
         throw ControlError(kRefusedCount, kErrorSource, kRefusedCountText);
-    field = value;
+    if (value > std::numeric_limits<qint16>::max())
+        throw ControlError(kCountTooLarge, kErrorSource, kCountTooLargeText);
+    field = static_cast<qint16>(value);
     if (m_busy)
         return;
     m_params.keepColumns = keepColumns;
     ReSpan();
 }
 
-void Spanner::setRowCount(qint16 value) {
+void Spanner::setRowCount(int value) {
     setCount(m_params.rowCount, value, false);
 }
-void Spanner::setColumnCount(qint16 value) {
+void Spanner::setColumnCount(int value) {
     setCount(m_params.columnCount, value, true);
 }
 
@@ -113,8 +136,10 @@ void Spanner::ReSpan() {
         m_label->resize(m_label->width(), 0);
         m_label->hide();
     } else {
-        // One line of the caption in its font gives the band's height.
-        m_label->setGeometry(0, 0, width(), m_label->sizeHint().height());
+        // One line of the caption in its font gives the band's height; the
+        // label's own margins are not part of it.
+        const int line = std::max(captionLinePixels(m_label), m_label->fontMetrics().height());
+        m_label->setGeometry(0, 0, width(), line);
         m_label->show();
     }
     m_bandH = pixelsToTwips(m_label->height());
@@ -166,14 +191,16 @@ void Spanner::readProperties(const PropertyBag& bag) {
         if (ok)
             apply(value);
     };
-    auto count = [&](const char* key, void (Spanner::*setter)(qint16)) {
+    auto count = [&](const char* key, void (Spanner::*setter)(int)) {
+        // A fractional count is rounded as every number read from a text or
+        // a store is: to the nearest integer, halves to even.
         bool ok = false;
-        const int value = bag.read(QLatin1String(key), 1).toInt(&ok);
-        if (!ok || value < std::numeric_limits<qint16>::min() ||
-            value > std::numeric_limits<qint16>::max())
+        const double value = bag.read(QLatin1String(key), 1).toDouble(&ok);
+        const std::optional<qint32> rounded = ok ? roundToInt32(value) : std::nullopt;
+        if (!rounded)
             return;
         try {
-            (this->*setter)(static_cast<qint16>(value));
+            (this->*setter)(*rounded);
         } catch (const ControlError&) {
         }
     };

@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+#include <cerrno>
+
 class QLabel;
 
 namespace calvex {
@@ -23,8 +25,9 @@ class Spanner : public QWidget {
     Q_PROPERTY(float MarginAll READ MarginAll WRITE setMarginAll)
     Q_PROPERTY(float InterX READ InterX WRITE setInterX)
     Q_PROPERTY(float InterY READ InterY WRITE setInterY)
-    Q_PROPERTY(qint16 RowCount READ RowCount WRITE setRowCount)
-    Q_PROPERTY(qint16 ColumnCount READ ColumnCount WRITE setColumnCount)
+    // Set as int, so that a count beyond 16 bits is refused rather than cut.
+    Q_PROPERTY(int RowCount READ RowCount WRITE setRowCount)
+    Q_PROPERTY(int ColumnCount READ ColumnCount WRITE setColumnCount)
     // Only the caption's colour: unlike QWidget's "enabled" it leaves the
     // children alone.
     Q_PROPERTY(bool Enabled READ captionEnabled WRITE setCaptionEnabled)
@@ -32,8 +35,10 @@ class Spanner : public QWidget {
 
 public:
     static constexpr int kRefusedCount = 1001;
+    static constexpr int kCountTooLarge = ERANGE; // as for other numbers out of range
     static const QString kErrorSource;
     static const QString kRefusedCountText;
+    static const QString kCountTooLargeText;
 
     explicit Spanner(QWidget* parent = nullptr);
 
@@ -58,9 +63,10 @@ public:
     void setMarginAll(float value);
     void setInterX(float value);
     void setInterY(float value);
-    // Both throw ControlError for a count below 1 and then change nothing.
-    void setRowCount(qint16 value);
-    void setColumnCount(qint16 value);
+    // Both throw ControlError for a count below 1 or beyond 16 bits and then
+    // change nothing.
+    void setRowCount(int value);
+    void setColumnCount(int value);
     void setCaption(const QString& value);
     void setCaptionEnabled(bool value);
 
@@ -82,7 +88,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void setCount(qint16& field, qint16 value, bool keepColumns);
+    void setCount(qint16& field, int value, bool keepColumns);
     void setLength(float& field, float value);
 
     // The panel's own settings, in the form the layout pass takes them; the
