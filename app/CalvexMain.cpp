@@ -207,7 +207,7 @@ void CalvexMain::takePaths(const QList<QByteArray>& rawPaths) {
     if (!refused.isEmpty()) {
         m_platform.inform(QStringLiteral("These items were left out, because their names are not "
                                          "valid UTF-8 text and could not be renamed safely:") +
-                          QLatin1String(kCrLf) + refused.join(QLatin1String(kCrLf)));
+                          QLatin1String(kCrLf) + itemsForReport(refused));
     }
     const qsizetype n = paths.size();
     if (n == 0)

@@ -95,8 +95,9 @@ public:
     static QString windowCaption();
 
     // Paths given on the command line (as a file manager passes them) fill
-    // the worklist as a drop of the same files would.
-    void openCommandLine(const QList<QByteArray>& arguments);
+    // the worklist as a drop of the same files would. Relative paths are read
+    // in startFolder, the folder the program was started in.
+    void openCommandLine(const QList<QByteArray>& arguments, const QByteArray& startFolder);
 
 public slots:
     // Startup

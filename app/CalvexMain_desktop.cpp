@@ -12,15 +12,16 @@
 
 namespace calvex {
 
-void CalvexMain::openCommandLine(const QList<QByteArray>& arguments) {
+void CalvexMain::openCommandLine(const QList<QByteArray>& arguments,
+                                 const QByteArray& startFolder) {
     if (arguments.isEmpty())
         return;
     QStringList missing;
-    const QList<QByteArray> paths = commandLinePaths(arguments, missing);
+    const QList<QByteArray> paths = commandLinePaths(arguments, startFolder, missing);
     if (!missing.isEmpty()) {
         m_platform.inform(QStringLiteral("These items were left out, because they are not "
                                          "existing local files or folders:") +
-                          QLatin1String(kCrLf) + missing.join(QLatin1String(kCrLf)));
+                          QLatin1String(kCrLf) + itemsForReport(missing));
     }
     takePaths(paths);
 }

@@ -439,26 +439,49 @@ void LineList::mouseDoubleClickEvent(QMouseEvent* event) {
     emit doubleClickedAnywhere();
 }
 
+namespace {
+
+// A drop onto the worklist only reads the paths, so it is taken as a copy (or
+// a link) whatever the source proposes: accepted as a move, the source could
+// delete the files it believes were moved. A drag that offers neither is
+// refused.
+bool acceptAsCopyOrLink(QDropEvent* event) {
+    const Qt::DropActions offered = event->possibleActions();
+    Qt::DropAction action = event->proposedAction();
+    if (action != Qt::CopyAction && action != Qt::LinkAction)
+        action = offered.testFlag(Qt::CopyAction)   ? Qt::CopyAction
+                 : offered.testFlag(Qt::LinkAction) ? Qt::LinkAction
+                                                    : Qt::IgnoreAction;
+    if (action == Qt::IgnoreAction) {
+        event->ignore();
+        return false;
+    }
+    event->setDropAction(action);
+    event->accept();
+    return true;
+}
+
+} // namespace
+
 void LineList::dragEnterEvent(QDragEnterEvent* event) {
     if (m_acceptsFiles && event->mimeData()->hasUrls())
-        event->acceptProposedAction();
+        acceptAsCopyOrLink(event);
     else
         event->ignore();
 }
 
 void LineList::dragMoveEvent(QDragMoveEvent* event) {
     if (m_acceptsFiles && event->mimeData()->hasUrls())
-        event->acceptProposedAction();
+        acceptAsCopyOrLink(event);
     else
         event->ignore();
 }
 
 void LineList::dropEvent(QDropEvent* event) {
-    if (!m_acceptsFiles) {
+    if (!m_acceptsFiles || !acceptAsCopyOrLink(event)) {
         event->ignore();
         return;
     }
-    event->acceptProposedAction();
     emit filesDropped(event->mimeData());
 }
 

@@ -4,16 +4,21 @@
 
 #include <QStringList>
 
+#include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace calvex {
 
+namespace {
+
+constexpr qsizetype kReportedItems = 10;
+
+} // namespace
+
 QByteArray localPathBytes(const QUrl& url) {
     return QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
 }
-
-namespace {
 
 QByteArray currentFolder() {
     QByteArray buffer(4096, '\0');
@@ -25,20 +30,37 @@ QByteArray currentFolder() {
     return QByteArray(buffer.constData());
 }
 
-} // namespace
+QList<QByteArray> programArguments(int argc, const char* const* argv) {
+    QList<QByteArray> arguments;
+    arguments.reserve(qMax(argc - 1, 0));
+    for (int i = 1; i < argc; ++i)
+        arguments.append(QByteArray(argv[i]));
+    return arguments;
+}
 
-QList<QByteArray> commandLinePaths(const QList<QByteArray>& arguments, QStringList& missing) {
+QList<QByteArray> commandLinePaths(const QList<QByteArray>& arguments,
+                                   const QByteArray& startFolder, QStringList& missing) {
     QList<QByteArray> paths;
-    const QByteArray here = currentFolder();
+    paths.reserve(arguments.size());
+    bool literal = false; // after "--"
     for (const QByteArray& argument : arguments) {
+        if (!literal && argument == "--") {
+            literal = true;
+            continue;
+        }
         QByteArray path = argument;
-        if (argument.startsWith("file:")) {
+        if (!literal && argument.startsWith("file:")) {
             const QUrl url = QUrl::fromEncoded(argument);
             path = url.isLocalFile() ? localPathBytes(url) : QByteArray();
         } else if (!path.isEmpty() && !path.startsWith('/')) {
             while (path.startsWith("./"))
                 path.remove(0, 2);
-            path = here + '/' + path;
+            // Without the start folder the path would be read wherever the
+            // process happens to be: it is left out instead.
+            if (startFolder.isEmpty())
+                path.clear();
+            else
+                path.prepend(startFolder.endsWith('/') ? startFolder : startFolder + '/');
         }
         // A trailing "/" on a folder would leave its name empty.
         while (path.size() > 1 && path.endsWith('/'))
@@ -50,6 +72,14 @@ QList<QByteArray> commandLinePaths(const QList<QByteArray>& arguments, QStringLi
             paths.append(path);
     }
     return paths;
+}
+
+QString itemsForReport(const QStringList& items) {
+    const QString lineBreak = QLatin1String(kCrLf);
+    QString text = items.mid(0, kReportedItems).join(lineBreak);
+    if (items.size() > kReportedItems)
+        text += lineBreak + QStringLiteral("... and %1 more").arg(items.size() - kReportedItems);
+    return text;
 }
 
 } // namespace calvex

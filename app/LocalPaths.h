@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 namespace calvex {
@@ -11,9 +12,23 @@ namespace calvex {
 // names which are not valid UTF-8 can be recognised.
 QByteArray localPathBytes(const QUrl& url);
 
-// Command-line arguments as local paths: file URLs are decoded, relative paths
-// are taken from the current folder. Arguments that name nothing on disk go
-// to `missing`, as they were given.
-QList<QByteArray> commandLinePaths(const QList<QByteArray>& arguments, QStringList& missing);
+// The folder the process is in now, as bytes; empty when it cannot be read.
+QByteArray currentFolder();
+
+// The arguments after the program's own name, exactly as given.
+QList<QByteArray> programArguments(int argc, const char* const* argv);
+
+// Command-line arguments as local paths. Every argument is a path: Calvex has
+// no options of its own and takes none of Qt's, so a file named "-style" is a
+// file. Up to the first "--" (which is dropped) a "file:" URL is decoded;
+// after it every argument is taken as it stands. A relative path is joined to
+// startFolder, the folder Calvex was started in, whatever folder is current
+// by now. Arguments that name nothing on disk go to `missing`, as given.
+QList<QByteArray> commandLinePaths(const QList<QByteArray>& arguments,
+                                   const QByteArray& startFolder, QStringList& missing);
+
+// Items for a message box: the first few, one a line (CR LF), then how many
+// more there are, so that a report of 100,000 paths stays readable.
+QString itemsForReport(const QStringList& items);
 
 } // namespace calvex

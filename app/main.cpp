@@ -1,5 +1,6 @@
 #include "app/CalvexMain.h"
 #include "app/HeapSettings.h"
+#include "app/LocalPaths.h"
 #include "platform/DesktopPlatform.h"
 
 #include <QApplication>
@@ -9,16 +10,16 @@
 
 int main(int argc, char* argv[]) {
     calvex::setHeapForLargeWorklists();
-    QApplication app(argc, argv);
+    // Every argument is a path. They are read before anything can change the
+    // current folder, and none reaches Qt, which would take a file named
+    // "-style" for its own option (its settings come from QT_* variables).
+    const QList<QByteArray> arguments = calvex::programArguments(argc, argv);
+    const QByteArray startFolder = calvex::currentFolder();
+    int qtArgc = 1;
+    QApplication app(qtArgc, argv);
     QApplication::setApplicationName(QStringLiteral("calvex"));
     QApplication::setOrganizationName(QStringLiteral("calvex"));
     QApplication::setDesktopFileName(QStringLiteral("calvex"));
-
-    // The arguments' own bytes (QApplication has taken out its options), so
-    // that no name is changed by decoding.
-    QList<QByteArray> arguments;
-    for (int i = 1; i < argc; ++i)
-        arguments.append(QByteArray(argv[i]));
 
     calvex::DesktopPlatform platform;
     calvex::CalvexMain window(platform);
@@ -27,6 +28,6 @@ int main(int argc, char* argv[]) {
                                            window.screen()->availableGeometry()));
     window.show();
     // Paths from a file manager come after startup, as a drop would.
-    QTimer::singleShot(0, &window, [&] { window.openCommandLine(arguments); });
+    QTimer::singleShot(0, &window, [&] { window.openCommandLine(arguments, startFolder); });
     return app.exec();
 }

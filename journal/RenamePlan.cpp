@@ -192,6 +192,19 @@ bool isTemporaryName(const QString& name) {
     return name.startsWith(kTemporaryPrefix);
 }
 
+namespace {
+
+bool hasAsciiLetter(const QString& name) {
+    for (QChar c : name) {
+        const char16_t u = c.unicode();
+        if ((u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z'))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 QStringList proposalConflicts(const QStringList& fullPaths, const QStringList& folders,
                               const QStringList& names, const QStringList& newNames, qint32 count,
                               Platform& platform, RunPaths* keepPaths) {
@@ -207,6 +220,31 @@ QStringList proposalConflicts(const QStringList& fullPaths, const QStringList& f
         if (runFolder)
             checksIn[*runFolder] += runLength;
     };
+
+    // Whether a folder ignores letter case (exFAT, FAT, SMB), asked of the
+    // file system once per folder with the current name of one of its items;
+    // there a name clashes with every spelling of itself.
+    QHash<QString, bool> ignoring;
+    const QString* lastAsked = nullptr;
+    bool lastIgnores = false;
+    bool anyIgnoring = false;
+    auto ignoresCase = [&](qint32 i) {
+        const QString& folder = folders.at(i);
+        if (lastAsked && *lastAsked == folder)
+            return lastIgnores;
+        const auto at = ignoring.constFind(folder);
+        if (at != ignoring.cend()) {
+            lastAsked = &folder;
+            return lastIgnores = at.value();
+        }
+        if (!hasAsciiLetter(names.at(i)))
+            return false; // a later item of the folder may tell
+        lastAsked = &folder;
+        lastIgnores = platform.ignoresCase(folder, names.at(i));
+        ignoring.insert(folder, lastIgnores);
+        return lastIgnores;
+    };
+
     std::vector<size_t> nameHash; // of each new name to check, in the order of toCheck
     for (qint32 i = 0; i < count; ++i) {
         if (const qint32 ahead = i + qint32(kPrefetchAhead); ahead < count) {
@@ -231,13 +269,10 @@ QStringList proposalConflicts(const QStringList& fullPaths, const QStringList& f
             why[i] = QStringLiteral("A file name holds at most %1 bytes").arg(kMaxNameBytes);
             continue;
         }
+        anyIgnoring = ignoresCase(i) || anyIgnoring;
         const qint32 holder = c.renamedAwayFrom(c.targetOf(i));
         if (holder >= 0 && holder != i)
             continue; // renamed away earlier in the same run
-        // A change of letter case alone meets the file itself on a file system
-        // that ignores case; the rename takes care of it.
-        if (newName.compare(names.at(i), Qt::CaseInsensitive) == 0)
-            continue;
         toCheck.push_back(i);
         nameHash.push_back(JoinedPath(newName).hash);
         const QString& folder = folders.at(i);
@@ -253,31 +288,73 @@ QStringList proposalConflicts(const QStringList& fullPaths, const QStringList& f
 
     // A folder with many names to check is listed once: a name that does not
     // exist costs the file system a search of the whole folder each time.
+    // Where case is ignored the listing is looked up by folded names.
     QHash<QString, FolderNames> listed;
     for (auto it = checksIn.cbegin(); it != checksIn.cend(); ++it) {
         FolderNames names;
-        if (it.value() >= kListFolderFrom && platform.namesInFolder(it.key(), names))
-            listed.insert(it.key(), std::move(names));
+        if (it.value() < kListFolderFrom || !platform.namesInFolder(it.key(), names))
+            continue;
+        if (ignoring.value(it.key())) {
+            FolderNames folded;
+            for (qsizetype k = 0; k < names.size(); ++k)
+                folded.add(names.nameAt(k).toString().toCaseFolded());
+            names = std::move(folded);
+        }
+        listed.insert(it.key(), std::move(names));
     }
     const FolderNames* lastListed = nullptr;
     const QString* lastFolder = nullptr;
+    bool lastFolderIgnores = false;
     for (size_t k = 0; k < toCheck.size(); ++k) {
         const qint32 i = toCheck[k];
-        if (lastListed && k + kPrefetchAhead < toCheck.size())
-            lastListed->prefetch(nameHash[k + kPrefetchAhead]);
         const QString& folder = folders.at(i);
         if (!lastFolder || *lastFolder != folder) {
             const auto at = listed.constFind(folder);
             lastListed = at != listed.cend() ? &at.value() : nullptr;
             lastFolder = &folder;
+            lastFolderIgnores = ignoring.value(folder);
         }
         const QString& newName = newNames.at(i);
+        if (lastFolderIgnores) {
+            // A change of letter case alone meets only the file itself.
+            if (newName.compare(names.at(i), Qt::CaseInsensitive) == 0)
+                continue;
+            // The listing finds the candidates; the file system, whose own
+            // folding of letters outside ASCII may differ, confirms them.
+            const bool taken = (!lastListed || lastListed->contains(newName.toCaseFolded())) &&
+                               platform.pathExists(folder + newName);
+            if (taken)
+                why[i] = QStringLiteral("A file already bears this name, letter case ignored: %1")
+                             .arg(folder + newName);
+            continue;
+        }
+        if (lastListed && k + kPrefetchAhead < toCheck.size())
+            lastListed->prefetch(nameHash[k + kPrefetchAhead]);
+        // Where case counts, a change of letter case alone is a new name like
+        // any other: a file that bears it is another file.
         const bool taken = lastListed ? lastListed->contains(newName, nameHash[k])
                                       : platform.pathExists(folder + newName);
         if (taken)
             why[i] = QStringLiteral("A file that is not renamed in this run already bears "
                                     "this name: %1")
                          .arg(folder + newName);
+    }
+
+    // Where case is ignored, two spellings of one name given in the run meet:
+    // the first item that can take the name keeps it.
+    if (anyIgnoring) {
+        QHash<QString, qint32> given; // folder and folded name -> item
+        for (qint32 i = 0; i < count; ++i) {
+            if (c.role(i) != Role::Moving || !why.at(i).isEmpty() || !ignoring.value(folders.at(i)))
+                continue;
+            const QString key = folders.at(i) + newNames.at(i).toCaseFolded();
+            if (const auto at = given.constFind(key); at != given.cend())
+                why[i] = QStringLiteral("An earlier item of this run is given the same name, "
+                                        "letter case ignored: %1")
+                             .arg(folders.at(i) + newNames.at(at.value()));
+            else
+                given.insert(key, i);
+        }
     }
     if (keepPaths)
         *keepPaths = std::move(c);

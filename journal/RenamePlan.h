@@ -118,8 +118,10 @@ bool isTemporaryName(const QString& name);
 // Why the proposed name of each item will fail in a Rename run, one text per
 // item 0..count-1 (empty where it will not): a name no file can bear, a name
 // an earlier item of the run is given in the same folder, or a name held on
-// disk by a file that is not renamed away in the run. Each item whose name
-// changes costs at most one existence check.
+// disk by a file that is not renamed away in the run. Where a folder ignores
+// letter case (asked once per folder), names that differ only in case count as
+// one, as the file system will count them. Each item whose name changes costs
+// at most one existence check.
 QStringList proposalConflicts(const QStringList& fullPaths, const QStringList& folders,
                               const QStringList& names, const QStringList& newNames, qint32 count,
                               Platform& platform, RunPaths* keepPaths = nullptr);

@@ -111,11 +111,11 @@ public:
     // Starts loading the slot that contains() reads for this hash.
     void prefetch(size_t hash) const { table().prefetch(hash); }
     qsizetype size() const { return qsizetype(m_start.size()) - 1; }
-
-private:
-    QStringView nameAt(qint32 k) const {
+    QStringView nameAt(qsizetype k) const {
         return QStringView(m_text).mid(m_start[k], m_start[k + 1] - m_start[k]);
     }
+
+private:
     void added();
     // The table of the names, filled at the first look-up with every name
     // added so far: sized once, and each slot asked for some names ahead.

@@ -50,8 +50,17 @@ public:
 
     // True only for an existing regular file.
     virtual bool isFile(const QString& path) = 0;
-    // True when anything (a file, a folder, a link) bears the path.
+    // True when anything (a file, a folder, a link, even one that leads
+    // nowhere) bears the path.
     virtual bool pathExists(const QString& path) { return isFile(path); }
+    // Whether folder compares names ignoring letter case (exFAT, FAT, most SMB
+    // shares, ext4 folders with casefold), told by looking up `name`, an entry
+    // of folder, spelt in the other case; false when it cannot be told.
+    virtual bool ignoresCase(const QString& folder, const QString& name) {
+        Q_UNUSED(folder);
+        Q_UNUSED(name);
+        return false;
+    }
     // Every name in folder (files, folders, links), for many existence checks
     // at once; false when the folder cannot be listed so.
     virtual bool namesInFolder(const QString& folder, FolderNames& names) {
@@ -59,7 +68,8 @@ public:
         Q_UNUSED(names);
         return false;
     }
-    // Fails for a missing path or a folder.
+    // Fails for a missing path or a folder. A link is read itself, not
+    // followed.
     virtual Outcome readAttributes(const QString& path, FileAttributes& out) = 0;
     // Bare names of the regular files in folder matching pattern ("*" wildcard).
     virtual Outcome listFiles(const QString& folder, const QString& pattern,

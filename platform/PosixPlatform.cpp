@@ -190,6 +190,35 @@ bool PosixPlatform::pathExists(const QString& path) {
     return exists(encodePath(path));
 }
 
+bool PosixPlatform::ignoresCase(const QString& folder, const QString& name) {
+    // Only ASCII letters are turned: every such file system folds them.
+    QByteArray other = encodePath(name);
+    bool turned = false;
+    for (char& c : other) {
+        if (c >= 'a' && c <= 'z')
+            c = char(c - 'a' + 'A');
+        else if (c >= 'A' && c <= 'Z')
+            c = char(c - 'A' + 'a');
+        else
+            continue;
+        turned = true;
+    }
+    if (!turned)
+        return false;
+    const QByteArray f = encodePath(folder);
+    struct stat own, turnedSt;
+    if (::lstat((f + encodePath(name)).constData(), &own) != 0 ||
+        ::lstat((f + other).constData(), &turnedSt) != 0)
+        return false;
+    if (own.st_dev == turnedSt.st_dev && own.st_ino == turnedSt.st_ino &&
+        (S_ISDIR(own.st_mode) || own.st_nlink == 1))
+        return true;
+    // Another file of that spelling, a second link to the same file, or a
+    // file system through FUSE that numbers each spelling on its own: only
+    // the first two show in the folder.
+    return !folderHoldsExactName(f, other);
+}
+
 bool PosixPlatform::namesInFolder(const QString& folder, FolderNames& names) {
     DIR* dir = ::opendir(encodePath(folder).constData());
     if (!dir)
@@ -209,8 +238,10 @@ bool PosixPlatform::namesInFolder(const QString& folder, FolderNames& names) {
 Outcome PosixPlatform::readAttributes(const QString& path, FileAttributes& out) {
     const QByteArray p = encodePath(path);
     struct statx sx;
-    if (::statx(AT_FDCWD, p.constData(), AT_STATX_SYNC_AS_STAT, STATX_BASIC_STATS | STATX_BTIME,
-                &sx) != 0)
+    // The entry itself, as Rename renames it: a link's own times and size,
+    // even when it leads nowhere.
+    if (::statx(AT_FDCWD, p.constData(), AT_STATX_SYNC_AS_STAT | AT_SYMLINK_NOFOLLOW,
+                STATX_BASIC_STATS | STATX_BTIME, &sx) != 0)
         return Failure::fromErrno(errno, path);
     if (S_ISDIR(sx.stx_mode))
         return Failure::fromErrno(EISDIR, path);

@@ -66,6 +66,12 @@ bool ScriptedPlatform::isFile(const QString& path) {
     return PosixPlatform::isFile(path);
 }
 
+bool ScriptedPlatform::pathExists(const QString& path) {
+    if (check(Op::PathExists, path))
+        return false;
+    return PosixPlatform::pathExists(path);
+}
+
 Outcome ScriptedPlatform::readAttributes(const QString& path, FileAttributes& out) {
     if (auto inj = check(Op::ReadAttributes, path))
         return inj->failure;

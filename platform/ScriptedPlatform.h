@@ -28,7 +28,8 @@ public:
         CloseFile,
         SyncFolder,
         AppendToFile,
-        ReadFile
+        ReadFile,
+        PathExists
     };
 
     struct Prompt {
@@ -73,6 +74,7 @@ public:
     QDateTime now() override { return clock; }
 
     bool isFile(const QString& path) override;
+    bool pathExists(const QString& path) override;
     Outcome readAttributes(const QString& path, FileAttributes& out) override;
     Outcome listFiles(const QString& folder, const QString& pattern, QStringList& names) override;
     Outcome renameFile(const QString& from, const QString& to) override;

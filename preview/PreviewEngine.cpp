@@ -135,7 +135,10 @@ private:
             const qint32 index = static_cast<qint32>(i);
             m_run.step([&] { out.append(numberedLine(index, m_list.NewNames.at(i))); });
             bool exists = true; // a failed test lets the lines it guards run as if it passed
-            m_run.step([&] { exists = m_platform.isFile(m_list.FullPaths.at(i)); });
+            // Rename renames whatever entry bears the path (a folder, a link
+            // even when it leads nowhere, a FIFO), so only a path that names
+            // nothing at all is shown as missing.
+            m_run.step([&] { exists = m_platform.pathExists(m_list.FullPaths.at(i)); });
             m_run.step([&] {
                 in.append(exists ? numberedLine(index, m_list.Names.at(i))
                                  : missingFileLine(index, m_list.Names.at(i)));

@@ -2,7 +2,7 @@
 # Starts the real calvex with paths on its command line, on a real X display
 # with an accessibility bus, and reads its worklist as a screen reader would.
 set -u
-binary=$1
+binary=$(cd "$(dirname "$1")" && pwd)/$(basename "$1") # calvex starts in other folders
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 pids=()
@@ -18,8 +18,9 @@ mkdir -p "$work/files"
 touch "$work/files/b.txt" "$work/files/a.txt" "$work/files/c d.txt"
 
 run_case() { # a shell check to run beside calvex, then calvex's arguments
+    # calvex starts in $start_in when it is set
     local check=$1; shift
-    HOME="$work" XDG_DATA_HOME="$work/data" QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
+    START_IN="${start_in:-.}" HOME="$work" XDG_DATA_HOME="$work/data" QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
     dbus-run-session -- bash -c '
         /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
         launcher=$!
@@ -31,7 +32,7 @@ run_case() { # a shell check to run beside calvex, then calvex's arguments
             sleep 0.1
         done
         app_binary=$1; check=$2; shift 2
-        "$app_binary" "$@" >/dev/null 2>&1 &
+        (cd "$START_IN" && exec "$app_binary" "$@") >/dev/null 2>&1 &
         app=$!
         eval "$check"
         status=$?
@@ -60,4 +61,21 @@ run_case "$(read_list a.txt b.txt "'c d.txt'")" \
     "$work/files/b.txt" "$work/files/a.txt" "$work/files/c d.txt" || status=1
 run_case "$answer_report
 $(read_list a.txt)" "$work/files/a.txt" "$work/files/missing.txt" || status=1
+
+# Relative paths are read in the folder calvex was started in, never in its
+# own data folder, where a history file of the same name lives.
+mkdir -p "$work/here"
+touch "$work/here/StringList.txt" "$work/here/other.txt"
+start_in="$work/here" run_case "$(read_list other.txt StringList.txt)" \
+    StringList.txt other.txt || status=1
+
+# Names that Qt would take for its own options are paths like any other, as
+# is everything after "--" (as the desktop entry passes files).
+mkdir -p "$work/dashes"
+touch "$work/dashes/-platform" "$work/dashes/a.jpg" "$work/dashes/-style" \
+    "$work/dashes/-reverse" "$work/dashes/--" "$work/dashes/file:x"
+start_in="$work/dashes" run_case "$(read_list -platform -reverse -style a.jpg)" \
+    -platform a.jpg -style -reverse || status=1
+start_in="$work/dashes" run_case "$(read_list -- -style file:x)" \
+    -- -- file:x -style || status=1
 exit $status

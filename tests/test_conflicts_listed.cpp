@@ -46,6 +46,27 @@ private slots:
                 QVERIFY2(why.at(k).isEmpty(), qPrintable(QString::number(k) + why.at(k)));
         }
     }
+
+    // Where letter case counts, a change of case alone is a new name: a file
+    // of that spelling outside the run is met, in a listed folder as well.
+    void caseOnlyRenamesMeetFilesOfThatSpelling() {
+        Fixture fx;
+        const QString folder = fx.filesFolder();
+        QStringList full, folders, names, proposed;
+        for (int k = 0; k < 300; ++k) {
+            const QString name = QStringLiteral("f_%1.txt").arg(k, 3, 10, QLatin1Char('0'));
+            full << fx.makeFile(name);
+            folders << folder;
+            names << name;
+            proposed << name.toUpper();
+        }
+        fx.makeFile("F_007.TXT");
+        const QStringList why =
+            proposalConflicts(full, folders, names, proposed, qint32(full.size()), fx.platform);
+        for (int k = 0; k < 300; ++k)
+            QVERIFY2(why.at(k).isEmpty() == (k != 7), qPrintable(QString::number(k) + why.at(k)));
+        QVERIFY(why.at(7).contains(folder + "F_007.TXT"));
+    }
 };
 
 QTEST_MAIN(ConflictsListedTest)

@@ -26,7 +26,7 @@ private slots:
         QList<QByteArray> args;
         for (const QString& p : paths)
             args << QFile::encodeName(p);
-        opened.window->openCommandLine(args);
+        opened.window->openCommandLine(args, {});
         QStringList droppedPaths;
         for (const char* name : {"b.txt", "a.txt", "c d.txt"})
             droppedPaths << dropped.filesFolder() + name;
@@ -55,7 +55,7 @@ private slots:
         Fixture fx;
         fx.makeFile("a.txt");
         CalvexMain& w = fx.open();
-        w.openCommandLine({QFile::encodeName(argument.arg(fx.filesDir.path()))});
+        w.openCommandLine({QFile::encodeName(argument.arg(fx.filesDir.path()))}, {});
         QCOMPARE(w.LastIndex, taken ? 0 : -1);
         QCOMPARE(fx.platform.okCount(), taken ? 0 : 1);
         if (taken)
@@ -64,22 +64,63 @@ private slots:
             QVERIFY(fx.platform.prompts.first().text.contains("not existing local files"));
     }
 
-    void relativeArgumentsUseTheCurrentFolder() {
+    // Every argument is a path, read in the folder the program was started
+    // in, even after the program has moved to its data folder; "--" ends the
+    // reading of file URLs.
+    void argumentsArePathsInTheStartFolder_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("names"); // the worklist's names, in order
+        QTest::newRow("relative") << QStringList{"a.txt", "./b.txt"}
+                                  << QStringList{"a.txt", "b.txt"};
+        QTest::newRow("names Qt takes for its options")
+            << QStringList{"-platform", "a.txt", "-style", "-reverse"}
+            << QStringList{"-platform", "a.txt", "-style", "-reverse"};
+        QTest::newRow("after --, a name like a URL or another --")
+            << QStringList{"--", "file:x", "--", "-style"} << QStringList{"file:x", "--", "-style"};
+        QTest::newRow("before --, a file URL")
+            << QStringList{"file://%1/b.txt", "--", "a.txt"} << QStringList{"b.txt", "a.txt"};
+    }
+    void argumentsArePathsInTheStartFolder() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, names);
         Fixture fx;
-        fx.makeFile("a.txt");
+        for (const char* name :
+             {"a.txt", "b.txt", "-platform", "-style", "-reverse", "file:x", "--"})
+            fx.makeFile(name);
         CalvexMain& w = fx.open();
+        QList<QByteArray> args;
+        for (const QString& a : arguments)
+            args << QFile::encodeName(a.arg(fx.filesDir.path()));
         const QString before = QDir::currentPath();
-        QDir::setCurrent(fx.filesDir.path());
-        w.openCommandLine({"./a.txt"});
+        QDir::setCurrent(fx.dataDir.path()); // as the journal list leaves it
+        w.openCommandLine(args, QFile::encodeName(fx.filesDir.path()));
         QDir::setCurrent(before);
-        QCOMPARE(w.FullPaths, QStringList({fx.filesFolder() + "a.txt"}));
+        QCOMPARE(fx.platform.prompts.size(), 0);
+        QCOMPARE(w.Names, names);
+        QCOMPARE(w.Folders, QStringList(names.size(), fx.filesFolder()));
+    }
+
+    void aLongReportShowsTheFirstFewAndACount() {
+        Fixture fx;
+        CalvexMain& w = fx.open();
+        QList<QByteArray> args;
+        for (int k = 0; k < 100000; ++k)
+            args << "missing-" + QByteArray::number(k);
+        w.openCommandLine(args, QFile::encodeName(fx.filesDir.path()));
+        QCOMPARE(fx.platform.okCount(), 1);
+        const QStringList lines = fx.platform.prompts.first().text.split("\r\n");
+        QCOMPARE(lines.size(), 12);
+        QCOMPARE(lines.at(1), QString("missing-0"));
+        QCOMPARE(lines.at(10), QString("missing-9"));
+        QCOMPARE(lines.at(11), QString("... and 99990 more"));
+        QCOMPARE(w.LastIndex, -1);
     }
 
     void missingPathsAreReportedOnceAndLeftOut() {
         Fixture fx;
         const QString a = fx.makeFile("a.txt");
         CalvexMain& w = fx.open();
-        w.openCommandLine({QFile::encodeName(a), "/no/such/one", "/no/such/two"});
+        w.openCommandLine({QFile::encodeName(a), "/no/such/one", "/no/such/two"}, {});
         QCOMPARE(w.FullPaths, QStringList({a}));
         QCOMPARE(fx.platform.okCount(), 1);
         QVERIFY(fx.platform.prompts.first().text.contains("/no/such/one\r\n/no/such/two"));

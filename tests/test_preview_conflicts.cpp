@@ -54,6 +54,12 @@ private slots:
         QTest::newRow("held by an item that keeps its name")
             << QStringList{"a", "b"} << QStringList{"b", "b"} << QStringList{} << 0
             << "already bears this name";
+        QTest::newRow("change of case alone, beside a file of that spelling")
+            << QStringList{"a.txt", "b"} << QStringList{"A.txt", "b2"} << QStringList{"A.txt"} << 0
+            << "already bears this name";
+        QTest::newRow("change of case alone, the spelling free")
+            << QStringList{"a.txt", "b"} << QStringList{"A.txt", "b2"} << QStringList{"B"} << -1
+            << "";
         QTest::newRow("empty") << QStringList{"a", "b"} << QStringList{"", "b2"} << QStringList{}
                                << 0 << "empty";
         QTest::newRow("longer than 255 bytes")

@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace calvex;
 
@@ -249,7 +250,7 @@ private slots:
                                          "[00002] \"old\""}));
         QCOMPARE(r.listIn, QStringList({"[00000] \"new.txt\"",
                                         "[00001] [Error - File not found: \"gone.txt\"]",
-                                        "[00002] [Error - File not found: \"folder\"]"}));
+                                        "[00002] \"folder\""}));
         QCOMPARE(w.FullPaths, before.FullPaths);
         QCOMPARE(w.Folders, before.Folders);
         QCOMPARE(w.Names, before.Names);
@@ -436,6 +437,28 @@ private slots:
         for (int i = 0; i < order.size(); ++i)
             QCOMPARE(w.NewNames.at(i), QString("T%1 (%2)").arg(i + 1).arg(order.at(i)));
         QCOMPARE(r.listOut.size(), 4);
+    }
+
+    // Rename renames a link itself, so Recreate reads the link itself: one
+    // that leads nowhere or to a folder is sorted by its own attributes, with
+    // no failure; a FIFO is read without being opened.
+    void linksAndFifosAreReadThemselves() {
+        Files files;
+        const QString file = files.make("file", 3);
+        QDir(files.dir.path()).mkdir("folder");
+        const QString nowhere = files.path("nowhere"), toFolder = files.path("to folder"),
+                      fifo = files.path("fifo");
+        QCOMPARE(::symlink("no such target", QFile::encodeName(nowhere).constData()), 0);
+        QCOMPARE(::symlink("folder", QFile::encodeName(toFolder).constData()), 0);
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+        Work w({file, nowhere, toFolder, fifo});
+        ScriptedPlatform platform;
+        const PreviewResult r =
+            runPreview(w.ref(), recreate("T", "1", "1", SortFilesize), platform);
+        QVERIFY(!r.cancelled);
+        QCOMPARE(platform.prompts.size(), 0);
+        // Sizes: the FIFO 0, the file 3, a link the length of what it names.
+        QCOMPARE(w.Names, QStringList({"fifo", "file", "to folder", "nowhere"}));
     }
 
     void modifiedAndAccessedFollowTheirCaptions() {

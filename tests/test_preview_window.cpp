@@ -1,4 +1,5 @@
 #include "app/LineList.h"
+#include "preview/PreviewEngine.h"
 #include "tests/support/TestSupport.h"
 
 #include <QCryptographicHash>
@@ -9,6 +10,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace calvex;
 using namespace calvex::test;
@@ -119,9 +121,10 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QTest::mouseClick(w.OptRestore, Qt::LeftButton);
         w.DoPreview_Click();
+        // A folder is renamed like a file, so it is not shown as missing.
         QCOMPARE(w.ListIn->lines(), QStringList({"[00000] \"renamed.txt\"",
                                                  "[00001] [Error - File not found: \"gone.txt\"]",
-                                                 "[00002] [Error - File not found: \"dir\"]"}));
+                                                 "[00002] \"dir\""}));
         QCOMPARE(w.ListOut->lines(),
                  QStringList(
                      {"[00000] \"before.txt\"", "[00001] \"gone before.txt\"", "[00002] \"dir\""}));
@@ -130,6 +133,56 @@ private slots:
         QVERIFY(sameCaption(w.SpanListIn, "Worklist (3 items)"));
         QVERIFY(sameCaption(w.SpanListOut, "Preview list (3 items)"));
         QCOMPARE(fx.platform.prompts.size(), 0);
+    }
+
+    // The Restore preview says what Rename will do: Rename renames whatever
+    // entry bears the path, so only a path that names nothing is missing.
+    void restoreTellsWhatRenameWillDo_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("present");
+        QTest::newRow("file") << "file" << true;
+        QTest::newRow("link that leads nowhere") << "dangling link" << true;
+        QTest::newRow("link to a folder") << "folder link" << true;
+        QTest::newRow("folder") << "folder" << true;
+        QTest::newRow("FIFO") << "fifo" << true;
+        QTest::newRow("nothing at all") << "missing" << false;
+    }
+    void restoreTellsWhatRenameWillDo() {
+        QFETCH(QString, kind);
+        QFETCH(bool, present);
+        Fixture fx;
+        CalvexMain& w = fx.open();
+        const QString folder = fx.filesFolder();
+        const QByteArray entry = QFile::encodeName(folder + "entry");
+        QDir(folder).mkdir("target folder");
+        if (kind == "file")
+            fx.makeFile("entry");
+        else if (kind == "dangling link")
+            QCOMPARE(::symlink("nowhere", entry.constData()), 0);
+        else if (kind == "folder link")
+            QCOMPARE(::symlink("target folder", entry.constData()), 0);
+        else if (kind == "folder")
+            QVERIFY(QDir(folder).mkdir("entry"));
+        else if (kind == "fifo")
+            QCOMPARE(::mkfifo(entry.constData(), 0644), 0);
+        // As the journal loader leaves the worklist.
+        w.FullPaths = {folder + "entry"};
+        w.Folders = {folder};
+        w.Names = {"entry"};
+        w.NewNames = {"before"};
+        w.LastIndex = 0;
+        w.DoRename->setEnabled(true);
+        w.OptRestore->setChecked(true);
+        w.DoPreview_Click();
+        QCOMPARE(w.ListIn->lines(),
+                 QStringList{present ? numberedLine(0, "entry") : missingFileLine(0, "entry")});
+
+        fx.platform.queueAnswers({Answer::Yes});
+        fx.platform.defaultAnswer = Answer::No; // go on after a failure
+        w.DoRename_Click();
+        QCOMPARE(w.ListIn->lines(), QStringList{present ? "[  OK  ] before" : "[Error ] before"});
+        QCOMPARE(QFileInfo(folder + "before").exists() || QFileInfo(folder + "before").isSymLink(),
+                 present);
     }
 
     void emptyWorklistChangesNothing() {

@@ -1,7 +1,9 @@
 #include "app/LineList.h"
 #include "tests/support/TestSupport.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QDropEvent>
 #include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
@@ -86,6 +88,56 @@ private slots:
         QCOMPARE(w.FullPaths, QStringList({a}));
         QCOMPARE(w.ListIn->lines(), QStringList({"a"}));
         QCOMPARE(fx.platform.prompts.size(), 0);
+    }
+
+    // A drop only reads the paths: it is taken as a copy or a link, never as
+    // the move a Shift-drag proposes, after which the source could delete
+    // the files.
+    void dropIsTakenAsCopyOrLink_data() {
+        QTest::addColumn<int>("offered"); // Qt::DropActions
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("taken"); // the action accepted; IgnoreAction: refused
+        const int all = Qt::CopyAction | Qt::MoveAction | Qt::LinkAction;
+        QTest::newRow("plain drag") << all << int(Qt::NoModifier) << int(Qt::CopyAction);
+        QTest::newRow("Shift-drag proposes a move")
+            << all << int(Qt::ShiftModifier) << int(Qt::CopyAction);
+        QTest::newRow("Ctrl+Shift-drag proposes a link")
+            << all << int(Qt::ControlModifier | Qt::ShiftModifier) << int(Qt::LinkAction);
+        QTest::newRow("move or link offered") << int(Qt::MoveAction | Qt::LinkAction)
+                                              << int(Qt::ShiftModifier) << int(Qt::LinkAction);
+        QTest::newRow("only a move offered")
+            << int(Qt::MoveAction) << int(Qt::NoModifier) << int(Qt::IgnoreAction);
+    }
+    void dropIsTakenAsCopyOrLink() {
+        QFETCH(int, offered);
+        QFETCH(int, modifiers);
+        QFETCH(int, taken);
+        Fixture fx;
+        CalvexMain& w = fx.open();
+        const QString a = fx.makeFile("a.txt");
+        QMimeData mime;
+        mime.setUrls({QUrl::fromLocalFile(a)});
+        const auto actions = Qt::DropActions(offered);
+        const auto keys = Qt::KeyboardModifiers(modifiers);
+        QWidget* target = w.ListIn->viewport();
+        const QPoint at(5, 5);
+        QDragEnterEvent enter(at, actions, &mime, Qt::LeftButton, keys);
+        QApplication::sendEvent(target, &enter);
+        QDragMoveEvent move(at, actions, &mime, Qt::LeftButton, keys);
+        QApplication::sendEvent(target, &move);
+        QDropEvent drop(QPointF(at), actions, &mime, Qt::LeftButton, keys);
+        if (keys.testFlag(Qt::ShiftModifier) && !keys.testFlag(Qt::ControlModifier) &&
+            actions.testFlag(Qt::MoveAction))
+            QCOMPARE(drop.proposedAction(), Qt::MoveAction); // what the source asks for
+        QApplication::sendEvent(target, &drop);
+
+        for (QDropEvent* event :
+             {static_cast<QDropEvent*>(&enter), static_cast<QDropEvent*>(&move), &drop}) {
+            QCOMPARE(event->isAccepted(), taken != Qt::IgnoreAction);
+            if (taken != Qt::IgnoreAction)
+                QCOMPARE(int(event->dropAction()), taken);
+        }
+        QCOMPARE(w.FullPaths, taken != Qt::IgnoreAction ? QStringList{a} : QStringList{});
     }
 
     void oddNamesAreTakenAsTheyAre() {
