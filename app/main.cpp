@@ -1,4 +1,5 @@
 #include "app/CalvexMain.h"
+#include "app/DisplayStart.h"
 #include "app/HeapSettings.h"
 #include "platform/DesktopPlatform.h"
 
@@ -9,7 +10,9 @@
 
 int main(int argc, char* argv[]) {
     calvex::setHeapForLargeWorklists();
+    calvex::watchDisplayStart();
     QApplication app(argc, argv);
+    calvex::displayStarted();
     QApplication::setApplicationName(QStringLiteral("calvex"));
     QApplication::setOrganizationName(QStringLiteral("calvex"));
     QApplication::setDesktopFileName(QStringLiteral("calvex"));
