@@ -241,6 +241,7 @@ void CalvexMain::takePaths(const QList<QByteArray>& rawPaths) {
         NewNames[ItemIndex] = Names[ItemIndex];
     }
     ListIn->addLines(Names);
+    m_addFolder = Folders.at(0);
     DoRename->setEnabled(true);
     DoPreview->setEnabled(true);
     DoPreview_Click();

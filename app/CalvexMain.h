@@ -156,6 +156,8 @@ private:
     // The paths that the preview of a Rename run builds, which the run then
     // takes over instead of building them anew; kept only for that run.
     std::unique_ptr<RunPaths> m_previewPaths;
+    // Where the files last added came from: the file dialog opens there.
+    QString m_addFolder;
 };
 
 } // namespace calvex

@@ -6,6 +6,8 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QShortcut>
@@ -26,8 +28,12 @@ void CalvexMain::openCommandLine(const QList<QByteArray>& arguments) {
 }
 
 void CalvexMain::AddFiles_Click() {
+    // Calvex's own folder is the current one (for the journals); the user's
+    // files are elsewhere.
+    const QString folder =
+        !m_addFolder.isEmpty() && QFileInfo(m_addFolder).isDir() ? m_addFolder : QDir::homePath();
     QList<QByteArray> paths;
-    for (const QUrl& url : m_platform.chooseFiles()) {
+    for (const QUrl& url : m_platform.chooseFiles(folder)) {
         if (url.isLocalFile())
             paths.append(localPathBytes(url));
     }
