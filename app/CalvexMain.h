@@ -113,6 +113,8 @@ public slots:
     void ListOut_DblClick();
     // The file dialog (Ctrl+O, or "Add files..." on the worklist).
     void AddFiles_Click();
+    // Ctrl+Z: Restore mode with the newest journal chosen, ready for Rename.
+    void UndoLastRun();
     // Mode panel and options
     void OptReplace_Click();
     void OptReprocess_Click();

@@ -50,6 +50,14 @@ void CalvexMain::setUpKeyboardAndAccessibility() {
     ListIn->addAction(addFiles);
     ListIn->setContextMenuPolicy(Qt::ActionsContextMenu);
 
+    // A text box keeps Ctrl+Z for its own typing.
+    auto* undo = new QAction(QStringLiteral("Undo the last run"), this);
+    undo->setObjectName(QStringLiteral("UndoLastRun"));
+    undo->setShortcut(QKeySequence::Undo);
+    undo->setShortcutContext(Qt::WindowShortcut);
+    connect(undo, &QAction::triggered, this, &CalvexMain::UndoLastRun);
+    addAction(undo);
+
     // Each label names the box above it; the box takes its accessible name
     // from it, so the name follows the label as the mode changes it.
     const std::pair<QLabel*, QWidget*> buddies[] = {{LabSearch, TxFrom},

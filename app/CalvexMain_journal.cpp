@@ -10,8 +10,9 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QScopeGuard>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScopeGuard>
 
 #include <algorithm>
 
@@ -200,6 +201,23 @@ void CalvexMain::ComboRestore_Click() {
             DoRename->setEnabled(false);
     }
     DoPreview_Click();
+}
+
+void CalvexMain::UndoLastRun() {
+    OptRestore->setChecked(true); // runs the mode procedure on a change
+    UpdateStoredLists();
+    // The list runs from old to new; other files named "Log*.txt" may be in it.
+    static const QRegularExpression journalName(
+        QStringLiteral(R"(^Log \d{4}\.\d\d\.\d\d - \d\d\.\d\d\.\d\d( \(\d+\))?\.txt$)"));
+    int newest = ComboRestore->count() - 1;
+    while (newest >= 0 && !journalName.match(ComboRestore->itemText(newest)).hasMatch())
+        --newest;
+    if (newest < 0)
+        return;
+    ComboRestore->setCurrentIndex(newest);
+    ComboRestore_Click();
+    if (DoRename->isEnabled())
+        DoRename->setFocus(Qt::ShortcutFocusReason);
 }
 
 void CalvexMain::LoadHistory() {
