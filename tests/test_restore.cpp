@@ -292,6 +292,21 @@ private slots:
         QVERIFY(w.DoRename->isEnabled());
         QCOMPARE(fx.platform.prompts.size(), 0);
     }
+
+    // In a text box Ctrl+Z undoes typing, and the mode stays.
+    void ctrlZInATextBoxUndoesTyping() {
+        Fixture fx;
+        CalvexMain& w = fx.open();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.activateWindow();
+        w.TxTo->setFocus();
+        QTRY_VERIFY(w.TxTo->hasFocus());
+        QTest::keyClicks(w.TxTo, "xy");
+        QTest::keyClick(w.TxTo, Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(w.OptReplace->isChecked());
+        QVERIFY(w.TxTo->text() != "xy");
+    }
 };
 
 QTEST_MAIN(RestoreTest)
