@@ -156,14 +156,27 @@ void CalvexMain::connectEvents() {
     connect(ListOut, &LineList::lineSelected, this, &CalvexMain::ListOut_Click);
     connect(ListOut, &LineList::doubleClickedAnywhere, this, &CalvexMain::ListOut_DblClick);
 
-    connect(OptReplace, &QPushButton::clicked, this, &CalvexMain::OptReplace_Click);
-    connect(OptReprocess, &QPushButton::clicked, this, &CalvexMain::OptReprocess_Click);
-    connect(OptRestore, &QPushButton::clicked, this, &CalvexMain::OptRestore_Click);
-    connect(CkNumNam, &QPushButton::clicked, this, &CalvexMain::CkNumNam_Click);
-    connect(CkAppend, &QPushButton::clicked, this, &CalvexMain::CkAppend_Click);
-    connect(CkReverse, &QPushButton::clicked, this, &CalvexMain::CkReverse_Click);
-    for (int i = 0; i < 5; ++i)
-        connect(DataOrd[i], &QPushButton::clicked, this, [this, i] { DataOrd_Click(i); });
+    // The handlers follow the state, not the click: a screen reader's Toggle
+    // action changes the state without a click, and must run them as well.
+    // An option button's handler runs for the button that becomes selected.
+    auto onSelected = [this](QPushButton* button, auto handler) {
+        connect(button, &QPushButton::toggled, this, [this, handler](bool on) {
+            if (on)
+                (this->*handler)();
+        });
+    };
+    onSelected(OptReplace, &CalvexMain::OptReplace_Click);
+    onSelected(OptReprocess, &CalvexMain::OptReprocess_Click);
+    onSelected(OptRestore, &CalvexMain::OptRestore_Click);
+    connect(CkNumNam, &QPushButton::toggled, this, &CalvexMain::CkNumNam_Click);
+    connect(CkAppend, &QPushButton::toggled, this, &CalvexMain::CkAppend_Click);
+    connect(CkReverse, &QPushButton::toggled, this, &CalvexMain::CkReverse_Click);
+    for (int i = 0; i < 5; ++i) {
+        connect(DataOrd[i], &QPushButton::toggled, this, [this, i](bool on) {
+            if (on)
+                DataOrd_Click(i);
+        });
+    }
 
     connect(TxFrom, &TextBox::keyTyped, this, &CalvexMain::TxFrom_KeyPress);
     connect(TxTo, &TextBox::keyTyped, this, &CalvexMain::TxTo_KeyPress);
@@ -229,6 +242,7 @@ void CalvexMain::takePaths(const QList<QByteArray>& rawPaths) {
         NewNames[ItemIndex] = Names[ItemIndex];
     }
     ListIn->addLines(Names);
+    m_addFolder = Folders.at(0);
     DoRename->setEnabled(true);
     DoPreview->setEnabled(true);
     DoPreview_Click();

@@ -115,6 +115,8 @@ public slots:
     void ListOut_DblClick();
     // The file dialog (Ctrl+O, or "Add files..." on the worklist).
     void AddFiles_Click();
+    // Ctrl+Z: Restore mode with the newest journal chosen, ready for Rename.
+    void UndoLastRun();
     // Mode panel and options
     void OptReplace_Click();
     void OptReprocess_Click();
@@ -162,6 +164,8 @@ private:
     // line renamed (0 where the line records none): the restore acts on no
     // other file. Empty for a worklist of dropped files.
     std::vector<quint64> m_journalIds;
+    // Where the files last added came from: the file dialog opens there.
+    QString m_addFolder;
 };
 
 } // namespace calvex

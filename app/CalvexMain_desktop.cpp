@@ -6,6 +6,8 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QShortcut>
@@ -27,8 +29,12 @@ void CalvexMain::openCommandLine(const QList<QByteArray>& arguments,
 }
 
 void CalvexMain::AddFiles_Click() {
+    // Calvex's own folder is the current one (for the journals); the user's
+    // files are elsewhere.
+    const QString folder =
+        !m_addFolder.isEmpty() && QFileInfo(m_addFolder).isDir() ? m_addFolder : QDir::homePath();
     QList<QByteArray> paths;
-    for (const QUrl& url : m_platform.chooseFiles()) {
+    for (const QUrl& url : m_platform.chooseFiles(folder)) {
         if (url.isLocalFile())
             paths.append(localPathBytes(url));
     }
@@ -44,6 +50,14 @@ void CalvexMain::setUpKeyboardAndAccessibility() {
     addAction(addFiles);
     ListIn->addAction(addFiles);
     ListIn->setContextMenuPolicy(Qt::ActionsContextMenu);
+
+    // A text box keeps Ctrl+Z for its own typing.
+    auto* undo = new QAction(QStringLiteral("Undo the last run"), this);
+    undo->setObjectName(QStringLiteral("UndoLastRun"));
+    undo->setShortcut(QKeySequence::Undo);
+    undo->setShortcutContext(Qt::WindowShortcut);
+    connect(undo, &QAction::triggered, this, &CalvexMain::UndoLastRun);
+    addAction(undo);
 
     // Each label names the box above it; the box takes its accessible name
     // from it, so the name follows the label as the mode changes it.

@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
 
 #include <algorithm>
@@ -208,6 +209,34 @@ void CalvexMain::ComboRestore_Click() {
             DoRename->setEnabled(false);
     }
     DoPreview_Click();
+}
+
+void CalvexMain::UndoLastRun() {
+    OptRestore->setChecked(true); // runs the mode procedure on a change
+    UpdateStoredLists();
+    // The newest journal by the time in its name, then by its copy number;
+    // other files named "Log*.txt" may be in the list.
+    static const QRegularExpression journalName(
+        QStringLiteral(R"(^Log (\d{4}\.\d\d\.\d\d - \d\d\.\d\d\.\d\d)(?: \((\d+)\))?\.txt$)"));
+    int newest = -1;
+    std::pair<QString, int> newestKey;
+    for (int k = 0; k < ComboRestore->count(); ++k) {
+        const QRegularExpressionMatch m = journalName.match(ComboRestore->itemText(k));
+        if (!m.hasMatch())
+            continue;
+        std::pair<QString, int> key{m.captured(1),
+                                    m.captured(2).isEmpty() ? 1 : m.captured(2).toInt()};
+        if (newest < 0 || key > newestKey) {
+            newest = k;
+            newestKey = std::move(key);
+        }
+    }
+    if (newest < 0)
+        return;
+    ComboRestore->setCurrentIndex(newest);
+    ComboRestore_Click();
+    if (DoRename->isEnabled())
+        DoRename->setFocus(Qt::ShortcutFocusReason);
 }
 
 void CalvexMain::LoadHistory() {

@@ -1,4 +1,5 @@
 #include "app/CalvexMain.h"
+#include "app/DisplayStart.h"
 #include "app/HeapSettings.h"
 #include "app/LocalPaths.h"
 #include "platform/DesktopPlatform.h"
@@ -16,7 +17,9 @@ int main(int argc, char* argv[]) {
     const QList<QByteArray> arguments = calvex::programArguments(argc, argv);
     const QByteArray startFolder = calvex::currentFolder();
     int qtArgc = 1;
+    calvex::watchDisplayStart();
     QApplication app(qtArgc, argv);
+    calvex::displayStarted();
     QApplication::setApplicationName(QStringLiteral("calvex"));
     QApplication::setOrganizationName(QStringLiteral("calvex"));
     QApplication::setDesktopFileName(QStringLiteral("calvex"));

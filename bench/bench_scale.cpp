@@ -68,7 +68,7 @@ public:
         std::fprintf(stderr, "unexpected message: %s\n", qPrintable(text));
     }
     void setClipboardText(const QString&) override {}
-    QList<QUrl> chooseFiles() override { return {}; }
+    QList<QUrl> chooseFiles(const QString&) override { return {}; }
     QString dataFolder() override { return folder; }
 };
 

@@ -54,12 +54,12 @@ void DesktopPlatform::inform(const QString& text) {
     box.exec();
 }
 
-QList<QUrl> DesktopPlatform::chooseFiles() {
+QList<QUrl> DesktopPlatform::chooseFiles(const QString& folder) {
     NormalCursorWhileAsking pointer;
     // URLs rather than strings, so that the exact bytes of each name survive.
-    return QFileDialog::getOpenFileUrls(m_parent, QStringLiteral("Add files"), QUrl(), QString(),
-                                        nullptr, QFileDialog::Options(),
-                                        QStringList{QStringLiteral("file")});
+    return QFileDialog::getOpenFileUrls(
+        m_parent, QStringLiteral("Add files"), QUrl::fromLocalFile(folder), QString(), nullptr,
+        QFileDialog::Options(), QStringList{QStringLiteral("file")});
 }
 
 void DesktopPlatform::setClipboardText(const QString& text) {

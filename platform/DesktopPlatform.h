@@ -14,7 +14,7 @@ public:
     Answer askYesNo(const QString& text) override;
     void inform(const QString& text) override;
     void setClipboardText(const QString& text) override;
-    QList<QUrl> chooseFiles() override;
+    QList<QUrl> chooseFiles(const QString& folder) override;
 
 private:
     QWidget* m_parent = nullptr;

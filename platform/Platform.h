@@ -41,8 +41,9 @@ public:
 
     virtual void setClipboardText(const QString& text) = 0;
 
-    // The desktop's file dialog, several files at once; empty when cancelled.
-    virtual QList<QUrl> chooseFiles() = 0;
+    // The desktop's file dialog, several files at once, opening in folder;
+    // empty when cancelled.
+    virtual QList<QUrl> chooseFiles(const QString& folder) = 0;
 
     // The folder of the journals and the history file, ending with "/".
     virtual QString dataFolder() = 0;

@@ -21,8 +21,9 @@ Answer ScriptedPlatform::askYesNo(const QString& text) {
 
 void ScriptedPlatform::inform(const QString& text) { prompts.append({false, text}); }
 
-QList<QUrl> ScriptedPlatform::chooseFiles() {
+QList<QUrl> ScriptedPlatform::chooseFiles(const QString& folder) {
     ++fileDialogs;
+    fileDialogFolder = folder;
     return fileChoices.isEmpty() ? QList<QUrl>() : fileChoices.takeFirst();
 }
 

@@ -48,7 +48,8 @@ public:
     // Answers for chooseFiles, taken in order; an empty list once the queue is empty.
     QList<QList<QUrl>> fileChoices;
     int fileDialogs = 0;
-    QList<QUrl> chooseFiles() override;
+    QString fileDialogFolder; // the folder the last dialog opened in
+    QList<QUrl> chooseFiles(const QString& folder) override;
 
     QString clipboard;
     int clipboardWrites = 0;

@@ -1,15 +1,24 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that are missing (none on a second run) and
-# builds Calvex incrementally into build/.
+# builds into build/ incrementally.
+#   setup.sh          what the program needs: its packages, and the calvex target
+#   setup.sh --tests  also the packages of the tests, and every target
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+lists=("$root/scripts/packages-run.txt")
+targets=(--target calvex)
+if [[ "${1:-}" == --tests ]]; then
+    lists+=("$root/scripts/packages.txt")
+    targets=()
+fi
 
 missing=()
 while read -r pkg; do
     [[ -z "$pkg" || "$pkg" == \#* ]] && continue
     status=$(dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null || true)
     [[ "$status" == "install ok installed" ]] || missing+=("$pkg")
-done < "$root/scripts/packages.txt"
+done < <(cat "${lists[@]}")
 
 if ((${#missing[@]})); then
     echo "Installing: ${missing[*]}"
@@ -23,4 +32,4 @@ build="$root/build"
 if [[ ! -f "$build/build.ninja" ]]; then
     cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 fi
-cmake --build "$build"
+cmake --build "$build" "${targets[@]}"

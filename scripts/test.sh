@@ -1,7 +1,19 @@
 #!/usr/bin/env bash
-# Builds Calvex (installing what is missing) and runs every test.
+# Builds Calvex and its tests (installing what is missing), runs every test,
+# and ends with the fault suite's table of what was tried.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-"$root/scripts/setup.sh"
+"$root/scripts/setup.sh" --tests
 cd "$root/build"
-ctest --output-on-failure --timeout 900 "$@"
+table=tests/fault-table.txt
+# A table from an earlier run would be taken for this one's.
+rm -f "$table"
+status=0
+ctest --output-on-failure --timeout 900 "$@" || status=$?
+echo "== The fault suite's closing table"
+if [[ -f "$table" ]]; then
+    cat "$table"
+else
+    echo "(none: the fault suite did not run)"
+fi
+exit $status

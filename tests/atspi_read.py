@@ -2,7 +2,9 @@
 as a screen reader would, and checks what the test expects of it.
 
 usage: atspi_read.py worklist NAME...   the worklist holds exactly these lines
+       atspi_read.py preview LINE...    the preview list holds exactly these lines
        atspi_read.py report TEXT        a message box shows a text holding TEXT
+       atspi_read.py toggle NAME        runs the Toggle action of the button NAME
 """
 import sys
 import time
@@ -26,12 +28,30 @@ def calvex_apps():
             yield app
 
 
-def worklist_lines():
+def list_lines(name):
     for app in calvex_apps():
         for acc in walk(app):
-            if acc.getRoleName() == "list" and acc.name == "Worklist":
+            if acc.getRoleName() == "list" and acc.name == name:
                 return [acc.getChildAtIndex(i).name for i in range(acc.childCount)]
     return None
+
+
+def worklist_lines():
+    return list_lines("Worklist")
+
+
+def toggle(name):
+    """Runs the button's Toggle action once it is enabled; its new name."""
+    for app in calvex_apps():
+        for acc in walk(app):
+            if acc.name != name or not acc.getState().contains(pyatspi.STATE_ENABLED):
+                continue
+            action = acc.queryAction()
+            for i in range(action.nActions):
+                if action.getName(i) == "Toggle":
+                    action.doAction(i)
+                    return True
+    return False
 
 
 def report_texts():
@@ -49,10 +69,14 @@ def main():
     seen = None
     while time.time() < deadline:
         try:
-            if what == "worklist":
-                seen = worklist_lines()
+            if what in ("worklist", "preview"):
+                seen = list_lines("Worklist" if what == "worklist" else "Preview list")
                 if seen == args:
-                    print("worklist:", seen)
+                    print(what + ":", seen)
+                    return 0
+            elif what == "toggle":
+                if toggle(args[0]):
+                    print("toggled:", args[0])
                     return 0
             else:
                 seen = [t for t in report_texts() if args[0] in t]

@@ -56,6 +56,15 @@ answer_report='
     xdotool windowfocus --sync "$box" key Return
 '
 
+# A screen reader's Toggle action on the option buttons runs their handlers:
+# the mode procedure enables the Recreate options, and each check box's
+# caption follows its state while the preview numbers the files its way.
+toggle() { echo "/usr/bin/python3 '$here/atspi_read.py' toggle '$1'"; }
+toggle_options="$(read_list a.txt b.txt "'c d.txt'") && $(toggle Recreate) &&
+    $(toggle 'Delete Original Name') && $(toggle Ascending) &&
+    /usr/bin/python3 '$here/atspi_read.py' preview '[00000] \"000 (c d).txt\"' \
+        '[00001] \"001 (b).txt\"' '[00002] \"002 (a).txt\"'"
+
 status=0
 run_case "$(read_list a.txt b.txt "'c d.txt'")" \
     "$work/files/b.txt" "$work/files/a.txt" "$work/files/c d.txt" || status=1
@@ -78,4 +87,5 @@ start_in="$work/dashes" run_case "$(read_list -platform -reverse -style a.jpg)" 
     -platform a.jpg -style -reverse || status=1
 start_in="$work/dashes" run_case "$(read_list -- -style file:x)" \
     -- -- file:x -style || status=1
+run_case "$toggle_options" "$work/files/a.txt" "$work/files/b.txt" "$work/files/c d.txt" || status=1
 exit $status

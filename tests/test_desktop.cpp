@@ -145,6 +145,27 @@ private slots:
         QCOMPARE(w.FullPaths, QStringList({y, x}));
     }
 
+    // Not Calvex's own folder, the current one: where the user's files are.
+    void fileDialogOpensWhereFilesWereLastAdded() {
+        Fixture fx;
+        CalvexMain& w = fx.open();
+        QTemporaryDir chosenDir;
+        const QString chosen = chosenDir.path() + "/c.txt";
+        QFile(chosen).open(QIODevice::WriteOnly);
+        fx.platform.fileChoices.append({QUrl::fromLocalFile(chosen)});
+        auto dialogFolder = [&] {
+            w.AddFiles_Click();
+            return fx.platform.fileDialogFolder;
+        };
+        QCOMPARE(dialogFolder(), QDir::homePath()); // nothing added yet
+        QCOMPARE(dialogFolder(), chosenDir.path() + "/");
+        fx.drop({fx.makeFile("a.txt")});
+        QCOMPARE(dialogFolder(), fx.filesFolder());
+        w.openCommandLine({QFile::encodeName(chosen)}, {});
+        chosenDir.remove();
+        QCOMPARE(dialogFolder(), QDir::homePath());
+    }
+
     void worklistMenuOffersAddFiles() {
         Fixture fx;
         CalvexMain& w = fx.open();

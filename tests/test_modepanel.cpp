@@ -1,6 +1,7 @@
 #include "app/LineList.h"
 #include "tests/support/TestSupport.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -166,6 +167,52 @@ private slots:
         QVERIFY(!b->isChecked());
         QCOMPARE(b->text(), clearCaption);
         QCOMPARE(s.reads(), 4);
+    }
+
+    // However a button's state changes, its handler runs: a screen reader's
+    // Toggle action changes the state without a click.
+    void everyWayOfChangingAButtonRunsItsHandler_data() {
+        QTest::addColumn<QString>("way");
+        for (const char* way : {"mouse", "space key", "accessible Press", "accessible Toggle"})
+            QTest::newRow(way) << QString(way);
+    }
+    void everyWayOfChangingAButtonRunsItsHandler() {
+        QFETCH(QString, way);
+        ShownWindow s;
+        CalvexMain& w = s.w;
+        auto change = [&](QPushButton* b) {
+            const bool before = b->isChecked();
+            if (way == "mouse") {
+                s.click(b);
+            } else if (way == "space key") {
+                QTest::keyClick(b, Qt::Key_Space);
+            } else {
+                QAccessibleInterface* a = QAccessible::queryAccessibleInterface(b);
+                QVERIFY(a && a->actionInterface());
+                a->actionInterface()->doAction(way.endsWith("Press")
+                                                   ? QAccessibleActionInterface::pressAction()
+                                                   : QAccessibleActionInterface::toggleAction());
+            }
+            QTRY_VERIFY(b->isChecked() != before); // Press clicks a moment later
+        };
+
+        change(w.OptReprocess); // the mode procedure enables the Recreate options
+        QVERIFY(w.CkReverse->isEnabled());
+        QVERIFY(w.TxOffset->isEnabled());
+        change(w.CkReverse);
+        QCOMPARE(w.CkReverse->text(), QString("Descending"));
+        QCOMPARE(s.reads(), 2);
+        QCOMPARE(w.Names, QStringList({"b.txt", "a.txt"}));
+        change(w.DataOrd[4]);
+        QCOMPARE(w.LastSortIndex, qint16(4));
+        QCOMPARE(s.reads(), 4);
+        QCOMPARE(w.Names, QStringList({"b.txt", "a.txt"})); // "22" is larger than "1"
+        change(w.CkReverse);
+        QCOMPARE(w.CkReverse->text(), QString("Ascending"));
+        QCOMPARE(w.Names, QStringList({"a.txt", "b.txt"}));
+        change(w.OptRestore);
+        QVERIFY(!w.CkReverse->isEnabled());
+        QVERIFY(w.ComboRestore->isEnabled());
     }
 
     void sortOptionPreviewsOnlyOnChange() {

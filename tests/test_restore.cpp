@@ -2,6 +2,7 @@
 #include "journal/JournalReader.h"
 #include "tests/support/JournalSupport.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -409,6 +410,75 @@ private slots:
         QCOMPARE(w.LastIndex, 0);
         QCOMPARE(w.Names, QStringList{"a"});
         QVERIFY(!w.DoRename->isEnabled());
+    }
+
+    // Ctrl+Z: Restore mode with the newest journal chosen and loaded; Rename
+    // still asks before it undoes the run.
+    void ctrlZOffersTheNewestRunForUndo() {
+        Fixture fx;
+        const QString d = fx.platform.folder, f = fx.filesFolder();
+        writeBytes(d + "Log notes.txt", "-1\r\n"); // listed, but no run's journal
+        CalvexMain& w = fx.open();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        // Two runs in the same second: the second journal is "... (2)".
+        fx.drop({fx.makeFile("IMG_1.jpg"), fx.makeFile("IMG_2.jpg")});
+        w.TxFrom->setText("IMG_");
+        w.DoRename_Click();
+        fx.drop({f + "1.jpg"});
+        w.TxFrom->setText("1");
+        w.TxTo->setText("one");
+        w.DoRename_Click();
+        QCOMPARE(filesIn(f), QStringList({"2.jpg", "one.jpg"}));
+        fx.platform.prompts.clear();
+
+        w.activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), &w);
+        QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(w.OptRestore->isChecked());
+        QVERIFY(w.ComboRestore->isEnabled());
+        QCOMPARE(w.ComboRestore->currentText(), QString("Log 2026.01.02 - 03.04.05 (2).txt"));
+        QCOMPARE(w.Names, QStringList({"one.jpg"}));
+        QCOMPARE(w.NewNames, QStringList({"1.jpg"}));
+        QVERIFY(w.DoRename->isEnabled());
+        QCOMPARE(fx.platform.prompts.size(), 0);
+
+        fx.platform.queueAnswers({Answer::No});
+        QTest::keyClick(&w, Qt::Key_R, Qt::AltModifier);
+        QCOMPARE(fx.platform.prompts.last().text, QString("Confirm file rename?"));
+        QCOMPARE(filesIn(f), QStringList({"2.jpg", "one.jpg"}));
+        QTest::keyClick(&w, Qt::Key_R, Qt::AltModifier);
+        QCOMPARE(filesIn(f), QStringList({"1.jpg", "2.jpg"}));
+    }
+
+    void ctrlZWithoutJournalsOnlyChangesTheMode() {
+        Fixture fx;
+        writeBytes(fx.platform.folder + "Log notes.txt", "-1\r\n");
+        CalvexMain& w = fx.open();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        fx.drop({fx.makeFile("a.txt")});
+        QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(w.OptRestore->isChecked());
+        QCOMPARE(w.ComboRestore->currentIndex(), -1);
+        QCOMPARE(w.Names, QStringList({"a.txt"}));
+        QVERIFY(w.DoRename->isEnabled());
+        QCOMPARE(fx.platform.prompts.size(), 0);
+    }
+
+    // In a text box Ctrl+Z undoes typing, and the mode stays.
+    void ctrlZInATextBoxUndoesTyping() {
+        Fixture fx;
+        CalvexMain& w = fx.open();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.activateWindow();
+        w.TxTo->setFocus();
+        QTRY_VERIFY(w.TxTo->hasFocus());
+        QTest::keyClicks(w.TxTo, "xy");
+        QTest::keyClick(w.TxTo, Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(w.OptReplace->isChecked());
+        QVERIFY(w.TxTo->text() != "xy");
     }
 };
 

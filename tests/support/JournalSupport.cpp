@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 namespace calvex::test {
 
@@ -12,6 +13,9 @@ void loadWorklist(Fixture& fx, const QStringList& before, const QStringList& pro
     for (const QString& name : before)
         paths.append(fx.makeFile(name, name.toUtf8()));
     fx.drop(paths);
+    // Selected without its handler: the text boxes and Preview stay as the drop
+    // left them.
+    const QSignalBlocker quiet(fx.window->OptRestore);
     fx.window->OptRestore->setChecked(true);
     fx.window->NewNames = proposed;
 }

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Starts the real calvex where no display can be reached: it must say so in
+# one line and exit with code 1, not abort with Qt's advice to reinstall.
+set -u
+binary=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# A display number that no X server here listens on.
+free=99
+while [ -e "/tmp/.X11-unix/X$free" ] || [ -e "/tmp/.X$free-lock" ]; do free=$((free + 1)); done
+
+status=0
+check() { # a name for the case, then the environment to start calvex in
+    local name=$1; shift
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM HOME="$work" XDG_DATA_HOME="$work/data" \
+        "$@" "$binary" "$work/a.txt" >"$work/out" 2>"$work/err" </dev/null
+    local code=$? lines
+    lines=$(wc -l <"$work/err")
+    if [ "$code" -eq 1 ] && [ "$lines" -eq 1 ] && grep -q '^calvex: cannot open a graphical display: ' "$work/err"; then
+        echo "$name: $(cat "$work/err")"
+    else
+        echo "$name: exit code $code, $lines lines on stderr:"; cat "$work/err"; status=1
+    fi
+}
+check "no display set"
+check "X display not reachable" DISPLAY=":$free" QT_QPA_PLATFORM=xcb
+exit $status
