@@ -15,6 +15,11 @@ namespace calvex::test {
 // a FAT image (fusefat). Every server and every mount runs as a child process
 // with its own configuration, port and state under `work`; the destructor
 // unmounts and stops them by process id, however the caller ends.
+//
+// The SMB client is smbnetfs rather than the desktop's gvfs FUSE bridge: it is
+// one FUSE process that needs no D-Bus session and no gvfs daemons, so a test
+// can start it and stop it by its id, and it reaches the share through
+// libsmbclient, as gvfs's SMB backend does.
 class Medium {
 public:
     enum class Kind { Smb, Ssh, Fat };
