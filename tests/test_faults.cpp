@@ -9,6 +9,7 @@
 #include "journal/JournalReader.h"
 #include "journal/RenameRun.h"
 #include "tests/support/JournalSupport.h"
+#include "tests/support/Media.h"
 
 #include <QComboBox>
 #include <QCryptographicHash>
@@ -398,6 +399,45 @@ QString probeRename(const QString& folder) {
     ::unlink(b.constData());
     ::unlink(c.constData());
     return QStringLiteral("NOREPLACE %1, link %2").arg(errnoName(renameErr), errnoName(linkErr));
+}
+
+// ---- Files spread over subfolders, as on a stick of photos ------------------------
+
+constexpr int kSpread = 20;
+
+QString spreadFolder(int i) {
+    return QStringLiteral("folder-%1/").arg(i % kSpread, 2, 10, QChar('0'));
+}
+
+// count files stem00000.ext ... with contents of their own, file i in
+// root/folder-NN/ with NN = i mod 20: a large folder makes fusefat crawl.
+QStringList spreadFiles(const QString& root, int count, const QString& stem, const QString& ext) {
+    QStringList paths;
+    for (int k = 0; k < qMin(count, kSpread); ++k)
+        QDir().mkpath(root + spreadFolder(k));
+    for (int i = 0; i < count; ++i)
+        paths.append(makeFile(root + spreadFolder(i),
+                              stem + QString::number(i).rightJustified(5, '0') + ext));
+    return paths;
+}
+
+// The files of root and of its subfolders, keyed "sub/name".
+Snapshot snapshotTree(const QString& root) {
+    Snapshot out = snapshot(root);
+    for (const QString& sub : QDir(root).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const Snapshot inner = snapshot(root + sub + "/");
+        for (auto it = inner.begin(); it != inner.end(); ++it)
+            out.insert(encodePath(sub) + "/" + it.key(), it.value());
+    }
+    return out;
+}
+
+// Names a run may leave behind only when it is killed between two hops.
+int temporaryNames(const Snapshot& s) {
+    int n = 0;
+    for (auto it = s.begin(); it != s.end(); ++it)
+        n += it.key().contains(".calvex-") ? 1 : 0;
+    return n;
 }
 
 const QString kFailureTail = QStringLiteral("\r\n\r\nWant to cancel the renaming process?");
@@ -1002,10 +1042,12 @@ private slots:
             const QStringList journals = journalsIn(fx);
             QCOMPARE(journals.size(), 1);
             const QString journal = fx.platform.folder + journals.first();
-            QVERIFY(fileBytes(journal).endsWith("\r\n"));
+            // Killed before its first write, the journal is empty.
+            const QByteArray written = fileBytes(journal);
+            QVERIFY(written.isEmpty() || written.endsWith("\r\n"));
             const int renamed =
                 static_cast<int>(namesOf(killed).filter(QRegularExpression("^g")).size());
-            const int lines = static_cast<int>(crlfLines(journal).size()) - 1;
+            const int lines = qMax(0, static_cast<int>(crlfLines(journal).size()) - 1);
             // Every rename has its line; the lines written ahead of their
             // renames are at most one batch.
             QVERIFY2(renamed <= lines && lines - renamed <= RenameRun::kLinesAhead,
@@ -1272,6 +1314,183 @@ private slots:
         }
         tally.done(
             QStringLiteral("%1 damaged history files read, none crashed").arg(variants.size()), 0);
+    }
+
+    // File systems as users meet them away from their own disk: an SMB share
+    // and an SSH share, each served on 127.0.0.1 and mounted through FUSE,
+    // and a FAT image. None offers RENAME_NOREPLACE; the SSH share offers
+    // hard links, the other two neither, and they ignore letter case.
+    void sharesAndDrives_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("step");
+        const QList<QPair<Medium::Kind, QString>> media{{Medium::Kind::Smb, "SMB share"},
+                                                        {Medium::Kind::Ssh, "SSH share"},
+                                                        {Medium::Kind::Fat, "FAT"}};
+        const QList<QPair<QString, QString>> steps{
+            {"replace", "Replace run of 1,000 files, undone"},
+            {"recreate", "Recreate run of 1,000 files, undone"},
+            {"swap", "swap and a cycle of three"},
+            {"case", "case-only renames and a case clash"},
+            {"intruder", "target appears before the rename"},
+            {"kill", "SIGKILL in a 1,000-file run, then Restore"}};
+        for (const auto& [kind, name] : media)
+            for (const auto& [step, text] : steps)
+                QTest::newRow(qPrintable(name + ": " + text)) << int(kind) << step;
+    }
+    void sharesAndDrives() {
+        QFETCH(int, kind);
+        QFETCH(QString, step);
+        Tally tally(QStringLiteral("share or drive"));
+        QTemporaryDir work;
+        const Medium medium(Medium::Kind(kind), work.path());
+        if (!medium.ok())
+            SKIP_FAULT(tally, medium.error());
+        const QString folder = medium.folder();
+        const QString storage = medium.storage();
+        const QString probe = probeRename(folder);
+        const int count = 1000;
+        Snapshot before;
+        QString outcome;
+
+        if (step == QLatin1String("replace") || step == QLatin1String("recreate")) {
+            const bool replace = step == QLatin1String("replace");
+            const QStringList paths = spreadFiles(folder, count, "photo-", ".jpg");
+            before = snapshotTree(storage);
+            QCOMPARE(before.size(), count);
+            Fixture fx;
+            CalvexMain& w = fx.open();
+            fx.drop(paths);
+            if (!replace)
+                w.OptReprocess->click();
+            w.TxFrom->setText("photo-");
+            w.TxTo->setText(replace ? "trip-" : "n");
+            const Run run = confirmRename(fx);
+            QCOMPARE(run.prompts, QStringList());
+            QCOMPARE(run.status.filter("[  OK  ]").size(), count);
+            const Snapshot renamed = snapshotTree(storage);
+            if (replace) {
+                Snapshot expected;
+                for (auto it = before.begin(); it != before.end(); ++it)
+                    expected.insert(QByteArray(it.key()).replace("photo-", "trip-"), it.value());
+                QCOMPARE(renamed, expected);
+            } else {
+                // n000.jpg to n999.jpg, each once, whatever the order of the files.
+                QSet<QString> numbers;
+                for (const QString& name : namesOf(renamed)) {
+                    const QRegularExpressionMatch m =
+                        QRegularExpression("^folder-\\d\\d/n(\\d{3})\\.jpg$").match(name);
+                    QVERIFY2(m.hasMatch(), qPrintable(name));
+                    numbers.insert(m.captured(1));
+                }
+                QCOMPARE(numbers.size(), count);
+                QCOMPARE(lostFiles(before, renamed), 0);
+            }
+            const Run back = restoreFrom(fx, run.journal);
+            QCOMPARE(back.prompts, QStringList());
+            QCOMPARE(back.status.filter("[  OK  ]").size(), count);
+            outcome = QStringLiteral("%1 renamed, all restored").arg(count);
+        } else if (step == QLatin1String("swap")) {
+            const QStringList paths =
+                makeFiles(folder, {"a.txt", "b.txt", "c.txt", "d.txt", "e.txt"});
+            before = snapshotTree(storage);
+            Fixture fx;
+            fx.open();
+            const Run run =
+                renameInWindow(fx, paths, {"b.txt", "a.txt", "d.txt", "e.txt", "c.txt"});
+            QCOMPARE(run.prompts, QStringList());
+            QCOMPARE(run.status.filter("[  OK  ]").size(), 5);
+            const Snapshot renamed = snapshotTree(storage);
+            QCOMPARE(namesOf(renamed), QStringList({"a.txt", "b.txt", "c.txt", "d.txt", "e.txt"}));
+            QCOMPARE(renamed.value("b.txt"), before.value("a.txt"));
+            QCOMPARE(renamed.value("a.txt"), before.value("b.txt"));
+            QCOMPARE(renamed.value("d.txt"), before.value("c.txt"));
+            QCOMPARE(renamed.value("e.txt"), before.value("d.txt"));
+            QCOMPARE(renamed.value("c.txt"), before.value("e.txt"));
+            const Run back = restoreFrom(fx, run.journal);
+            QCOMPARE(back.prompts, QStringList());
+            outcome = QStringLiteral("swapped through a temporary name, undone");
+        } else if (step == QLatin1String("case")) {
+            const QStringList paths = makeFiles(folder, {"photo.jpg", "x.txt", "d.txt", "e.txt"});
+            before = snapshotTree(storage);
+            Fixture fx;
+            fx.open();
+            const Run run = renameInWindow(fx, paths, {"Photo.JPG", "X.txt", "E.txt", "e.txt"});
+            const bool ignores = medium.ignoresCase();
+            QStringList expected{"[  OK  ] Photo.JPG", "[  OK  ] X.txt", "[      ] e.txt",
+                                 ignores ? "[Error ] E.txt" : "[  OK  ] E.txt"};
+            QCOMPARE(sortedStatus(run.status), sortedStatus(expected));
+            QCOMPARE(run.numbers(), ignores ? QList<int>{EEXIST} : QList<int>{});
+            QStringList onDisk{"Photo.JPG", "X.txt", "e.txt", ignores ? "d.txt" : "E.txt"};
+            onDisk.sort();
+            QCOMPARE(namesOf(snapshotTree(storage)), onDisk);
+            const Run back = restoreFrom(fx, run.journal);
+            QCOMPARE(back.prompts.size(), ignores ? 1 : 0); // E.txt was never given
+            outcome = ignores ? QStringLiteral("case-only renamed, case clash refused; undone")
+                              : QStringLiteral("case-only renamed, case clash is no clash; undone");
+        } else if (step == QLatin1String("intruder")) {
+            // The file appears just before link(), the last call before the
+            // rename where link() is offered, and before the check that
+            // precedes rename() where it is not.
+            QTemporaryDir data;
+            makeFiles(folder, {"a.txt", "b.txt"});
+            before = snapshotTree(storage);
+            QProcessEnvironment env = childEnvironment();
+            env.insert("LD_PRELOAD", TARGET_SHIM);
+            env.insert("CALVEX_INTRUDE_NAME", "x.txt");
+            env.insert("CALVEX_INTRUDE_AT", "link");
+            bool ok = false;
+            const Run run = runChild(
+                {}, pairArgs(data.path() + "/", folder, {"a.txt", "x.txt", "b.txt", "y.txt"}), env,
+                &ok);
+            QVERIFY(ok);
+            QCOMPARE(run.status, QStringList({"[  OK  ] y.txt", "[Error ] x.txt"}));
+            QCOMPARE(run.numbers(), QList<int>{EEXIST});
+            const Snapshot after = snapshotTree(storage);
+            QCOMPARE(namesOf(after), QStringList({"a.txt", "x.txt", "y.txt"}));
+            QCOMPARE(after.value("a.txt"), before.value("a.txt"));
+            QCOMPARE(after.value("y.txt"), before.value("b.txt"));
+            QCOMPARE(QFile(storage + "x.txt").size(), qint64(27)); // the other program's file
+            QCOMPARE(journalItems(run.journal), 2);
+            const int lost = lostFiles(before, after);
+            tally.done(probe + QStringLiteral(": refused with EEXIST, the new file intact"), lost);
+            QCOMPARE(lost, 0);
+            return;
+        } else {
+            Fixture fx;
+            spreadFiles(folder, count, "f", ".dat");
+            before = snapshotTree(storage);
+            const int at = count / 2 + 1;
+            QProcess child;
+            child.setProcessEnvironment(childEnvironment());
+            child.start(FAULT_CHILD, {"kill", fx.platform.folder, folder, QString::number(count),
+                                      "rename", QString::number(at), QString::number(kSpread)});
+            QVERIFY(child.waitForFinished(300000));
+            QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+            const Snapshot killed = snapshotTree(storage);
+            QCOMPARE(killed.size(), count);
+            QCOMPARE(lostFiles(before, killed), 0);
+            const QStringList journals = journalsIn(fx);
+            QCOMPARE(journals.size(), 1);
+            const QString journal = fx.platform.folder + journals.first();
+            QVERIFY(fileBytes(journal).endsWith("\r\n"));
+            const int renamed = static_cast<int>(namesOf(killed).filter("/g").size());
+            const int lines = static_cast<int>(crlfLines(journal).size()) - 1;
+            QCOMPARE(renamed, at - 1);
+            // The lines written ahead of their renames are at most one batch.
+            QVERIFY(renamed <= lines && lines - renamed <= RenameRun::kLinesAhead);
+            fx.open();
+            const Run back = restoreFrom(fx, journal);
+            QCOMPARE(back.status.filter("[  OK  ]").size(), renamed);
+            outcome = QStringLiteral("killed before rename %1: %2 renamed, all restored")
+                          .arg(at)
+                          .arg(renamed);
+        }
+        const Snapshot after = snapshotTree(storage);
+        QCOMPARE(temporaryNames(after), 0);
+        QCOMPARE(after, before);
+        const int lost = lostFiles(before, after);
+        tally.done(probe + QStringLiteral(": ") + outcome, lost);
+        QCOMPARE(lost, 0);
     }
 
 private:

@@ -5,10 +5,11 @@
 //     renames FOLDER/OLD to NEW for each pair (names percent-encoded UTF-8),
 //     going on at every failure, and prints one line per status line, prompt
 //     and the journal path, each percent-encoded after its kind.
-//   fault_child kill DATA/ FOLDER/ COUNT OP N
+//   fault_child kill DATA/ FOLDER/ COUNT OP N [K]
 //     renames COUNT files f00000.dat ... to g00000.dat ... and kills itself
 //     with SIGKILL just before the N-th call of OP (append, rename or sync);
-//     with a last argument "case", P00000.JPG ... to p00000.jpg ... instead.
+//     with a last argument "case", P00000.JPG ... to p00000.jpg ... instead;
+//     with a last argument K, file i lies in FOLDER/folder-NN/, NN = i mod K.
 //   fault_child cut DATA/ FOLDER/ COUNT OP N MOUNT WAIT_MS
 //     the same, but before dying it cuts the power of the ext4 file system
 //     mounted at MOUNT (shut down without flushing its log), WAIT_MS after
@@ -42,7 +43,7 @@ void print(const char* kind, const QString& text) {
 int usage() {
     std::fprintf(stderr,
                  "usage: fault_child pairs DATA/ FOLDER/ OLD NEW ...\n"
-                 "       fault_child kill DATA/ FOLDER/ COUNT append|rename|sync N [case]\n"
+                 "       fault_child kill DATA/ FOLDER/ COUNT append|rename|sync N [case|K]\n"
                  "       fault_child cut DATA/ FOLDER/ COUNT rename|prompt N MOUNT WAIT_MS\n");
     return 2;
 }
@@ -94,6 +95,7 @@ int main(int argc, char** argv) {
     platform.defaultAnswer = Answer::No; // go on at every failure
 
     QStringList fullPaths, folders, names, newNames;
+    int spread = 0; // subfolders the files of a kill run lie in, none when 0
     if (mode == "pairs") {
         if (argc % 2 != 0)
             return usage();
@@ -104,8 +106,10 @@ int main(int argc, char** argv) {
     } else if (mode == "kill") {
         if (argc != 7 && argc != 8)
             return usage();
-        // "case": P00000.JPG ... to p00000.jpg ..., letter case alone.
+        // "case": P00000.JPG ... to p00000.jpg ..., letter case alone; a number K:
+        // the files spread over K folders.
         const bool caseOnly = argc == 8 && QByteArray(argv[7]) == "case";
+        spread = argc == 8 && !caseOnly ? QByteArray(argv[7]).toInt() : 0;
         const int count = QByteArray(argv[4]).toInt();
         const QByteArray op = argv[5];
         const int at = QByteArray(argv[6]).toInt();
@@ -151,9 +155,13 @@ int main(int argc, char** argv) {
     } else {
         return usage();
     }
-    for (const QString& name : names) {
-        folders.append(folder);
-        fullPaths.append(folder + name);
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        const QString sub =
+            spread > 0
+                ? QStringLiteral("folder-%1/").arg(static_cast<int>(i % spread), 2, 10, QChar(u'0'))
+                : QString();
+        folders.append(folder + sub);
+        fullPaths.append(folder + sub + names[i]);
     }
 
     RenameRun run(platform, RenameWorklist{fullPaths, folders, names, newNames,

@@ -1,0 +1,279 @@
+// Rename runs on network shares, against the cost of the shares themselves.
+//
+// Brings up an SSH share (sshd on 127.0.0.1, mounted through sshfs) and an SMB
+// share (smbd on 127.0.0.1, mounted through smbnetfs), each as child processes
+// of its own, and on each times a Rename run of N files through the real window
+// (offscreen): the preview that Rename runs first, then the renames with their
+// journal. In the same process, on the same mount, a bare loop makes the same
+// system calls: one listing of the folder (the preview's check of the new
+// names), then per file one journal-line write and what a rename that must not
+// replace needs there: renameat2 with RENAME_NOREPLACE, and where the share
+// refuses it, lstat, link and unlink (SSH) or lstat, link, lstat of the target
+// and rename (SMB, which offers no link). The window's run and the bare loop take turns,
+// renaming the files one way and back. There is no network delay to add: the
+// loopback's own round trips through the servers are the latency.
+//
+//   bench_shares [--files N] [--reps K] [--media ssh,smb]
+//
+// Needs root (the servers and the mounts). Not run by CI.
+#include "app/CalvexMain.h"
+#include "app/LineList.h"
+#include "app/TextBox.h"
+#include "platform/PosixPlatform.h"
+#include "tests/support/Media.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <dirent.h>
+#include <fcntl.h>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+using namespace calvex;
+using calvex::test::Medium;
+
+namespace {
+
+// The real file system; the rename question is answered Yes, anything else
+// is a fault of the benchmark and counted.
+class BenchPlatform : public PosixPlatform {
+public:
+    QString folder;
+    int unexpected = 0;
+
+    Answer askYesNo(const QString& text) override {
+        if (text == QLatin1String("Confirm file rename?"))
+            return Answer::Yes;
+        ++unexpected;
+        std::fprintf(stderr, "unexpected prompt: %s\n", qPrintable(text));
+        return Answer::Yes;
+    }
+    void inform(const QString& text) override {
+        ++unexpected;
+        std::fprintf(stderr, "unexpected message: %s\n", qPrintable(text));
+    }
+    void setClipboardText(const QString&) override {}
+    QList<QUrl> chooseFiles(const QString&) override { return {}; }
+    QString dataFolder() override { return folder; }
+};
+
+void check(bool ok, const char* what) {
+    if (!ok) {
+        std::fprintf(stderr, "benchmark check failed: %s\n", what);
+        std::exit(3);
+    }
+}
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n == 0 ? -1 : n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+double msSince(const QElapsedTimer& t) {
+    return double(t.nsecsElapsed()) / 1e6;
+}
+
+void sendDrop(CalvexMain& w, const QList<QUrl>& urls) {
+    QMimeData mime;
+    mime.setUrls(urls);
+    QWidget* target = w.ListIn->viewport();
+    const QPoint at(5, 5);
+    QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    QDropEvent drop(QPointF(at), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+}
+
+// What the mount offers for a rename that must not replace.
+struct Offers {
+    bool noReplace = false;
+    bool link = false;
+};
+
+Offers probe(const std::string& folder) {
+    const std::string a = folder + ".bench-probe-a", b = folder + ".bench-probe-b",
+                      c = folder + ".bench-probe-c";
+    ::close(::open(a.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644));
+    Offers o;
+    o.noReplace = ::renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_NOREPLACE) == 0;
+    const std::string& now = o.noReplace ? b : a;
+    o.link = ::link(now.c_str(), c.c_str()) == 0;
+    ::unlink(a.c_str());
+    ::unlink(b.c_str());
+    ::unlink(c.c_str());
+    return o;
+}
+
+std::string callsPerRename(const Offers& o) {
+    if (o.noReplace)
+        return "listing; write, renameat2";
+    return o.link ? "listing; write, renameat2 (EINVAL), lstat, link, unlink"
+                  : "listing; write, renameat2 (EINVAL), lstat, link (EPERM), lstat, rename";
+}
+
+// The bare loop: the one listing of the folder that the preview makes to
+// check the new names (instead of a lookup per name, from 256 names on), then
+// per file one journal-line write and the calls a rename that must not replace
+// needs on this mount.
+double bareRenameLoop(const Offers& o, const std::string& folder,
+                      const std::vector<std::string>& from, const std::vector<std::string>& to,
+                      const std::string& journal) {
+    QElapsedTimer t;
+    t.start();
+    DIR* dir = ::opendir(folder.c_str());
+    check(dir != nullptr, "bare listing");
+    size_t listed = 0;
+    while (::readdir(dir))
+        ++listed;
+    ::closedir(dir);
+    check(listed >= from.size(), "bare listing complete");
+    const int fd = ::open(journal.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    check(fd >= 0, "bare journal");
+    const std::string first = std::to_string(from.size() - 1) + "\r\n";
+    check(::write(fd, first.data(), first.size()) == ssize_t(first.size()), "bare write");
+    std::string line, a, b;
+    struct stat st;
+    for (size_t i = 0; i < from.size(); ++i) {
+        line.assign("\"").append(folder).append("\",\"").append(to[i]).append("\",\"");
+        line.append(from[i]).append("\"\r\n");
+        check(::write(fd, line.data(), line.size()) == ssize_t(line.size()), "bare write");
+        a.assign(folder).append(from[i]);
+        b.assign(folder).append(to[i]);
+        if (::renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_NOREPLACE) == 0)
+            continue;
+        check(!o.noReplace, "bare renameat2");
+        check(::lstat(a.c_str(), &st) == 0, "bare lstat");
+        if (o.link) {
+            check(::link(a.c_str(), b.c_str()) == 0, "bare link");
+            check(::unlink(a.c_str()) == 0, "bare unlink");
+        } else {
+            check(::link(a.c_str(), b.c_str()) != 0, "bare link refused");
+            check(::lstat(b.c_str(), &st) != 0 && errno == ENOENT, "bare target free");
+            check(::rename(a.c_str(), b.c_str()) == 0, "bare rename");
+        }
+    }
+    ::fsync(fd);
+    ::close(fd);
+    return msSince(t);
+}
+
+struct Result {
+    QString label;
+    QString skipped;
+    std::string calls;
+    std::vector<double> run, bare, ratio;
+};
+
+Result benchMedium(Medium::Kind kind, int n, int reps) {
+    QTemporaryDir work, data;
+    Result r;
+    const Medium medium(kind, work.path());
+    r.label = medium.label();
+    if (!medium.ok()) {
+        r.skipped = medium.error();
+        return r;
+    }
+    const std::string folder = medium.folder().toStdString();
+    const Offers offers = probe(folder);
+    r.calls = callsPerRename(offers);
+
+    std::vector<std::string> names, renamed;
+    QList<QUrl> urls;
+    for (int i = 0; i < n; ++i) {
+        const std::string number = QString::number(i).rightJustified(5, u'0').toStdString();
+        names.push_back("IMG_" + number + ".jpg");
+        renamed.push_back("Trip_" + number + ".jpg");
+        // Made beside the server, not through it: only the runs are timed.
+        QFile f(medium.storage() + QString::fromStdString(names.back()));
+        check(f.open(QIODevice::WriteOnly) && f.write("photo " + QByteArray::number(i)) > 0,
+              "make a file");
+        urls.append(QUrl::fromLocalFile(medium.folder() + QString::fromStdString(names.back())));
+    }
+    const std::string bareJournal = data.path().toStdString() + "/bare-journal.txt";
+
+    BenchPlatform platform;
+    platform.folder = data.path() + QStringLiteral("/");
+    CalvexMain w(platform);
+    w.show();
+    QApplication::processEvents();
+    for (int rep = 0; rep < reps; ++rep) {
+        sendDrop(w, urls);
+        check(w.LastIndex == n - 1, "drop");
+        w.OptReplace->click();
+        w.TxFrom->setText(QStringLiteral("IMG"));
+        w.TxTo->setText(QStringLiteral("Trip"));
+        QElapsedTimer t;
+        t.start();
+        w.DoRename_Click();
+        const double run = msSince(t);
+        check(platform.unexpected == 0, "Rename run without failures");
+        check(QFile::exists(medium.storage() + QString::fromStdString(renamed[0])), "renamed");
+        // The bare loop renames them back: the pair costs the same both ways.
+        const double bare = bareRenameLoop(offers, folder, renamed, names, bareJournal);
+        check(QFile::exists(medium.storage() + QString::fromStdString(names[0])), "renamed back");
+        r.run.push_back(run);
+        r.bare.push_back(bare);
+        r.ratio.push_back(run / bare);
+        std::fprintf(stderr, "%s, repetition %d: run %.0f ms, bare %.0f ms\n", qPrintable(r.label),
+                     rep + 1, run, bare);
+    }
+    return r;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    int n = 10000, reps = 3;
+    QStringList media{QStringLiteral("ssh"), QStringLiteral("smb")};
+    for (int a = 1; a < argc; ++a) {
+        const std::string arg = argv[a];
+        const bool hasValue = a + 1 < argc;
+        if (arg == "--files" && hasValue)
+            n = std::max(1, std::atoi(argv[++a]));
+        else if (arg == "--reps" && hasValue)
+            reps = std::max(1, std::atoi(argv[++a]));
+        else if (arg == "--media" && hasValue)
+            media = QString::fromLocal8Bit(argv[++a]).split(QLatin1Char(','));
+        else {
+            std::fprintf(stderr, "usage: %s [--files N] [--reps K] [--media ssh,smb]\n", argv[0]);
+            return 2;
+        }
+    }
+    QApplication app(argc, argv);
+
+    std::vector<Result> results;
+    for (const QString& m : media)
+        results.push_back(benchMedium(
+            m == QLatin1String("smb") ? Medium::Kind::Smb : Medium::Kind::Ssh, n, reps));
+
+    std::printf("Rename run of %d files, %d repetitions, medians\n", n, reps);
+    std::printf("%-28s %10s %10s %7s %8s  %s\n", "share", "run ms", "bare ms", "x bare", "ms/file",
+                "bare loop");
+    for (const Result& r : results) {
+        if (!r.skipped.isEmpty()) {
+            std::printf("%-28s skipped: %s\n", qPrintable(r.label), qPrintable(r.skipped));
+            continue;
+        }
+        std::printf("%-28s %10.0f %10.0f %7.2f %8.2f  %s\n", qPrintable(r.label), median(r.run),
+                    median(r.bare), median(r.ratio), median(r.run) / n, r.calls.c_str());
+    }
+    return 0;
+}
