@@ -84,6 +84,14 @@ void RenameRun::writeLinesAhead(size_t from) {
         const qint32 i = steps[k].item;
         const QString& name = m_work.names.at(i);
         const QString& newName = m_work.newNames.at(i);
+        if (steps[k].kind == PlanStep::Kind::Move && hopsThroughTemporary(i)) {
+            const QString temp = firstFreeTemporary(i);
+            if (temp.isEmpty())
+                break;
+            lines.append(itemLine(i, temp, name));
+            lines.append(itemLine(i, newName, temp));
+            continue;
+        }
         switch (steps[k].kind) {
         case PlanStep::Kind::Same:
         case PlanStep::Kind::Move:
@@ -177,11 +185,27 @@ bool RenameRun::renameItems(qint32& itemIndex) {
     return true;
 }
 
+bool RenameRun::hopsThroughTemporary(qint32 i) const {
+    const QString& name = m_work.names.at(i);
+    const QString& newName = m_work.newNames.at(i);
+    return !m_foldersIgnoringCase.isEmpty() && newName != name &&
+           m_foldersIgnoringCase.contains(m_work.folders.at(i)) &&
+           newName.compare(name, Qt::CaseInsensitive) == 0;
+}
+
+bool RenameRun::hopThroughTemporary(qint32 i) {
+    if (!moveToTemporary(i))
+        return false;
+    return !m_temporary.contains(i) || moveFromTemporary(i);
+}
+
 bool RenameRun::renameOnce(qint32 i, const Failure* refused) {
     const QString& folder = m_work.folders.at(i);
     const QString& name = m_work.names.at(i);
     const QString& newName = m_work.newNames.at(i);
     const bool same = newName == name;
+    if (!refused && hopsThroughTemporary(i))
+        return hopThroughTemporary(i);
 
     // The line goes first: a rename that the journal does not hold could
     // never be undone.
@@ -201,11 +225,11 @@ bool RenameRun::renameOnce(qint32 i, const Failure* refused) {
     Outcome renamed = refused ? Outcome(*refused) : m_platform.renameFile(from, target);
     if (!renamed && !refused && renamed.number() == EEXIST && m_platform.sameEntry(from, target)) {
         // Letter case alone, where the file system ignores it: the file goes
-        // through a temporary name, and the journal records both hops.
+        // through a temporary name, and the journal records both hops. So do
+        // the later ones of the folder, without trying the plain rename first.
         m_journal.dropLastLine();
-        if (!moveToTemporary(i))
-            return false;
-        return !m_temporary.contains(i) || moveFromTemporary(i);
+        m_foldersIgnoringCase.insert(folder);
+        return hopThroughTemporary(i);
     }
     if (!renamed) {
         Failure failure = renamed.failure();

@@ -6,6 +6,7 @@
 #include "platform/Platform.h"
 
 #include <QHash>
+#include <QSet>
 #include <QStringList>
 
 #include <vector>
@@ -89,8 +90,13 @@ private:
     QString firstFreeTemporary(qint32 i) const;
     QByteArray itemLine(qint32 i, const QString& given, const QString& prior) const;
 
+    // True for a change of letter case alone in a folder whose file system
+    // has shown that it ignores case: such a rename takes two hops.
+    bool hopsThroughTemporary(qint32 i) const;
+
     // The steps of the plan; each returns false when the user cancelled.
     bool renameOnce(qint32 i, const Failure* refused);
+    bool hopThroughTemporary(qint32 i);
     bool moveToTemporary(qint32 i);
     bool moveFromTemporary(qint32 i);
     // Puts a file that still bears its temporary name back under its own name
@@ -106,8 +112,9 @@ private:
     JournalWriter m_journal;
     QStringList m_status;
     const RenamePlan* m_plan = nullptr;
-    std::vector<quint64> m_ids;         // the number of each item's file, 0 where unknown
-    int m_stepsOnTheirOwn = 0;          // steps left to write their own lines
+    std::vector<quint64> m_ids; // the number of each item's file, 0 where unknown
+    int m_stepsOnTheirOwn = 0;  // steps left to write their own lines
+    QSet<QString> m_foldersIgnoringCase;
     QHash<qint32, QString> m_temporary; // item -> temporary name it bears now
     // The renames done inside the cycle under way, to undo them on a cancel.
     struct CycleMove {

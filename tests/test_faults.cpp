@@ -853,13 +853,17 @@ private slots:
     // killed between its two hops, the journal still tells where the file is.
     void caseOnlyRenameKilledBetweenHops_data() {
         QTest::addColumn<int>("killAt");
-        // Each file: the plain rename, refused; to the temporary name; on.
-        QTest::newRow("before the first hop") << 2;
-        QTest::newRow("between the hops of the first file") << 3;
-        QTest::newRow("between the hops of the fifth file") << 15;
+        QTest::addColumn<int>("underTemporary");
+        // The first file: the plain rename, refused; to the temporary name;
+        // on. The later ones go through the temporary name at once.
+        QTest::newRow("before the first hop") << 2 << 0;
+        QTest::newRow("between the hops of the first file") << 3 << 1;
+        QTest::newRow("before the first hop of the sixth file") << 14 << 0;
+        QTest::newRow("between the hops of the sixth file") << 15 << 1;
     }
     void caseOnlyRenameKilledBetweenHops() {
         QFETCH(int, killAt);
+        QFETCH(int, underTemporary);
         Tally tally(QStringLiteral("exFAT: case-only rename killed"));
         QTemporaryDir work, data;
         Undo undo;
@@ -881,7 +885,7 @@ private slots:
         const Snapshot killed = snapshot(folder);
         QCOMPARE(lostFiles(before, killed), 0);
         const QStringList temporary = namesOf(killed).filter(QRegularExpression("^\\.calvex-tmp-"));
-        QCOMPARE(temporary.size(), killAt % 3 == 0 ? 1 : 0);
+        QCOMPARE(temporary.size(), underTemporary);
 
         Fixture fx;
         fx.platform.folder = data.path() + "/";
