@@ -19,6 +19,7 @@
 #include "app/HeapSettings.h"
 #include "app/LineList.h"
 #include "app/TextBox.h"
+#include "bench/BenchPlatform.h"
 #include "platform/PosixPlatform.h"
 
 #include <QApplication>
@@ -46,31 +47,9 @@
 #include <vector>
 
 using namespace calvex;
+using calvex::bench::BenchPlatform;
 
 namespace {
-
-// The real file system; the rename question is answered Yes, anything else
-// is a fault of the benchmark and counted.
-class BenchPlatform : public PosixPlatform {
-public:
-    QString folder;
-    int unexpected = 0;
-
-    Answer askYesNo(const QString& text) override {
-        if (text == QLatin1String("Confirm file rename?"))
-            return Answer::Yes;
-        ++unexpected;
-        std::fprintf(stderr, "unexpected prompt: %s\n", qPrintable(text));
-        return Answer::Yes;
-    }
-    void inform(const QString& text) override {
-        ++unexpected;
-        std::fprintf(stderr, "unexpected message: %s\n", qPrintable(text));
-    }
-    void setClipboardText(const QString&) override {}
-    QList<QUrl> chooseFiles(const QString&) override { return {}; }
-    QString dataFolder() override { return folder; }
-};
 
 long vmHwmKb() {
     FILE* f = std::fopen("/proc/self/status", "r");

@@ -12,29 +12,7 @@
 using namespace calvex;
 using namespace calvex::test;
 
-namespace {
-
-struct Command {
-    bool ok = false;
-    QString output;
-};
-
-Command command(const QString& program, const QStringList& args) {
-    QProcess p;
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(program, args);
-    Command c;
-    if (!p.waitForStarted(10000))
-        return {false, program + QStringLiteral(": cannot be started")};
-    p.waitForFinished(60000);
-    c.output = QString::fromLocal8Bit(p.readAll()).trimmed();
-    c.ok = p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-    if (c.output.isEmpty() && !c.ok)
-        c.output = program + QStringLiteral(" failed");
-    return c;
-}
-
-} // namespace
+namespace {} // namespace
 
 // The preview marks red the names that Rename will fail on. Where letter case
 // is ignored (exFAT, here through FUSE) a name meets every spelling of itself;

@@ -156,28 +156,6 @@ QStringList makeFiles(const QString& folder, const QStringList& names) {
 
 // ---- Machine set-up steps ---------------------------------------------------------
 
-struct Command {
-    bool ok = false;
-    QString output;
-};
-
-Command command(const QString& program, const QStringList& args) {
-    QProcess p;
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(program, args);
-    Command c;
-    if (!p.waitForStarted(10000)) {
-        c.output = program + QStringLiteral(": cannot be started");
-        return c;
-    }
-    p.waitForFinished(60000);
-    c.output = QString::fromLocal8Bit(p.readAll()).trimmed();
-    c.ok = p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-    if (c.output.isEmpty() && !c.ok)
-        c.output = program + QStringLiteral(" failed");
-    return c;
-}
-
 // Undoes a set-up step when the test ends, however it ends.
 struct Undo {
     QList<std::function<void()>> steps;

@@ -7,11 +7,14 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QMimeData>
+#include <QProcess>
 #include <QUrl>
 
 namespace calvex::test {
 
-Fixture::Fixture() { platform.folder = dataDir.path() + QLatin1Char('/'); }
+Fixture::Fixture() {
+    platform.folder = dataDir.path() + QLatin1Char('/');
+}
 
 Fixture::~Fixture() = default;
 
@@ -20,7 +23,9 @@ CalvexMain& Fixture::open() {
     return *window;
 }
 
-QString Fixture::filesFolder() const { return filesDir.path() + QLatin1Char('/'); }
+QString Fixture::filesFolder() const {
+    return filesDir.path() + QLatin1Char('/');
+}
 
 QString Fixture::makeFile(const QString& name, const QByteArray& contents) {
     const QString path = filesFolder() + name;
@@ -57,6 +62,23 @@ QStringList filesIn(const QString& folder) {
     QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
     names.sort();
     return names;
+}
+
+Command command(const QString& program, const QStringList& args) {
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(program, args);
+    Command c;
+    if (!p.waitForStarted(10000)) {
+        c.output = program + QStringLiteral(": cannot be started");
+        return c;
+    }
+    p.waitForFinished(60000);
+    c.output = QString::fromLocal8Bit(p.readAll()).trimmed();
+    c.ok = p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    if (c.output.isEmpty() && !c.ok)
+        c.output = program + QStringLiteral(" failed");
+    return c;
 }
 
 } // namespace calvex::test
