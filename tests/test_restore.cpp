@@ -259,9 +259,11 @@ private slots:
         const QByteArray good = "2\r\n\"/t/\",\"n\",\"o\"\r\n";
         const QString refused =
             QString::number(EINVAL) + "\r\nLine 3 of the journal cannot be used";
+        static const char nulGiven[] = "\"/t/\",\"a\0-old.txt\",\"y\"";
+        static const char nulPrior[] = "\"/t/\",\"y\",\"a\0-old.txt\"";
         const QList<QPair<const char*, QByteArray>> hostile{
-            {"a NUL in the name the file bears", QByteArray("\"/t/\",\"a\0-old.txt\",\"y\"", 25)},
-            {"a NUL in the name to restore", QByteArray("\"/t/\",\"y\",\"a\0-old.txt\"", 25)},
+            {"a NUL in the name the file bears", QByteArray(nulGiven, sizeof nulGiven - 1)},
+            {"a NUL in the name to restore", QByteArray(nulPrior, sizeof nulPrior - 1)},
             {"an empty folder", "\"\",\"StringList.txt\",\"y\""},
             {"a relative folder", "\"t/\",\"n\",\"o\""},
             {"a folder with .. in it", "\"/t/../etc/\",\"n\",\"o\""},
