@@ -93,9 +93,7 @@ Outcome JournalWriter::writeLine(const QByteArray& line) {
         return Failure{EBADF, QStringLiteral("The journal is not open")};
     if (m_nextAhead < m_ahead.size()) {
         if (m_ahead.at(m_nextAhead) == line) {
-            ++m_nextAhead;
-            m_lastLineStart = m_size;
-            m_size += line.size();
+            useLineAhead();
             return {}; // written and synced ahead
         }
         if (Outcome dropped = dropAhead(); !dropped)
@@ -121,6 +119,11 @@ Outcome JournalWriter::writeLine(const QByteArray& line) {
         return synced;
     }
     return {};
+}
+
+void JournalWriter::useLineAhead() {
+    m_lastLineStart = m_size;
+    m_size += m_ahead.at(m_nextAhead++).size();
 }
 
 Outcome JournalWriter::dropLastLine() {

@@ -45,6 +45,10 @@ public:
     // Cuts off the lines written ahead that were not used.
     Outcome dropAhead();
     bool hasLinesAhead() const { return m_nextAhead < m_ahead.size(); }
+    // How many of the lines written ahead were used; takes the next one as
+    // written, for a caller that knows it is the line it would write.
+    qsizetype linesAheadUsed() const { return m_nextAhead; }
+    void useLineAhead();
     // Where the line used last begins; cutBack cuts the journal back to such
     // a place, after the renames of the lines beyond it were undone.
     qint64 lastLineStart() const { return m_lastLineStart; }

@@ -79,6 +79,7 @@ void RenameRun::writeLinesAhead(size_t from) {
     const std::vector<PlanStep>& steps = m_plan->steps;
     QByteArrayList lines;
     lines.reserve(kLinesAhead);
+    m_lineAheadOf.clear();
     QHash<qint32, QString> temps; // the temporary names the lines expect
     for (size_t k = from; k < steps.size() && lines.size() < kLinesAhead; ++k) {
         const qint32 i = steps[k].item;
@@ -90,6 +91,7 @@ void RenameRun::writeLinesAhead(size_t from) {
                 break;
             lines.append(itemLine(i, temp, name));
             lines.append(itemLine(i, newName, temp));
+            m_lineAheadOf.insert(m_lineAheadOf.end(), {-1, -1});
             continue;
         }
         switch (steps[k].kind) {
@@ -98,6 +100,7 @@ void RenameRun::writeLinesAhead(size_t from) {
         case PlanStep::Kind::Refused:
         case PlanStep::Kind::Duplicate:
             lines.append(itemLine(i, newName, name));
+            m_lineAheadOf.push_back(i);
             continue;
         case PlanStep::Kind::ToTemporary: {
             const QString temp = firstFreeTemporary(i);
@@ -105,6 +108,7 @@ void RenameRun::writeLinesAhead(size_t from) {
                 break;
             temps.insert(i, temp);
             lines.append(itemLine(i, temp, name));
+            m_lineAheadOf.push_back(-1);
             continue;
         }
         case PlanStep::Kind::FromTemporary: {
@@ -112,6 +116,7 @@ void RenameRun::writeLinesAhead(size_t from) {
             if (temp.isEmpty())
                 break;
             lines.append(itemLine(i, newName, temp));
+            m_lineAheadOf.push_back(-1);
             continue;
         }
         }
@@ -208,8 +213,10 @@ bool RenameRun::renameOnce(qint32 i, const Failure* refused) {
         return hopThroughTemporary(i);
 
     // The line goes first: a rename that the journal does not hold could
-    // never be undone.
-    if (Outcome written = m_journal.writeLine(itemLine(i, newName, name)); !written) {
+    // never be undone. Mostly it was written ahead, from the same texts.
+    if (m_journal.hasLinesAhead() && m_lineAheadOf[size_t(m_journal.linesAheadUsed())] == i) {
+        m_journal.useLineAhead();
+    } else if (Outcome written = m_journal.writeLine(itemLine(i, newName, name)); !written) {
         if (askCancel(written.failure()))
             return false;
         m_status.append((same ? markerSame() : markerError()) + newName);
