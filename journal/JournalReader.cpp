@@ -3,6 +3,7 @@
 #include "journal/NameRules.h"
 #include "journal/QuotedFields.h"
 #include "journal/RenamePlan.h"
+#include "platform/FileFinder.h"
 
 #include <QHash>
 
@@ -11,14 +12,27 @@
 
 namespace calvex {
 
+namespace {
+
+Outcome readItems(QByteArray bytes, const QString& path, JournalContents& out,
+                  const FileLookup& lookup, FileFinder* finder);
+
+} // namespace
+
 Outcome readJournal(Platform& platform, const QString& path, JournalContents& out) {
     out = {};
     QByteArray bytes;
     if (Outcome r = platform.readFile(path, bytes); !r)
         return r;
-    return readJournalBytes(
+    FileFinder finder(platform);
+    return readItems(
         std::move(bytes), path, out,
-        [&platform](const QString& p, quint64& id) { return platform.fileId(p, id); });
+        [&finder](const QString& p, quint64& id) { return finder.fileId(p, id); }, &finder);
+}
+
+Outcome readJournalBytes(QByteArray bytes, const QString& path, JournalContents& out,
+                         const FileLookup& lookup) {
+    return readItems(std::move(bytes), path, out, lookup, nullptr);
 }
 
 namespace {
@@ -80,10 +94,10 @@ QString refusedItemReason(ItemLine& item) {
     return {};
 }
 
-} // namespace
-
-Outcome readJournalBytes(QByteArray bytes, const QString& path, JournalContents& out,
-                         const FileLookup& lookup) {
+// Reads the items; finder, when given, answers lookup and is first told
+// the folders that the items' files are looked for in.
+Outcome readItems(QByteArray bytes, const QString& path, JournalContents& out,
+                  const FileLookup& lookup, FileFinder* finder) {
     out = {};
     FieldReader reader(std::move(bytes));
 
@@ -142,6 +156,8 @@ Outcome readJournalBytes(QByteArray bytes, const QString& path, JournalContents&
     // give it, in this order; an item without a number is expected under the
     // temporary name it passed while that name is taken, else under the last.
     auto settle = [&] {
+        if (finder)
+            finder->listFolders(out.folders, out.items());
         quint64 found = 0;
         auto holds = [&](const QString& p, quint64 id) { return lookup(p, found) && found == id; };
         for (qsizetype i = 0; i < out.items(); ++i) {
@@ -215,5 +231,7 @@ Outcome readJournalBytes(QByteArray bytes, const QString& path, JournalContents&
     settle();
     return {};
 }
+
+} // namespace
 
 } // namespace calvex

@@ -1,6 +1,7 @@
 #include "journal/RenameRun.h"
 
 #include "journal/QuotedFields.h"
+#include "platform/FileFinder.h"
 
 #include <QScopeGuard>
 #include <QSet>
@@ -28,6 +29,14 @@ namespace {
 // Temporary names tried before a cycle gives up; each one that is taken costs
 // one refused rename.
 constexpr int kTemporaryTries = 100;
+
+// A status line in a string of its exact size: a run keeps one per item, and
+// a sum of two strings would keep room to grow in each.
+QString statusLine(const QString& marker, const QString& name) {
+    QString line;
+    line.reserve(marker.size() + name.size());
+    return line.append(marker).append(name);
+}
 } // namespace
 
 QHash<qint32, Failure> RenameRun::identifyFiles() {
@@ -37,12 +46,14 @@ QHash<qint32, Failure> RenameRun::identifyFiles() {
         expected = nullptr;
     m_ids.assign(size_t(n), 0);
     QHash<qint32, Failure> refused;
+    FileFinder finder(m_platform);
+    finder.listFoldersOf(m_work.fullPaths, n);
     for (qint32 i = 0; i < n; ++i) {
         if (m_work.newNames.at(i) == m_work.names.at(i))
             continue;
         const QString& path = m_work.fullPaths.at(i);
         quint64 id = 0;
-        const bool found = m_platform.fileId(path, id);
+        const bool found = finder.fileId(path, id);
         const quint64 wanted = expected ? (*expected)[size_t(i)] : 0;
         if (found && wanted != 0 && id != 0 && id != wanted) {
             refused.insert(i, Failure{ENOENT, QStringLiteral("%1 is not the file that the run "
@@ -223,7 +234,7 @@ bool RenameRun::renameOnce(qint32 i, const Failure* refused) {
         return true;
     }
     if (same) {
-        m_status.append(markerSame() + newName);
+        m_status.append(statusLine(markerSame(), newName));
         return true;
     }
 
@@ -247,13 +258,13 @@ bool RenameRun::renameOnce(qint32 i, const Failure* refused) {
             m_journal.dropLastLine();
             return false;
         }
-        m_status.append(markerError() + newName);
+        m_status.append(statusLine(markerError(), newName));
         return true;
     }
     if (m_cycleItem >= 0)
         m_cycleMoves.push_back({i, from, m_journal.lastLineStart(), m_status.size()});
     m_work.fullPaths[i] = target;
-    m_status.append(markerOk() + newName);
+    m_status.append(statusLine(markerOk(), newName));
     return true;
 }
 
@@ -272,7 +283,7 @@ bool RenameRun::moveToTemporary(qint32 i) {
             // Without its line the file may not move; the cycle stays closed.
             if (askCancel(written.failure()))
                 return false;
-            m_status.append(markerError() + newName);
+            m_status.append(statusLine(markerError(), newName));
             return true;
         }
         // The rename never replaces: a taken name is simply the next one's turn.
@@ -294,7 +305,7 @@ bool RenameRun::moveToTemporary(qint32 i) {
     if (Outcome written = m_journal.writeLine(itemLine(i, newName, name));
         !written && askCancel(written.failure()))
         return false;
-    m_status.append(markerError() + newName);
+    m_status.append(statusLine(markerError(), newName));
     return true;
 }
 
@@ -310,14 +321,14 @@ bool RenameRun::moveFromTemporary(qint32 i) {
     if (Outcome written = m_journal.writeLine(itemLine(i, newName, temp)); !written) {
         if (askCancel(written.failure()))
             return false;
-        m_status.append(markerError() + newName);
+        m_status.append(statusLine(markerError(), newName));
         return true;
     }
     const Outcome moved = m_platform.renameFile(folder + temp, target);
     if (moved) {
         m_temporary.remove(i);
         m_work.fullPaths[i] = target;
-        m_status.append(markerOk() + newName);
+        m_status.append(statusLine(markerOk(), newName));
         return true;
     }
     // The journal keeps the file under its temporary name.
@@ -327,7 +338,7 @@ bool RenameRun::moveFromTemporary(qint32 i) {
         failure.description += QStringLiteral(" (the file keeps the name \"%1\")").arg(temp);
     if (askCancel(failure))
         return false;
-    m_status.append(markerError() + newName);
+    m_status.append(statusLine(markerError(), newName));
     return true;
 }
 

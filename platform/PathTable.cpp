@@ -127,6 +127,20 @@ bool FolderNames::addAscii(QByteArrayView name) {
     return true;
 }
 
+void FolderNames::add(QStringView name, quint64 id) {
+    add(name);
+    m_ids.resize(size_t(size() - 1));
+    m_ids.push_back(id);
+}
+
+bool FolderNames::addAscii(QByteArrayView name, quint64 id) {
+    if (!addAscii(name))
+        return false;
+    m_ids.resize(size_t(size() - 1));
+    m_ids.push_back(id);
+    return true;
+}
+
 void FolderNames::added() {
     m_start.push_back(m_text.size());
     m_hash.push_back(JoinedPath(nameAt(qint32(size()) - 1)).hash);
@@ -150,10 +164,10 @@ const PathTable& FolderNames::table() const {
     return m_table;
 }
 
-bool FolderNames::contains(QStringView name, size_t hash) const {
+qint32 FolderNames::indexOf(QStringView name, size_t hash) const {
     JoinedPath key = JoinedPath::parts(name);
     key.hash = hash;
-    return table().find(key, [this](qint32 i) { return JoinedPath::parts(nameAt(i)); }) >= 0;
+    return table().find(key, [this](qint32 i) { return JoinedPath::parts(nameAt(i)); });
 }
 
 } // namespace calvex

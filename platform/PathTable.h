@@ -105,15 +105,22 @@ public:
     // Adds a name given as bytes that are all ASCII, which decode to
     // themselves, without decoding it; false, adding nothing, for any other.
     bool addAscii(QByteArrayView name);
+    // The same, each name with the number of its file (see Platform::fileId).
+    void add(QStringView name, quint64 id);
+    bool addAscii(QByteArrayView name, quint64 id);
     bool contains(QStringView name) const { return contains(name, JoinedPath(name).hash); }
     // The same with the name's hash (that of JoinedPath(name)) already made.
-    bool contains(QStringView name, size_t hash) const;
+    bool contains(QStringView name, size_t hash) const { return indexOf(name, hash) >= 0; }
+    // Where name was added (its k for nameAt and idAt), or -1.
+    qint32 indexOf(QStringView name, size_t hash) const;
     // Starts loading the slot that contains() reads for this hash.
     void prefetch(size_t hash) const { table().prefetch(hash); }
     qsizetype size() const { return qsizetype(m_start.size()) - 1; }
     QStringView nameAt(qsizetype k) const {
         return QStringView(m_text).mid(m_start[k], m_start[k + 1] - m_start[k]);
     }
+    // The number of name k's file, 0 where it was added without one.
+    quint64 idAt(qsizetype k) const { return size_t(k) < m_ids.size() ? m_ids[size_t(k)] : 0; }
 
 private:
     void added();
@@ -124,6 +131,7 @@ private:
     QString m_text;
     std::vector<qsizetype> m_start{0}; // name k is m_text[m_start[k], m_start[k + 1])
     std::vector<size_t> m_hash;        // of name k
+    std::vector<quint64> m_ids;        // of name k, where names came with their numbers
     mutable PathTable m_table;
     mutable qint32 m_inTable = 0; // names 0 .. m_inTable - 1 are in m_table
 };

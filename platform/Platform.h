@@ -69,6 +69,14 @@ public:
         Q_UNUSED(names);
         return false;
     }
+    // The same with the number of each name's file, as fileId gives it, for
+    // many look-ups of numbers at once; false when the folder cannot be listed
+    // so, or when its listing cannot be trusted to give those numbers.
+    virtual bool fileIdsInFolder(const QString& folder, FolderNames& names) {
+        Q_UNUSED(folder);
+        Q_UNUSED(names);
+        return false;
+    }
     // Fails for a missing path or a folder. A link is read itself, not
     // followed.
     virtual Outcome readAttributes(const QString& path, FileAttributes& out) = 0;

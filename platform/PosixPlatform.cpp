@@ -308,23 +308,73 @@ Outcome PosixPlatform::renameFile(const QString& from, const QString& to) {
     return {};
 }
 
+bool PosixPlatform::keepsIds(quint64 device, const QByteArray& folder) {
+    auto stable = m_stableIds.constFind(device);
+    if (stable == m_stableIds.cend()) {
+        // Through FUSE, inode numbers may be made up anew at each mount.
+        struct statfs fs;
+        const bool known = ::statfs(folder.constData(), &fs) == 0;
+        stable = m_stableIds.insert(device, known && quint64(fs.f_type) != kFuseMagic);
+    }
+    return stable.value();
+}
+
 bool PosixPlatform::fileId(const QString& path, quint64& id) {
     id = 0;
     const QByteArray p = encodePath(path);
     struct stat st;
     if (::lstat(p.constData(), &st) != 0)
         return false;
-    const quint64 device = quint64(st.st_dev);
-    auto stable = m_stableIds.constFind(device);
-    if (stable == m_stableIds.cend()) {
-        // Through FUSE, inode numbers may be made up anew at each mount.
-        struct statfs fs;
-        const bool known = ::statfs(folderOf(p).constData(), &fs) == 0;
-        stable = m_stableIds.insert(device, known && quint64(fs.f_type) != kFuseMagic);
-    }
-    if (stable.value())
+    if (keepsIds(quint64(st.st_dev), folderOf(p)))
         id = quint64(st.st_ino);
     return true;
+}
+
+bool PosixPlatform::fileIdsInFolder(const QString& folder, FolderNames& names) {
+    const QByteArray f = encodePath(folder);
+    DIR* dir = ::opendir(f.constData());
+    if (!dir)
+        return false;
+    const int dfd = ::dirfd(dir);
+    struct stat own;
+    if (::fstat(dfd, &own) != 0) {
+        ::closedir(dir);
+        return false;
+    }
+    const bool stable = keepsIds(quint64(own.st_dev), f);
+    // One entry is compared with what lstat says of it: an entry must be
+    // reachable (a folder that can be read but not searched lists names that
+    // lstat cannot reach), and its number in the listing must be its file's.
+    // Any file other than a folder will do; a folder may be a mount point,
+    // whose listed number is that of the folder underneath.
+    QByteArray sample;
+    quint64 sampleId = 0;
+    bool sampleIsFolder = true;
+    errno = 0;
+    while (dirent* e = ::readdir(dir)) {
+        const QByteArrayView name(e->d_name, qsizetype(::strlen(e->d_name)));
+        if (name == "." || name == "..") {
+            errno = 0;
+            continue;
+        }
+        const quint64 id = stable ? quint64(e->d_ino) : 0;
+        if (!names.addAscii(name, id))
+            names.add(decodePath(QByteArray::fromRawData(name.data(), name.size())), id);
+        if (sampleIsFolder && (sample.isEmpty() || e->d_type != DT_DIR)) {
+            sample = name.toByteArray();
+            sampleId = id;
+            sampleIsFolder = e->d_type == DT_DIR;
+        }
+        errno = 0;
+    }
+    bool whole = errno == 0;
+    if (whole && !sample.isEmpty()) {
+        struct stat st;
+        whole = ::fstatat(dfd, sample.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+                (!stable || (st.st_dev == own.st_dev && quint64(st.st_ino) == sampleId));
+    }
+    ::closedir(dir);
+    return whole;
 }
 
 bool PosixPlatform::sameEntry(const QString& a, const QString& b) {

@@ -17,6 +17,7 @@ public:
     bool pathExists(const QString& path) override;
     bool ignoresCase(const QString& folder, const QString& name) override;
     bool namesInFolder(const QString& folder, FolderNames& names) override;
+    bool fileIdsInFolder(const QString& folder, FolderNames& names) override;
     Outcome readAttributes(const QString& path, FileAttributes& out) override;
     Outcome listFiles(const QString& folder, const QString& pattern, QStringList& names) override;
     Outcome renameFile(const QString& from, const QString& to) override;
@@ -38,6 +39,10 @@ public:
     static QString defaultDataFolder();
 
 private:
+    // Whether the file system of device (folder is one of its folders) keeps
+    // its inode numbers from one mount to the next.
+    bool keepsIds(quint64 device, const QByteArray& folder);
+
     QString m_dataFolder;
     // Whether the file system of a device keeps its inode numbers, asked once.
     QHash<quint64, bool> m_stableIds;

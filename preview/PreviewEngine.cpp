@@ -1,5 +1,6 @@
 #include "preview/PreviewEngine.h"
 
+#include "platform/FileFinder.h"
 #include "platform/NumberText.h"
 #include "platform/Prefetch.h"
 #include "preview/NameUtils.h"
@@ -128,6 +129,8 @@ private:
         QStringList& out = m_result.listOut;
         in.reserve(m_count);
         out.reserve(m_count);
+        FileFinder finder(m_platform);
+        finder.listFoldersOf(m_list.FullPaths, m_count);
         for (qsizetype i = 0; i < m_count; ++i) {
             prefetchText(m_list.FullPaths, i + kPrefetchAhead);
             prefetchText(m_list.Names, i + kPrefetchAhead);
@@ -138,7 +141,7 @@ private:
             // Rename renames whatever entry bears the path (a folder, a link
             // even when it leads nowhere, a FIFO), so only a path that names
             // nothing at all is shown as missing.
-            m_run.step([&] { exists = m_platform.pathExists(m_list.FullPaths.at(i)); });
+            m_run.step([&] { exists = finder.exists(m_list.FullPaths.at(i)); });
             m_run.step([&] {
                 in.append(exists ? numberedLine(index, m_list.Names.at(i))
                                  : missingFileLine(index, m_list.Names.at(i)));
@@ -291,19 +294,34 @@ private:
         // the items (the names, the conflict check, a Rename run) then reads
         // memory in order instead of one cache miss per text, which at
         // 100,000 files took a tenth of the preview.
+        // A text copied is let go at once where the list is the only one to
+        // hold it, so that the copies take the place of the texts they copy
+        // instead of doubling the memory of the list for a moment.
         auto reorder = [&](QStringList& list, bool copyTexts) {
             QStringList sorted;
             sorted.reserve(m_count);
-            for (qsizetype k = 0; k < m_count; ++k) {
-                const qsizetype from = order[size_t(k)];
-                if (copyTexts) {
-                    if (k + kPrefetchAhead < m_count)
-                        prefetchText(list, order[size_t(k + kPrefetchAhead)]);
-                    const QString& text = std::as_const(list).at(from);
-                    sorted.append(QString(text.constData(), text.size()));
-                } else {
-                    sorted.append(std::move(list[from]));
+            const bool ownsTexts = copyTexts && list.isDetached();
+            try {
+                for (qsizetype k = 0; k < m_count; ++k) {
+                    const qsizetype from = order[size_t(k)];
+                    if (copyTexts) {
+                        if (k + kPrefetchAhead < m_count)
+                            prefetchText(list, order[size_t(k + kPrefetchAhead)]);
+                        const QString& text = std::as_const(list).at(from);
+                        sorted.append(QString(text.constData(), text.size()));
+                        if (ownsTexts)
+                            list[from] = QString();
+                    } else {
+                        sorted.append(std::move(list[from]));
+                    }
                 }
+            } catch (...) {
+                // Out of memory: the texts copied so far go back, so that the
+                // list is left as it was.
+                if (ownsTexts)
+                    for (qsizetype k = 0; k < sorted.size(); ++k)
+                        list[order[size_t(k)]] = std::move(sorted[k]);
+                throw;
             }
             // Entries beyond the worklist, if any, stay where they are.
             for (qsizetype k = m_count; k < list.size(); ++k)

@@ -53,7 +53,8 @@ struct PreviewResult {
 // Runs the steps of one preview. A step that fails asks the user whether to
 // cancel: Yes stops the run keeping what was done, No goes on with the next
 // step with the skip flag set. Nothing on disk is changed; Recreate reads each
-// file's attributes once and Restore tests each path once.
+// file's attributes once and Restore tests each path once (in the listing of
+// its folder, where the folder holds many of them).
 class GuardedRun {
 public:
     struct Cancelled {};

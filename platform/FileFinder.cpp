@@ -1,0 +1,105 @@
+#include "platform/FileFinder.h"
+
+#include <new>
+
+namespace calvex {
+
+namespace {
+
+// The folder part of a path, up to its last "/".
+QStringView folderPart(QStringView path) {
+    return path.first(path.lastIndexOf(u'/') + 1);
+}
+
+} // namespace
+
+void FileFinder::listFolders(const QStringList& folders, qsizetype count) {
+    countAndList([&folders](qsizetype i) { return QStringView(folders.at(i)); }, count);
+}
+
+void FileFinder::listFoldersOf(const QStringList& paths, qsizetype count) {
+    countAndList([&paths](qsizetype i) { return folderPart(paths.at(i)); }, count);
+}
+
+void FileFinder::countAndList(const std::function<QStringView(qsizetype)>& folderOf,
+                              qsizetype count) {
+    QHash<QString, qsizetype> counts;
+    QStringView run;
+    qsizetype length = 0;
+    auto endRun = [&] {
+        if (length > 0)
+            counts[run.toString()] += length;
+    };
+    for (qsizetype i = 0; i < count; ++i) {
+        const QStringView folder = folderOf(i);
+        if (length > 0 && folder == run) {
+            ++length;
+            continue;
+        }
+        endRun();
+        run = folder;
+        length = 1;
+    }
+    endRun();
+    m_asked = false; // the table may move its listings
+    try {
+        for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+            if (it.value() < kListFrom || it.key().isEmpty() || m_listed.contains(it.key()))
+                continue;
+            FolderNames names;
+            if (m_platform.fileIdsInFolder(it.key(), names))
+                m_listed.insert(it.key(), std::move(names));
+        }
+    } catch (const std::bad_alloc&) {
+        m_listed.clear(); // each path is then asked of the file system on its own
+    }
+}
+
+const FolderNames* FileFinder::listingOf(QStringView folder) {
+    if (m_listed.isEmpty())
+        return nullptr;
+    if (!m_asked || folder != m_lastFolder) {
+        m_lastFolder = folder.toString();
+        const auto at = m_listed.constFind(m_lastFolder);
+        m_lastListing = at != m_listed.cend() ? &at.value() : nullptr;
+        m_asked = true;
+    }
+    return m_lastListing;
+}
+
+bool FileFinder::fileId(QStringView folder, QStringView name, quint64& id) {
+    if (const FolderNames* names = listingOf(folder)) {
+        if (const qint32 k = names->indexOf(name, JoinedPath(name).hash); k >= 0) {
+            id = names->idAt(k);
+            return true;
+        }
+    }
+    QString path;
+    path.reserve(folder.size() + name.size());
+    path.append(folder).append(name);
+    return m_platform.fileId(path, id);
+}
+
+bool FileFinder::fileId(const QString& path, quint64& id) {
+    const QStringView folder = folderPart(path);
+    if (const FolderNames* names = listingOf(folder)) {
+        const QStringView name = QStringView(path).sliced(folder.size());
+        if (const qint32 k = names->indexOf(name, JoinedPath(name).hash); k >= 0) {
+            id = names->idAt(k);
+            return true;
+        }
+    }
+    return m_platform.fileId(path, id);
+}
+
+bool FileFinder::exists(const QString& path) {
+    const QStringView folder = folderPart(path);
+    if (const FolderNames* names = listingOf(folder)) {
+        const QStringView name = QStringView(path).sliced(folder.size());
+        if (names->contains(name))
+            return true;
+    }
+    return m_platform.pathExists(path);
+}
+
+} // namespace calvex

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/PathTable.h"
+#include "platform/Platform.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace calvex {
+
+// Answers, for the many paths of a run, what Platform::fileId and pathExists
+// answer one path at a time. A folder that holds many of the paths is listed
+// once, with the number of each entry's file: a look-up there costs no call
+// of the file system, where one stat per path would cost more than the rest
+// of the work. Paths of other folders, folders that cannot be listed so, and
+// names a listing does not hold (another spelling of one where letter case is
+// ignored, a file created since) are asked of the file system one by one.
+class FileFinder {
+public:
+    explicit FileFinder(Platform& platform) : m_platform(platform) {}
+
+    // Lists each folder that holds at least kListFrom of the first count
+    // items; folders.at(i) is item i's folder. Items of one folder mostly
+    // come together, and are counted so.
+    void listFolders(const QStringList& folders, qsizetype count);
+    // The same for items given by their paths.
+    void listFoldersOf(const QStringList& paths, qsizetype count);
+
+    // As Platform::fileId(folder + name).
+    bool fileId(QStringView folder, QStringView name, quint64& id);
+    bool fileId(const QString& path, quint64& id);
+    // As Platform::pathExists(path).
+    bool exists(const QString& path);
+
+    static constexpr int kListFrom = 256;
+
+private:
+    // The listing of folder, or null when it was not listed.
+    const FolderNames* listingOf(QStringView folder);
+    void countAndList(const std::function<QStringView(qsizetype)>& folderOf, qsizetype count);
+
+    Platform& m_platform;
+    QHash<QString, FolderNames> m_listed;
+    QString m_lastFolder;
+    const FolderNames* m_lastListing = nullptr;
+    bool m_asked = false; // whether m_lastFolder was looked up
+};
+
+} // namespace calvex

@@ -1,0 +1,202 @@
+#include "journal/JournalReader.h"
+#include "journal/RenameRun.h"
+#include "platform/FileFinder.h"
+#include "platform/ScriptedPlatform.h"
+#include "preview/PreviewEngine.h"
+#include "tests/support/JournalSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <unistd.h>
+
+using namespace calvex;
+using namespace calvex::test;
+
+namespace {
+
+// The real file system; a folder listing with numbers can be refused, and
+// the look-ups asked one path at a time are counted.
+class CountingPlatform : public ScriptedPlatform {
+public:
+    bool refuseListing = false;
+    int fileIdCalls = 0;
+    int pathExistsCalls = 0;
+
+    bool fileIdsInFolder(const QString& folder, FolderNames& names) override {
+        return !refuseListing && ScriptedPlatform::fileIdsInFolder(folder, names);
+    }
+    bool fileId(const QString& path, quint64& id) override {
+        ++fileIdCalls;
+        return ScriptedPlatform::fileId(path, id);
+    }
+    bool pathExists(const QString& path) override {
+        ++pathExistsCalls;
+        return ScriptedPlatform::pathExists(path);
+    }
+};
+
+void makeFiles(const QString& folder, const QStringList& names) {
+    for (const QString& name : names) {
+        QFile f(folder + name);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(name.toUtf8());
+    }
+}
+
+} // namespace
+
+class FileFinderTest : public QObject {
+    Q_OBJECT
+private slots:
+    // Whatever way an answer is found (in a folder's listing or by asking the
+    // file system), it is the file system's answer for that one path.
+    void answersAsTheFileSystem_data() {
+        QTest::addColumn<int>("files");
+        QTest::addColumn<bool>("refuseListing");
+        QTest::addColumn<bool>("listed");
+        QTest::newRow("many files: listed once") << 300 << false << true;
+        QTest::newRow("few files: each path asked") << 10 << false << false;
+        QTest::newRow("listing refused: each path asked") << 300 << true << false;
+    }
+    void answersAsTheFileSystem() {
+        QFETCH(int, files);
+        QFETCH(bool, refuseListing);
+        QFETCH(bool, listed);
+        QTemporaryDir dir;
+        const QString folder = dir.path() + "/";
+        QStringList items = numberedNames("f", files, 3);
+        makeFiles(folder, items);
+        makeFiles(folder, {"Upper.txt", "ünï cödé.txt"});
+        QVERIFY(QDir(folder).mkdir("sub"));
+        QVERIFY(::symlink("nowhere", QFile::encodeName(folder + "link").constData()) == 0);
+        // Names not in the listing: a missing one, and another spelling.
+        const QStringList absent{"missing", "upper.txt"};
+        const QStringList probes =
+            items + QStringList{"Upper.txt", "ünï cödé.txt", "sub", "link"} + absent;
+
+        CountingPlatform platform;
+        platform.refuseListing = refuseListing;
+        FileFinder finder(platform);
+        QStringList paths, folders;
+        for (const QString& name : probes) {
+            paths.append(folder + name);
+            folders.append(folder);
+        }
+        finder.listFolders(folders, probes.size());
+
+        for (const QString& name : probes) {
+            const QString path = folder + name;
+            quint64 expectedId = 0, id = 1, byPath = 1;
+            const bool expected = platform.PosixPlatform::fileId(path, expectedId);
+            QCOMPARE(finder.fileId(folder, name, id), expected);
+            QCOMPARE(id, expectedId);
+            QCOMPARE(finder.fileId(path, byPath), expected);
+            QCOMPARE(byPath, expectedId);
+            QCOMPARE(finder.exists(path), platform.PosixPlatform::pathExists(path));
+            QVERIFY(expected == !absent.contains(name));
+        }
+        // A listed folder asks the file system only about the names its
+        // listing does not hold.
+        const int asked = int(listed ? absent.size() : probes.size());
+        QCOMPARE(platform.fileIdCalls, 2 * asked);
+        QCOMPARE(platform.pathExistsCalls, asked);
+    }
+
+    // A large run undone after some of its files were changed by hand: the
+    // journal is read, previewed and restored exactly as when each file is
+    // asked of the file system on its own, and the file that replaced one of
+    // the run's files is left alone.
+    void largeRestoreActsOnlyOnTheRunsFiles_data() {
+        QTest::addColumn<bool>("refuseListing");
+        QTest::newRow("folder listed") << false;
+        QTest::newRow("each path asked") << true;
+    }
+    void largeRestoreActsOnlyOnTheRunsFiles() {
+        QFETCH(bool, refuseListing);
+        QTemporaryDir dir, data;
+        const QString folder = dir.path() + "/";
+        const int n = 300;
+        const QStringList before = numberedNames("f", n, 3);
+        const QStringList after = numberedNames("g", n, 3);
+        makeFiles(folder, before);
+
+        CountingPlatform platform;
+        platform.refuseListing = refuseListing;
+        platform.folder = data.path() + "/";
+        QStringList fullPaths, folders;
+        for (const QString& name : before) {
+            fullPaths.append(folder + name);
+            folders.append(folder);
+        }
+        {
+            RenameRun run(platform, RenameWorklist{fullPaths, folders, before, after, n - 1});
+            qint32 index = 0;
+            QVERIFY(run.start(platform.folder, platform.clock));
+            QVERIFY(run.renameItems(index));
+            QVERIFY(run.finish());
+        }
+        QCOMPARE(filesIn(folder), after);
+
+        // g005 is now another file, g007 has its name from before again, g009 is gone.
+        // (The new file exists before the old one goes, so that it cannot
+        // get the old one's number.)
+        makeFiles(folder, {"new"});
+        QVERIFY(QFile::remove(folder + "g005"));
+        QVERIFY(QFile::rename(folder + "new", folder + "g005"));
+        QVERIFY(QFile::rename(folder + "g007", folder + "f007"));
+        QVERIFY(QFile::remove(folder + "g009"));
+
+        const QString journal =
+            platform.folder + QDir(platform.folder).entryList({"Log*.txt"}, QDir::Files).value(0);
+        JournalContents read;
+        QVERIFY(readJournal(platform, journal, read).ok());
+        JournalContents each;
+        QByteArray bytes;
+        QVERIFY(platform.readFile(journal, bytes).ok());
+        QVERIFY(readJournalBytes(bytes, journal, each, [&platform](const QString& p, quint64& id) {
+                    return platform.PosixPlatform::fileId(p, id);
+                }).ok());
+        QCOMPARE(read.givenNames, each.givenNames);
+        QCOMPARE(read.priorNames, before);
+        QVERIFY(read.fileIds == each.fileIds);
+        QCOMPARE(read.givenNames.at(7), QString("f007"));
+
+        QStringList names = read.givenNames, newNames = read.priorNames;
+        QStringList restorePaths;
+        for (const QString& name : names)
+            restorePaths.append(folder + name);
+        folders = read.folders;
+        PreviewSettings settings;
+        settings.mode = PreviewMode::Restore;
+        const PreviewResult preview =
+            runPreview({restorePaths, folders, names, newNames, n - 1}, settings, platform);
+        QCOMPARE(preview.listIn.size(), n);
+        for (int i = 0; i < n; ++i)
+            QCOMPARE(preview.listIn.at(i),
+                     i == 9 ? missingFileLine(i, names.at(i)) : numberedLine(i, names.at(i)));
+
+        // Item 5 is refused and item 9 fails: both times the run goes on.
+        platform.queueAnswers({Answer::No, Answer::No});
+        RenameRun restore(
+            platform, RenameWorklist{restorePaths, folders, names, newNames, n - 1, &read.fileIds});
+        qint32 index = 0;
+        QVERIFY(restore.start(platform.folder, platform.clock.addSecs(1)));
+        QVERIFY(restore.renameItems(index));
+        QVERIFY(restore.finish());
+        QCOMPARE(platform.yesNoCount(), 2);
+        QVERIFY2(platform.prompts.at(0).text.contains("g005 is not the file that the run"),
+                 qPrintable(platform.prompts.at(0).text));
+        QStringList expected = before;
+        expected.removeOne("f009");
+        expected.replace(5, "g005");
+        expected.sort();
+        QCOMPARE(filesIn(folder), expected);
+        QCOMPARE(fileBytes(folder + "g005"), QByteArray("new"));
+    }
+};
+
+QTEST_GUILESS_MAIN(FileFinderTest)
+#include "test_file_finder.moc"
