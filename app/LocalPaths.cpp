@@ -2,6 +2,7 @@
 
 #include "platform/Platform.h"
 
+#include <QMimeData>
 #include <QStringList>
 
 #include <cerrno>
@@ -18,6 +19,37 @@ constexpr qsizetype kReportedItems = 10;
 
 QByteArray localPathBytes(const QUrl& url) {
     return QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
+}
+
+QList<QByteArray> droppedLocalPaths(const QMimeData* data) {
+    QList<QByteArray> paths;
+    if (!data)
+        return paths;
+    const QString listType = QStringLiteral("text/uri-list");
+    const QByteArray list =
+        data->formats().contains(listType) ? data->data(listType) : QByteArray();
+    if (list.isEmpty()) {
+        for (const QUrl& url : data->urls()) {
+            if (url.isLocalFile())
+                paths.append(localPathBytes(url));
+        }
+        return paths;
+    }
+    // One URL a line; lines starting with "#" are comments.
+    qsizetype at = 0;
+    while (at < list.size()) {
+        qsizetype end = list.indexOf('\n', at);
+        if (end < 0)
+            end = list.size();
+        const QByteArrayView line = QByteArrayView(list).sliced(at, end - at).trimmed();
+        at = end + 1;
+        if (line.isEmpty() || line.startsWith('#'))
+            continue;
+        const QUrl url = QUrl::fromEncoded(line.toByteArray());
+        if (url.isLocalFile())
+            paths.append(localPathBytes(url));
+    }
+    return paths;
 }
 
 QByteArray currentFolder() {

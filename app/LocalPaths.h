@@ -6,11 +6,19 @@
 #include <QStringList>
 #include <QUrl>
 
+class QMimeData;
+
 namespace calvex {
 
 // The exact bytes of a local file URL's path, taken from its encoding so that
 // names which are not valid UTF-8 can be recognised.
 QByteArray localPathBytes(const QUrl& url);
+
+// The paths of the local files among the URLs of a drop, as localPathBytes
+// gives them, in the order of the drop. A list of URLs that arrives as text
+// (as drops from other programs do) is read one URL at a time: a drop of a
+// million files then never holds a million URL objects at once.
+QList<QByteArray> droppedLocalPaths(const QMimeData* data);
 
 // The folder the process is in now, as bytes; empty when it cannot be read.
 QByteArray currentFolder();

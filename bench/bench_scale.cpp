@@ -51,18 +51,26 @@ using calvex::bench::BenchPlatform;
 
 namespace {
 
-long vmHwmKb() {
+// A figure of /proc/self/status in kB: "VmHWM:" (peak resident) or "VmRSS:".
+long statusKb(const char* key) {
     FILE* f = std::fopen("/proc/self/status", "r");
     if (!f)
         return -1;
     char line[256];
     long kb = -1;
+    const size_t keyLength = std::strlen(key);
     while (std::fgets(line, sizeof line, f)) {
-        if (std::strncmp(line, "VmHWM:", 6) == 0)
-            kb = std::strtol(line + 6, nullptr, 10);
+        if (std::strncmp(line, key, keyLength) == 0)
+            kb = std::strtol(line + keyLength, nullptr, 10);
     }
     std::fclose(f);
     return kb;
+}
+long vmHwmKb() {
+    return statusKb("VmHWM:");
+}
+long vmRssKb() {
+    return statusKb("VmRSS:");
 }
 
 double median(std::vector<double> v) {
@@ -109,6 +117,8 @@ public:
             p.ratio.push_back(ms / base);
         }
         m_hwm[name] = vmHwmKb();
+        std::fprintf(stderr, "  %-34s %9.1f ms  resident %ld MB, peak %ld MB\n", name.c_str(), ms,
+                     vmRssKb() / 1024, m_hwm[name] / 1024);
     }
     // One record per sample, read by the parent: name|N|ms|base|ratio|hwm.
     void print(long n) const {
@@ -236,10 +246,16 @@ int runSize(int argc, char** argv, long n, int reps) {
             check(::write(fd, "x", 1) == 1, "creating the files");
         ::close(fd);
     }
-    QList<QUrl> urls;
-    urls.reserve(n);
-    for (long i = 0; i < n; ++i)
-        urls.append(QUrl::fromLocalFile(photos + QString::fromStdString(names[dropOrder[i]])));
+    // The drop as a file manager's drag delivers it: the bytes of a
+    // text/uri-list, one URL a line.
+    QByteArray uriList;
+    for (long i = 0; i < n; ++i) {
+        uriList +=
+            QUrl::fromLocalFile(photos + QString::fromStdString(names[dropOrder[i]])).toEncoded();
+        uriList += "\r\n";
+    }
+    uriList.squeeze();
+    std::fprintf(stderr, "  N=%ld files made, resident %ld MB\n", n, vmRssKb() / 1024);
 
     BenchPlatform platform;
     platform.folder = data;
@@ -251,7 +267,7 @@ int runSize(int argc, char** argv, long n, int reps) {
     const std::string bareJournal = root.toStdString() + "/bare-journal.txt";
     auto drop = [&] {
         auto* mime = new QMimeData;
-        mime->setUrls(urls);
+        mime->setData(QStringLiteral("text/uri-list"), uriList);
         QElapsedTimer t;
         t.start();
         sendDrop(w, mime);
