@@ -64,14 +64,31 @@ Outcome readItemLine(FieldReader& reader, ItemLine& item) {
     return r;
 }
 
-// Why a name may not be used as the name of a file in its folder.
-QString unusableNameReason(const QString& folder, const QString& name) {
+// The bytes of a name as the file system gets them; a name in ASCII, as
+// most are, is its own encoding and needs none made.
+qsizetype nameBytes(const QString& name) {
+    for (const QChar c : name)
+        if (c.unicode() >= 0x80)
+            return encodePath(name).size();
+    return name.size();
+}
+
+// The folder of the item lines read last, once found usable: the items of one
+// folder mostly come together, and its checks need not run again for each.
+struct UsableFolder {
+    QString folder;
+    qsizetype bytes = 0;
+};
+
+// Why a name may not be used as the name of a file in a folder of
+// folderBytes bytes.
+QString unusableNameReason(qsizetype folderBytes, const QString& name) {
     if (QString why = refusedNameReason(name); !why.isEmpty())
         return why;
-    const qsizetype bytes = encodePath(name).size();
+    const qsizetype bytes = nameBytes(name);
     if (bytes > kMaxNameBytes)
         return QStringLiteral("A file name holds at most %1 bytes").arg(kMaxNameBytes);
-    if (encodePath(folder).size() + bytes > kMaxPathBytes)
+    if (folderBytes + bytes > kMaxPathBytes)
         return QStringLiteral("A path holds at most %1 bytes").arg(kMaxPathBytes);
     return {};
 }
@@ -80,14 +97,18 @@ QString unusableNameReason(const QString& folder, const QString& name) {
 // could make a rename act outside its folder or on another file. A name the
 // run gave that no file can bear (a name the run refused) only means that
 // nothing was renamed: such an item is read as one that keeps its name.
-QString refusedItemReason(ItemLine& item) {
-    if (QString why = refusedFolderReason(item.folder); !why.isEmpty())
-        return why;
-    if (QString why = unusableNameReason(item.folder, item.prior); !why.isEmpty())
+QString refusedItemReason(ItemLine& item, UsableFolder& usable) {
+    if (item.folder != usable.folder) {
+        if (QString why = refusedFolderReason(item.folder); !why.isEmpty())
+            return why;
+        usable.folder = item.folder;
+        usable.bytes = encodePath(item.folder).size();
+    }
+    if (QString why = unusableNameReason(usable.bytes, item.prior); !why.isEmpty())
         return why;
     if (item.given.contains(QChar(u'\0')))
         return QStringLiteral("A file name cannot hold a NUL character");
-    if (!unusableNameReason(item.folder, item.given).isEmpty()) {
+    if (!unusableNameReason(usable.bytes, item.given).isEmpty()) {
         item.given = item.prior;
         item.id = 0;
     }
@@ -131,6 +152,7 @@ Outcome readItems(QByteArray bytes, const QString& path, JournalContents& out,
     // that the item is expected under its last name; a run killed between the
     // line of the second hop and that hop leaves the file under the temporary
     // name, and then that name is expected.
+    UsableFolder usable;
     QHash<QString, qsizetype> underTemporary; // folder + temporary name -> item
     QHash<qsizetype, QString> hops;           // item -> temporary name it passed
     auto continues = [&](const ItemLine& line) {
@@ -159,7 +181,12 @@ Outcome readItems(QByteArray bytes, const QString& path, JournalContents& out,
         if (finder)
             finder->listFolders(out.folders, out.items());
         quint64 found = 0;
-        auto holds = [&](const QString& p, quint64 id) { return lookup(p, found) && found == id; };
+        auto look = [&](const QString& folder, const QString& name) {
+            return finder ? finder->fileId(folder, name, found) : lookup(folder + name, found);
+        };
+        auto holds = [&](const QString& folder, const QString& name, quint64 id) {
+            return look(folder, name) && found == id;
+        };
         for (qsizetype i = 0; i < out.items(); ++i) {
             const quint64 id = out.fileIds[size_t(i)];
             const QString& folder = out.folders.at(i);
@@ -170,18 +197,18 @@ Outcome readItems(QByteArray bytes, const QString& path, JournalContents& out,
                 // file under that name never made it. (The name it was to get
                 // may still seem taken for a moment where case is ignored: the
                 // system remembers the spelling it was asked for before.)
-                if (hop != hops.cend() && lookup(folder + hop.value(), found))
+                if (hop != hops.cend() && look(folder, hop.value()))
                     given = hop.value();
                 continue;
             }
             const QString& prior = out.priorNames.at(i);
-            if (given == prior || holds(folder + given, id))
+            if (given == prior || holds(folder, given, id))
                 continue;
-            if (hop != hops.cend() && holds(folder + hop.value(), id))
+            if (hop != hops.cend() && holds(folder, hop.value(), id))
                 given = hop.value();
-            else if (holds(folder + prior, id))
+            else if (holds(folder, prior, id))
                 given = prior; // never renamed, or renamed back since
-            else if (const QString temp = temporaryName(given, 1); holds(folder + temp, id))
+            else if (const QString temp = temporaryName(given, 1); holds(folder, temp, id))
                 given = temp; // a restore of this run was killed inside a cycle
         }
     };
@@ -199,7 +226,7 @@ Outcome readItems(QByteArray bytes, const QString& path, JournalContents& out,
                                .arg(count + 1)
                                .arg(path)};
         }
-        if (const QString why = refusedItemReason(line); !why.isEmpty()) {
+        if (const QString why = refusedItemReason(line, usable); !why.isEmpty()) {
             settle();
             return Failure{EINVAL,
                            QStringLiteral("Line %1 of the journal cannot be used (%2), so only "
@@ -225,7 +252,8 @@ Outcome readItems(QByteArray bytes, const QString& path, JournalContents& out,
     // The last hops of cycles may follow the announced items.
     while (!underTemporary.isEmpty() && !reader.atEnd()) {
         ItemLine line;
-        if (!readItemLine(reader, line) || !refusedItemReason(line).isEmpty() || !continues(line))
+        if (!readItemLine(reader, line) || !refusedItemReason(line, usable).isEmpty() ||
+            !continues(line))
             break;
     }
     settle();
