@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/Outcome.h"
-#include "platform/PathTable.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -11,6 +10,8 @@
 #include <QUrl>
 
 namespace calvex {
+
+class FolderNames; // platform/fast/PathTable.h
 
 enum class Answer { Yes, No };
 

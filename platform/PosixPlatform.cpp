@@ -1,5 +1,7 @@
 #include "platform/PosixPlatform.h"
 
+#include "platform/fast/PathTable.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>

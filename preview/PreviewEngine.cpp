@@ -1,7 +1,7 @@
 #include "preview/PreviewEngine.h"
 
 #include "platform/NumberText.h"
-#include "platform/Prefetch.h"
+#include "platform/fast/Prefetch.h"
 #include "preview/NameUtils.h"
 
 #include <algorithm>
@@ -289,8 +289,7 @@ private:
         // Each path and name is copied in its new place, so that the texts
         // lie in the heap in the order of the items: every later walk over
         // the items (the names, the conflict check, a Rename run) then reads
-        // memory in order instead of one cache miss per text, which at
-        // 100,000 files took a tenth of the preview.
+        // memory in order instead of one cache miss per text.
         auto reorder = [&](QStringList& list, bool copyTexts) {
             QStringList sorted;
             sorted.reserve(m_count);
