@@ -1,7 +1,7 @@
 #include "platform/PosixPlatform.h"
-#include "platform/ScriptedPlatform.h"
 #include "preview/NameUtils.h"
 #include "preview/PreviewEngine.h"
+#include "tests/support/ScriptedPlatform.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
