@@ -192,6 +192,17 @@ bool PosixPlatform::pathExists(const QString& path) {
     return exists(encodePath(path));
 }
 
+Outcome PosixPlatform::checkExists(const QString& path, bool& found) {
+    struct stat st;
+    if (::lstat(encodePath(path).constData(), &st) == 0)
+        found = true;
+    else if (errno == ENOENT || errno == ENOTDIR)
+        found = false;
+    else
+        return Failure::fromErrno(errno, path); // found keeps its value
+    return {};
+}
+
 bool PosixPlatform::ignoresCase(const QString& folder, const QString& name) {
     // Only ASCII letters are turned: every such file system folds them.
     QByteArray other = encodePath(name);

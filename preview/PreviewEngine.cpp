@@ -138,7 +138,7 @@ private:
             // Rename renames whatever entry bears the path (a folder, a link
             // even when it leads nowhere, a FIFO), so only a path that names
             // nothing at all is shown as missing.
-            m_run.step([&] { exists = m_platform.pathExists(m_list.FullPaths.at(i)); });
+            m_run.step([&] { return m_platform.checkExists(m_list.FullPaths.at(i), exists); });
             m_run.step([&] {
                 in.append(exists ? numberedLine(index, m_list.Names.at(i))
                                  : missingFileLine(index, m_list.Names.at(i)));

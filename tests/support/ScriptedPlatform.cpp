@@ -73,6 +73,12 @@ bool ScriptedPlatform::pathExists(const QString& path) {
     return PosixPlatform::pathExists(path);
 }
 
+Outcome ScriptedPlatform::checkExists(const QString& path, bool& exists) {
+    if (auto inj = check(Op::PathExists, path))
+        return inj->failure;
+    return PosixPlatform::checkExists(path, exists);
+}
+
 Outcome ScriptedPlatform::readAttributes(const QString& path, FileAttributes& out) {
     if (auto inj = check(Op::ReadAttributes, path))
         return inj->failure;
