@@ -87,20 +87,13 @@ private:
         out.reserve(m_count);
         const QString& find = m_settings.findText;
         const QString& replacement = m_settings.replaceText;
-        const QString findUpper = upperOneForOne(find);
-        QString upperName; // reused, so that matching allocates nothing per item
+        CaseBlindFind finder(find);
         for (qsizetype i = 0; i < m_count; ++i) {
             prefetchText(m_list.Names, i + kPrefetchAhead);
             prefetchText(m_list.NewNames, i + kPrefetchAhead);
             const QString& name = m_list.Names.at(i);
             qsizetype at = 0;
-            const bool tested = m_run.step([&] {
-                if (find.isEmpty())
-                    return;
-                upperName.resize(name.size());
-                upperInto(name, upperName.data());
-                at = QStringView(upperName).indexOf(findUpper);
-            });
+            const bool tested = m_run.step([&] { at = finder.in(name); });
             if (!tested)
                 at = 0; // the guarded steps run as if the test had passed
             if (at >= 0) {
@@ -362,9 +355,17 @@ QString upperOneForOne(QStringView text) {
 }
 
 qsizetype indexIgnoringCase(QStringView name, QStringView find) {
-    if (find.isEmpty())
+    return CaseBlindFind(find).in(name);
+}
+
+CaseBlindFind::CaseBlindFind(QStringView find) : m_findUpper(upperOneForOne(find)) {}
+
+qsizetype CaseBlindFind::in(QStringView name) {
+    if (m_findUpper.isEmpty())
         return 0;
-    return QStringView(upperOneForOne(name)).indexOf(upperOneForOne(find));
+    m_upperName.resize(name.size());
+    upperInto(name, m_upperName.data());
+    return QStringView(m_upperName).indexOf(m_findUpper);
 }
 
 QString numberedLine(qint32 index, const QString& name) {
