@@ -3,7 +3,7 @@
 #include "journal/NameRules.h"
 #include "journal/QuotedFields.h"
 #include "journal/RenamePlan.h"
-#include "platform/FileFinder.h"
+#include "platform/fast/FileFinder.h"
 
 #include <QHash>
 

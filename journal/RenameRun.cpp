@@ -1,7 +1,7 @@
 #include "journal/RenameRun.h"
 
 #include "journal/QuotedFields.h"
-#include "platform/FileFinder.h"
+#include "platform/fast/FileFinder.h"
 
 #include <QScopeGuard>
 #include <QSet>

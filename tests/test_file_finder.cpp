@@ -1,9 +1,8 @@
 #include "journal/JournalReader.h"
 #include "journal/RenameRun.h"
-#include "platform/FileFinder.h"
-#include "platform/ScriptedPlatform.h"
+#include "platform/fast/FileFinder.h"
 #include "preview/PreviewEngine.h"
-#include "tests/support/JournalSupport.h"
+#include "tests/support/ScriptedPlatform.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,7 +12,6 @@
 #include <unistd.h>
 
 using namespace calvex;
-using namespace calvex::test;
 
 namespace {
 
@@ -23,7 +21,7 @@ class CountingPlatform : public ScriptedPlatform {
 public:
     bool refuseListing = false;
     int fileIdCalls = 0;
-    int pathExistsCalls = 0;
+    int checkExistsCalls = 0;
 
     bool fileIdsInFolder(const QString& folder, FolderNames& names) override {
         return !refuseListing && ScriptedPlatform::fileIdsInFolder(folder, names);
@@ -32,11 +30,28 @@ public:
         ++fileIdCalls;
         return ScriptedPlatform::fileId(path, id);
     }
-    bool pathExists(const QString& path) override {
-        ++pathExistsCalls;
-        return ScriptedPlatform::pathExists(path);
+    Outcome checkExists(const QString& path, bool& exists) override {
+        ++checkExistsCalls;
+        return ScriptedPlatform::checkExists(path, exists);
     }
 };
+
+// "f000", "f001", ...
+QStringList numberedNames(const QString& prefix, int count) {
+    QStringList names;
+    for (int i = 0; i < count; ++i)
+        names.append(prefix + QString::number(i).rightJustified(3, u'0'));
+    return names;
+}
+
+QStringList filesIn(const QString& folder) {
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+QByteArray fileBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
 
 void makeFiles(const QString& folder, const QStringList& names) {
     for (const QString& name : names) {
@@ -67,7 +82,7 @@ private slots:
         QFETCH(bool, listed);
         QTemporaryDir dir;
         const QString folder = dir.path() + "/";
-        QStringList items = numberedNames("f", files, 3);
+        QStringList items = numberedNames("f", files);
         makeFiles(folder, items);
         makeFiles(folder, {"Upper.txt", "ünï cödé.txt"});
         QVERIFY(QDir(folder).mkdir("sub"));
@@ -95,14 +110,16 @@ private slots:
             QCOMPARE(id, expectedId);
             QCOMPARE(finder.fileId(path, byPath), expected);
             QCOMPARE(byPath, expectedId);
-            QCOMPARE(finder.exists(path), platform.PosixPlatform::pathExists(path));
+            bool exists = false;
+            QVERIFY(finder.checkExists(path, exists).ok());
+            QCOMPARE(exists, platform.PosixPlatform::pathExists(path));
             QVERIFY(expected == !absent.contains(name));
         }
         // A listed folder asks the file system only about the names its
         // listing does not hold.
         const int asked = int(listed ? absent.size() : probes.size());
         QCOMPARE(platform.fileIdCalls, 2 * asked);
-        QCOMPARE(platform.pathExistsCalls, asked);
+        QCOMPARE(platform.checkExistsCalls, asked);
     }
 
     // A large run undone after some of its files were changed by hand: the
@@ -119,8 +136,8 @@ private slots:
         QTemporaryDir dir, data;
         const QString folder = dir.path() + "/";
         const int n = 300;
-        const QStringList before = numberedNames("f", n, 3);
-        const QStringList after = numberedNames("g", n, 3);
+        const QStringList before = numberedNames("f", n);
+        const QStringList after = numberedNames("g", n);
         makeFiles(folder, before);
 
         CountingPlatform platform;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/PathTable.h"
 #include "platform/Platform.h"
+#include "platform/fast/PathTable.h"
 
 #include <QHash>
 #include <QString>
@@ -32,8 +32,8 @@ public:
     // As Platform::fileId(folder + name).
     bool fileId(QStringView folder, QStringView name, quint64& id);
     bool fileId(const QString& path, quint64& id);
-    // As Platform::pathExists(path).
-    bool exists(const QString& path);
+    // As Platform::checkExists(path, exists).
+    Outcome checkExists(const QString& path, bool& exists);
 
     static constexpr int kListFrom = 256;
 

@@ -1,4 +1,4 @@
-#include "platform/FileFinder.h"
+#include "platform/fast/FileFinder.h"
 
 #include <new>
 
@@ -92,14 +92,16 @@ bool FileFinder::fileId(const QString& path, quint64& id) {
     return m_platform.fileId(path, id);
 }
 
-bool FileFinder::exists(const QString& path) {
+Outcome FileFinder::checkExists(const QString& path, bool& exists) {
     const QStringView folder = folderPart(path);
     if (const FolderNames* names = listingOf(folder)) {
         const QStringView name = QStringView(path).sliced(folder.size());
-        if (names->contains(name))
-            return true;
+        if (names->contains(name)) {
+            exists = true;
+            return {};
+        }
     }
-    return m_platform.pathExists(path);
+    return m_platform.checkExists(path, exists);
 }
 
 } // namespace calvex
