@@ -194,14 +194,7 @@ void CalvexMain::connectEvents() {
 
 void CalvexMain::ListIn_OLEDragDrop(const QMimeData* data) {
     // Only local paths count.
-    QList<QByteArray> paths;
-    if (data) {
-        for (const QUrl& url : data->urls()) {
-            if (url.isLocalFile())
-                paths.append(localPathBytes(url));
-        }
-    }
-    takePaths(paths);
+    takePaths(droppedLocalPaths(data));
 }
 
 void CalvexMain::takePaths(const QList<QByteArray>& rawPaths) {
