@@ -197,19 +197,24 @@ void CalvexMain::ListIn_OLEDragDrop(const QMimeData* data) {
     takePaths(droppedLocalPaths(data));
 }
 
-void CalvexMain::takePaths(const QList<QByteArray>& rawPaths) {
+void CalvexMain::takePaths(QList<QByteArray> rawPaths) {
     const BusyCursor busy(BusyCursor::noticeable(rawPaths.size()));
     // A path whose bytes would not survive the trip through text is refused,
-    // since renaming by its decoded name could hit another file.
+    // since renaming by its decoded name could hit another file. Each path's
+    // bytes go as soon as it is decoded: with a million paths, the two forms
+    // would take their room twice over.
     QStringList paths;
+    paths.reserve(rawPaths.size());
     QStringList refused;
-    for (const QByteArray& bytes : rawPaths) {
+    for (QByteArray& bytes : rawPaths) {
         const QString path = decodePath(bytes);
         if (bytes.isEmpty() || (!isAscii(bytes) && encodePath(path) != bytes))
             refused.append(path);
         else
             paths.append(path);
+        bytes = QByteArray();
     }
+    rawPaths = QList<QByteArray>();
     if (!refused.isEmpty()) {
         m_platform.inform(QStringLiteral("These items were left out, because their names are not "
                                          "valid UTF-8 text and could not be renamed safely:") +
@@ -223,12 +228,11 @@ void CalvexMain::takePaths(const QList<QByteArray>& rawPaths) {
     m_journalIds.clear(); // the worklist no longer comes from a journal
     ListIn->clear();
     ListOut->clear();
-    FullPaths = QStringList(n);
+    FullPaths = std::move(paths);
     Folders = QStringList(n);
     Names = QStringList(n);
     NewNames = QStringList(n);
     for (ItemIndex = 0; ItemIndex <= LastIndex; ++ItemIndex) {
-        FullPaths[ItemIndex] = paths.at(ItemIndex);
         if (ItemIndex > 0) // dropped files mostly share a folder, and then its string
             Folders[ItemIndex] = Folders.at(ItemIndex - 1);
         SplitPath(FullPaths[ItemIndex], Folders[ItemIndex], Names[ItemIndex]);

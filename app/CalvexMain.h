@@ -151,7 +151,7 @@ private:
     void buildLayout();
     void setUpKeyboardAndAccessibility();
     // Fills the worklist from the exact bytes of local paths, as a drop does.
-    void takePaths(const QList<QByteArray>& paths);
+    void takePaths(QList<QByteArray> paths);
     // Sets a grid panel's caption (panels show it in upper case).
     void setPanelCaption(QWidget* panel, const QString& caption);
     void setPanelEnabled(QWidget* panel, bool enabled);
