@@ -12,6 +12,8 @@
 #include <QPalette>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace calvex {
 
 namespace {
@@ -70,6 +72,11 @@ void CalvexMain::DoPreview_Click() {
         }
     }
 
+    // Recreate and Restore build the worklist's lines anew whatever happens:
+    // the old ones go first, so that a million of each are never kept at once.
+    if (settings.mode != PreviewMode::Replace &&
+        std::min({FullPaths.size(), Folders.size(), Names.size(), NewNames.size()}) > LastIndex)
+        ListIn->clear();
     const PreviewResult result =
         runPreview({FullPaths, Folders, Names, NewNames, LastIndex}, settings, m_platform);
     if (result.listInCleared) {

@@ -256,6 +256,7 @@ Outcome readItems(QByteArray bytes, const QString& path, JournalContents& out,
             !continues(line))
             break;
     }
+    reader = FieldReader(QByteArray()); // the file is read: its bytes go before the look-ups
     settle();
     return {};
 }

@@ -262,7 +262,8 @@ private:
             m_numbers[i] = a.accessed;
             break;
         case SortName:
-            m_texts[i] = a.name;
+            // Mostly the name the item already bears: its string is shared.
+            m_texts[i] = a.name == m_list.Names.at(i) ? m_list.Names.at(i) : a.name;
             break;
         case SortFilesize:
             m_numbers[i] = a.size;
