@@ -155,6 +155,10 @@ private:
     // Sets a grid panel's caption (panels show it in upper case).
     void setPanelCaption(QWidget* panel, const QString& caption);
     void setPanelEnabled(QWidget* panel, bool enabled);
+    // Lists the journals again and remembers the find and replace texts.
+    Outcome refreshStoredLists();
+    // Remembers text in the history unless a remembered text begins with it.
+    Outcome rememberText(const QString& text);
 
     Platform& m_platform;
     // The paths that the preview of a Rename run builds, which the run then
