@@ -145,6 +145,9 @@ public slots:
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
+private slots:
+    void previewOnEnter(int code);
+
 private:
     void createControls();
     void connectEvents();

@@ -4,6 +4,8 @@
 #include "journal/HistoryFile.h"
 #include "preview/NameUtils.h"
 
+#include <QScopeGuard>
+
 namespace calvex {
 
 namespace {
@@ -13,6 +15,7 @@ void historyChange(CalvexMain& w, TextBox* box, CalvexMain::BoxHistoryState& sta
     if (state.ChangeBusy)
         return;
     state.ChangeBusy = true;
+    const auto clear = qScopeGuard([&state] { state.ChangeBusy = false; });
 
     const int caret = box->cursorPosition();
     const QString cleaned = CleanName(box->text());
@@ -37,7 +40,6 @@ void historyChange(CalvexMain& w, TextBox* box, CalvexMain::BoxHistoryState& sta
     } else {
         state.TypedLength = static_cast<qint32>(text.size());
     }
-    state.ChangeBusy = false;
 }
 
 void historyKey(CalvexMain& w, TextBox* box, CalvexMain::BoxHistoryState& state, int key) {

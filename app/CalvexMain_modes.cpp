@@ -95,24 +95,27 @@ void CalvexMain::DataOrd_Click(int index) {
     LastSortIndex = static_cast<qint16>(index);
 }
 
-void CalvexMain::TxFrom_KeyPress(int code) {
+// Enter in any of the four boxes shows the preview; every character still
+// reaches the box.
+void CalvexMain::previewOnEnter(int code) {
     if (code == 13)
         DoPreview_Click();
+}
+
+void CalvexMain::TxFrom_KeyPress(int code) {
+    previewOnEnter(code);
 }
 
 void CalvexMain::TxTo_KeyPress(int code) {
-    if (code == 13)
-        DoPreview_Click();
+    previewOnEnter(code);
 }
 
 void CalvexMain::TxOffset_KeyPress(int code) {
-    if (code == 13)
-        DoPreview_Click();
+    previewOnEnter(code);
 }
 
 void CalvexMain::TxZeros_KeyPress(int code) {
-    if (code == 13)
-        DoPreview_Click();
+    previewOnEnter(code);
 }
 
 } // namespace calvex

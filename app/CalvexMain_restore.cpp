@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <cerrno>
@@ -22,10 +23,7 @@ Outcome CalvexMain::refreshStoredLists() {
     if (RefreshBusy)
         return {};
     RefreshBusy = true;
-    struct Clear {
-        bool& flag;
-        ~Clear() { flag = false; }
-    } clear{RefreshBusy};
+    const auto clear = qScopeGuard([this] { RefreshBusy = false; });
 
     Platform& p = m_platform;
     const QString folder = p.dataFolder();
