@@ -2,6 +2,7 @@
 
 #include "app/BusyCursor.h"
 #include "app/LineList.h"
+#include "app/NaturalOrder.h"
 #include "app/TextBox.h"
 #include "journal/JournalReader.h"
 
