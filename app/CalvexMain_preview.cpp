@@ -62,8 +62,10 @@ void CalvexMain::DoPreview_Click() {
     // Each mode adds one preview line per item in index order, so line k is
     // item k's; a cancelled run has the lines of its first items only.
     const qint32 shown = static_cast<qint32>(qMin<qsizetype>(result.listOut.size(), LastIndex + 1));
-    const QStringList conflicts = proposalConflicts(FullPaths, Folders, Names, NewNames, shown,
-                                                    m_platform, m_previewPaths.get());
+    RunPaths shownPaths;
+    const QStringList conflicts =
+        proposalConflicts(FullPaths, Folders, Names, NewNames, shown, m_platform, &shownPaths);
+    m_pathsForRun.offer(std::move(shownPaths));
     ListOut->addLines(result.listOut, conflicts);
     const int failing = ListOut->lineModel()->warningCount();
     ListOut->setNote(

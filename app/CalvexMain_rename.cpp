@@ -14,8 +14,8 @@ void CalvexMain::DoRename_Click() {
     if (LastIndex == -1)
         return;
     const BusyCursor busy(BusyCursor::noticeable(qsizetype(LastIndex) + 1));
-    m_previewPaths = std::make_unique<RunPaths>();
-    const auto dropPaths = qScopeGuard([this] { m_previewPaths.reset(); });
+    m_pathsForRun.open();
+    const auto dropPaths = qScopeGuard([this] { m_pathsForRun.close(); });
     DoPreview_Click();
     QCoreApplication::processEvents();
     if (m_platform.askYesNo(QStringLiteral("Confirm file rename?")) != Answer::Yes)
@@ -23,7 +23,7 @@ void CalvexMain::DoRename_Click() {
 
     RenameRun run(m_platform,
                   RenameWorklist{FullPaths, Folders, Names, NewNames, LastIndex, &m_journalIds});
-    run.usePreviewPaths(m_previewPaths.get());
+    run.usePreviewPaths(m_pathsForRun.takeOver(FullPaths, Folders, Names, NewNames, LastIndex + 1));
     bool goOn = run.start(m_platform.dataFolder(), m_platform.now());
     if (goOn) {
         ListIn->clear();

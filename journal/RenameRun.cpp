@@ -129,8 +129,9 @@ void RenameRun::writeLinesAhead(size_t from) {
 bool RenameRun::renameItems(qint32& itemIndex) {
     const qint32 n = m_work.lastIndex;
     const QHash<qint32, Failure> refused = identifyFiles();
-    const RenamePlan plan = planRename(m_work.fullPaths, m_work.folders, m_work.names,
-                                       m_work.newNames, n, m_previewPaths, &refused);
+    const RenamePlan plan =
+        planRename(m_work.fullPaths, m_work.folders, m_work.names, m_work.newNames, n,
+                   m_previewPaths ? &*m_previewPaths : nullptr, &refused);
     m_plan = &plan;
     const auto forgetPlan = qScopeGuard([this] { m_plan = nullptr; });
     m_status.reserve(m_status.size() + n + 1);

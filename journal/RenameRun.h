@@ -9,6 +9,7 @@
 #include <QSet>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 namespace calvex {
@@ -74,7 +75,7 @@ public:
     const QStringList& statusLines() const { return m_status; }
     QString journalPath() const { return m_journal.path(); }
     // The paths its preview built, taken over when they still fit the worklist.
-    void usePreviewPaths(RunPaths* paths) { m_previewPaths = paths; }
+    void usePreviewPaths(std::optional<RunPaths> paths) { m_previewPaths = std::move(paths); }
 
     // Journal lines written ahead of their renames, synced together.
     static constexpr int kLinesAhead = 256;
@@ -128,7 +129,7 @@ private:
     };
     qint32 m_cycleItem = -1; // the item that opened the cycle under way
     std::vector<CycleMove> m_cycleMoves;
-    RunPaths* m_previewPaths = nullptr;
+    std::optional<RunPaths> m_previewPaths;
 };
 
 } // namespace calvex
