@@ -10,9 +10,7 @@
 namespace calvex {
 
 bool RenameRun::askCancel(const Failure& failure) {
-    const QString text = failureText(failure) + QLatin1String(kCrLf) + QLatin1String(kCrLf) +
-                         QStringLiteral("Want to cancel the renaming process?");
-    return m_platform.askYesNo(text) == Answer::Yes;
+    return m_cancellation.askAbout(failure);
 }
 
 bool RenameRun::start(const QString& folder, const QDateTime& when) {
@@ -142,6 +140,10 @@ bool RenameRun::renameItems(qint32& itemIndex) {
     for (size_t k = 0; k < plan.steps.size(); ++k) {
         const PlanStep& step = plan.steps[k];
         const qint32 i = itemIndex = step.item;
+        if (m_cancellation.requested()) {
+            windUp();
+            return false;
+        }
         if (!m_journal.hasLinesAhead())
             writeLinesAhead(k);
         bool goOn = true;

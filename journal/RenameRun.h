@@ -3,6 +3,7 @@
 #include "journal/JournalWriter.h"
 #include "journal/NameRules.h"
 #include "journal/RenamePlan.h"
+#include "platform/Cancellation.h"
 #include "platform/Platform.h"
 
 #include <QHash>
@@ -54,7 +55,8 @@ struct RenameWorklist {
 class RenameRun {
 public:
     RenameRun(Platform& platform, RenameWorklist work)
-        : m_platform(platform), m_work(work), m_journal(platform) {}
+        : m_platform(platform), m_work(work), m_journal(platform),
+          m_cancellation(Cancellation::forRenaming(platform)) {}
 
     static QString markerOk() { return QStringLiteral("[  OK  ] "); }
     static QString markerError() { return QStringLiteral("[Error ] "); }
@@ -71,6 +73,9 @@ public:
 
     // Asks whether to cancel after failure; true means Yes.
     bool askCancel(const Failure& failure);
+    // A cancel requested here stops the run before its next item, as a Yes
+    // at a failure does.
+    Cancellation& cancellation() { return m_cancellation; }
 
     const QStringList& statusLines() const { return m_status; }
     QString journalPath() const { return m_journal.path(); }
@@ -111,6 +116,7 @@ private:
     Platform& m_platform;
     RenameWorklist m_work;
     JournalWriter m_journal;
+    Cancellation m_cancellation;
     QStringList m_status;
     const RenamePlan* m_plan = nullptr;
     std::vector<quint64> m_ids; // the number of each item's file, 0 where unknown
