@@ -11,9 +11,7 @@
 namespace calvex {
 
 bool RenameRun::askCancel(const Failure& failure) {
-    const QString text = failureText(failure) + QLatin1String(kCrLf) + QLatin1String(kCrLf) +
-                         QStringLiteral("Want to cancel the renaming process?");
-    return m_platform.askYesNo(text) == Answer::Yes;
+    return m_cancellation.askAbout(failure);
 }
 
 bool RenameRun::start(const QString& folder, const QDateTime& when) {
@@ -140,8 +138,9 @@ void RenameRun::writeLinesAhead(size_t from) {
 bool RenameRun::renameItems(qint32& itemIndex) {
     const qint32 n = m_work.lastIndex;
     const QHash<qint32, Failure> refused = identifyFiles();
-    const RenamePlan plan = planRename(m_work.fullPaths, m_work.folders, m_work.names,
-                                       m_work.newNames, n, m_previewPaths, &refused);
+    const RenamePlan plan =
+        planRename(m_work.fullPaths, m_work.folders, m_work.names, m_work.newNames, n,
+                   m_previewPaths ? &*m_previewPaths : nullptr, &refused);
     m_plan = &plan;
     const auto forgetPlan = qScopeGuard([this] { m_plan = nullptr; });
     m_status.reserve(m_status.size() + n + 1);
@@ -152,6 +151,10 @@ bool RenameRun::renameItems(qint32& itemIndex) {
     for (size_t k = 0; k < plan.steps.size(); ++k) {
         const PlanStep& step = plan.steps[k];
         const qint32 i = itemIndex = step.item;
+        if (m_cancellation.requested()) {
+            windUp();
+            return false;
+        }
         if (!m_journal.hasLinesAhead())
             writeLinesAhead(k);
         bool goOn = true;

@@ -14,8 +14,6 @@ namespace calvex {
 
 namespace {
 
-const QString kCancelQuestion = QStringLiteral("Want to cancel the preview process?");
-
 // Writes the upper case of text into out, one UTF-16 unit for one: a letter
 // whose upper case would change the length (a surrogate pair turning into a
 // single unit or the reverse) stays as it is.
@@ -63,9 +61,9 @@ void appendIndex(QString& line, qint32 index) {
 class PreviewRun {
 public:
     PreviewRun(WorklistRef worklist, const PreviewSettings& settings, Platform& platform,
-               PreviewResult& result)
+               PreviewResult& result, Cancellation& cancellation)
         : m_list(worklist), m_settings(settings), m_platform(platform), m_result(result),
-          m_run(platform), m_count(static_cast<qsizetype>(worklist.lastIndex) + 1) {}
+          m_run(cancellation), m_count(static_cast<qsizetype>(worklist.lastIndex) + 1) {}
 
     void run() {
         // The branch choice itself cannot fail; each branch guards its own steps.
@@ -90,6 +88,7 @@ private:
         const QString& replacement = m_settings.replaceText;
         CaseBlindFind finder(find);
         for (qsizetype i = 0; i < m_count; ++i) {
+            m_run.betweenItems();
             prefetchText(m_list.Names, i + kPrefetchAhead);
             prefetchText(m_list.NewNames, i + kPrefetchAhead);
             const QString& name = m_list.Names.at(i);
@@ -125,6 +124,7 @@ private:
         FileFinder finder(m_platform);
         finder.listFoldersOf(m_list.FullPaths, m_count);
         for (qsizetype i = 0; i < m_count; ++i) {
+            m_run.betweenItems();
             prefetchText(m_list.FullPaths, i + kPrefetchAhead);
             prefetchText(m_list.Names, i + kPrefetchAhead);
             prefetchText(m_list.NewNames, i + kPrefetchAhead);
@@ -191,6 +191,7 @@ private:
         // Phase 1: one attribute read per file.
         FileAttributes attributes;
         for (qsizetype i = 0; i < m_count; ++i) {
+            m_run.betweenItems();
             prefetchText(m_list.FullPaths, i + kPrefetchAhead);
             m_run.skip = false;
             m_run.step(
@@ -215,6 +216,7 @@ private:
         // Values of the run: they keep their last value when a step fails.
         QString base, extension, numberText, newName;
         for (qsizetype i = 0; i < m_count; ++i) {
+            m_run.betweenItems();
             prefetchText(m_list.FullPaths, i + kPrefetchAhead);
             prefetchText(m_list.Names, i + kPrefetchAhead);
             prefetchText(m_list.NewNames, i + kPrefetchAhead);
@@ -343,24 +345,23 @@ private:
 } // namespace
 
 void GuardedRun::failed(const Failure& failure) {
-    if (m_platform.askYesNo(previewFailureQuestion(failure)) == Answer::Yes)
+    if (m_cancellation.askAbout(failure))
         throw Cancelled{};
     skip = true;
 }
 
-QString previewFailureQuestion(const Failure& failure) {
-    return failureText(failure) + QLatin1String(kCrLf) + QLatin1String(kCrLf) + kCancelQuestion;
-}
-
-PreviewResult runPreview(WorklistRef worklist, const PreviewSettings& settings,
-                         Platform& platform) {
+PreviewResult runPreview(WorklistRef worklist, const PreviewSettings& settings, Platform& platform,
+                         Cancellation* cancellation) {
     PreviewResult result;
     const qsizetype count = static_cast<qsizetype>(worklist.lastIndex) + 1;
     if (count <= 0 || worklist.FullPaths.size() < count || worklist.Folders.size() < count ||
         worklist.Names.size() < count || worklist.NewNames.size() < count)
         return result;
+    Cancellation ownCancellation = Cancellation::forPreview(platform);
     try {
-        PreviewRun(worklist, settings, platform, result).run();
+        PreviewRun(worklist, settings, platform, result,
+                   cancellation ? *cancellation : ownCancellation)
+            .run();
     } catch (const GuardedRun::Cancelled&) {
         result.cancelled = true;
     }

@@ -1,0 +1,150 @@
+#include "app/CalvexMain.h"
+
+#include "app/BusyCursor.h"
+#include "app/LineList.h"
+#include "app/NaturalOrder.h"
+#include "app/TextBox.h"
+#include "journal/JournalReader.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScopeGuard>
+
+#include <algorithm>
+#include <cerrno>
+
+namespace calvex {
+
+// The refresh as a whole, reporting its failure to the caller, who decides
+// how to tell the user. RefreshBusy is cleared on every way out, so that the
+// journal list keeps working after a failure.
+Outcome CalvexMain::refreshStoredLists() {
+    if (RefreshBusy)
+        return {};
+    RefreshBusy = true;
+    const auto clear = qScopeGuard([this] { RefreshBusy = false; });
+
+    Platform& p = m_platform;
+    const QString folder = p.dataFolder();
+    if (Outcome r = p.setCurrentDirectory(folder); !r)
+        return r;
+
+    // The chosen journal is chosen again by its name: journals deleted meanwhile
+    // outside the program would move another one to its place.
+    const QString savedName =
+        ComboRestore->currentIndex() >= 0 ? ComboRestore->currentText() : QString();
+    // Listed before the list is cleared, so that a folder that cannot be
+    // listed leaves the journals offered until then.
+    QStringList names;
+    if (Outcome r = p.listFiles(folder, QStringLiteral("Log*.txt"), names); !r)
+        return r;
+    ComboRestore->clear();
+    // Ordered by the whole text, as the list boxes order their lines.
+    std::sort(names.begin(), names.end(), naturalLess);
+    ComboRestore->addItems(names);
+    // Adding entries selected the first one: nothing is selected until the
+    // saved position is set again, so that a failing history step leaves
+    // no journal chosen that the user did not choose.
+    ComboRestore->setCurrentIndex(-1);
+
+    if (Outcome r = rememberText(TxFrom->text()); !r)
+        return r;
+    if (Outcome r = rememberText(TxTo->text()); !r)
+        return r;
+
+    // A journal that is gone selects nothing.
+    ComboRestore->setCurrentIndex(savedName.isEmpty() ? -1 : ComboRestore->findText(savedName));
+    QCoreApplication::processEvents();
+    return {};
+}
+
+void CalvexMain::UpdateStoredLists() {
+    // Called so at startup only; the run and the journal list report a
+    // failure in their own way.
+    if (Outcome r = refreshStoredLists(); !r)
+        m_platform.inform(failureText(r.failure()));
+}
+
+void CalvexMain::ComboRestore_Click() {
+    if (RefreshBusy)
+        return;
+    // A journal's size is known only once it is read.
+    const BusyCursor busy(true);
+    auto report = [this](const Failure& f) {
+        m_platform.inform(failureText(f));
+        DoRename->setEnabled(false);
+    };
+
+    const QString chosen = ComboRestore->currentText();
+    if (Outcome r = refreshStoredLists(); !r) {
+        report(r.failure());
+        DoPreview_Click();
+        return;
+    }
+    ListIn->clear();
+    ListOut->clear();
+    if (ComboRestore->currentIndex() < 0) {
+        // Deleted since the list was filled: no other journal stands in for it.
+        report(Failure::fromErrno(ENOENT, m_platform.dataFolder() + chosen));
+        return;
+    }
+
+    JournalContents journal;
+    const Outcome read =
+        readJournal(m_platform, m_platform.dataFolder() + ComboRestore->currentText(), journal);
+    if (journal.countRead) {
+        // A journal that ends early still holds the renames done before its
+        // end: its whole items are loaded, so that they can be undone.
+        const bool whole = read.ok();
+        const qsizetype n = whole ? journal.announced + 1 : journal.items();
+        LastIndex = static_cast<qint32>(n - 1);
+        Folders = journal.folders;
+        Names = journal.givenNames;
+        NewNames = journal.priorNames;
+        m_journalIds = std::move(journal.fileIds);
+        m_journalIds.resize(size_t(n), 0);
+        FullPaths = QStringList(n);
+        for (ItemIndex = 0; ItemIndex <= LastIndex; ++ItemIndex)
+            FullPaths[ItemIndex] = Folders.at(ItemIndex) + Names.at(ItemIndex);
+        if (LastIndex >= 0)
+            DoRename->setEnabled(true);
+    }
+    if (!read) {
+        m_platform.inform(failureText(read.failure()));
+        if (LastIndex < 0 || !journal.countRead)
+            DoRename->setEnabled(false);
+    }
+    DoPreview_Click();
+}
+
+void CalvexMain::UndoLastRun() {
+    OptRestore->setChecked(true); // runs the mode procedure on a change
+    UpdateStoredLists();
+    // The newest journal by the time in its name, then by its copy number;
+    // other files named "Log*.txt" may be in the list.
+    static const QRegularExpression journalName(
+        QStringLiteral(R"(^Log (\d{4}\.\d\d\.\d\d - \d\d\.\d\d\.\d\d)(?: \((\d+)\))?\.txt$)"));
+    int newest = -1;
+    std::pair<QString, int> newestKey;
+    for (int k = 0; k < ComboRestore->count(); ++k) {
+        const QRegularExpressionMatch m = journalName.match(ComboRestore->itemText(k));
+        if (!m.hasMatch())
+            continue;
+        std::pair<QString, int> key{m.captured(1),
+                                    m.captured(2).isEmpty() ? 1 : m.captured(2).toInt()};
+        if (newest < 0 || key > newestKey) {
+            newest = k;
+            newestKey = std::move(key);
+        }
+    }
+    if (newest < 0)
+        return;
+    ComboRestore->setCurrentIndex(newest);
+    ComboRestore_Click();
+    if (DoRename->isEnabled())
+        DoRename->setFocus(Qt::ShortcutFocusReason);
+}
+
+} // namespace calvex
