@@ -1,7 +1,8 @@
 // The whole window at scale, against the kernel's own cost.
 //
 // Drives the real CalvexMain (offscreen) with the real file system on a folder
-// in /dev/shm (else the temporary folder) for 10,000 and 100,000 files: drop,
+// in /dev/shm (else the temporary folder) for 10,000 and 100,000 files (and
+// 1,000,000 when asked: --sizes 100000,1000000): drop,
 // Replace preview, Recreate previews by "Name" and by "Created", a Rename run,
 // choosing its journal, and the Rename run that restores the names. In the same
 // process a bare loop makes the same system calls: one statx per file for the
@@ -496,8 +497,9 @@ int main(int argc, char** argv) {
                 reps,
                 QFile::exists(QStringLiteral("/dev/shm")) ? "/dev/shm (tmpfs)" : "the temp folder",
                 qPrintable(heapName()));
+    // "growth": the time against that of the size before it (100k/10k by default).
     std::printf("%-34s %7s %10s %10s %7s %9s %9s\n", "phase", "N", "median ms", "bare ms", "x bare",
-                "100k/10k", "VmHWM MB");
+                "growth", "VmHWM MB");
     for (const std::string& name : order) {
         const std::map<long, Row>& byN = rows[name];
         double smaller = -1;
