@@ -2,6 +2,7 @@
 
 #include "platform/Outcome.h"
 #include "platform/PathTable.h"
+#include "platform/Progress.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -108,6 +109,10 @@ public:
     // Whole-file operations (the history file, reading journals).
     virtual Outcome appendToFile(const QString& path, const QByteArray& bytes) = 0;
     virtual Outcome readFile(const QString& path, QByteArray& bytes) = 0;
+
+    // Where long work reports how far it is and learns that the user wants it
+    // to stop; none where nobody watches (a benchmark, a child process).
+    virtual Progress* progress() { return nullptr; }
 };
 
 // Path helpers shared by every caller: local bytes are the file system's names.
