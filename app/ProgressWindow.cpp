@@ -43,11 +43,16 @@ QString ProgressWindow::labelText(const QString& what, qint64 done, qint64 total
 }
 
 void ProgressWindow::begin(const QString& what, qint64 total) {
-    if (m_depth++ == 0) {
+    if (m_works.isEmpty()) {
         m_startNs = m_lastEventsNs = m_clock();
         m_cancelled = false;
         m_shown = false;
     }
+    m_works.append({what, total});
+    tellOf(what, total);
+}
+
+void ProgressWindow::tellOf(const QString& what, qint64 total) {
     m_what = what;
     m_total = total;
     if (m_shown && m_dialog) {
@@ -109,8 +114,14 @@ void ProgressWindow::show(qint64 done, const QString& name) {
 }
 
 void ProgressWindow::end() {
-    if (m_depth == 0 || --m_depth > 0)
+    if (m_works.isEmpty())
         return;
+    m_works.removeLast();
+    if (!m_works.isEmpty()) {
+        // The work around it goes on, and the window tells of it again.
+        tellOf(m_works.last().first, m_works.last().second);
+        return;
+    }
     if (m_dialog) {
         m_dialog->reset(); // clears a cancel, for the next work
         m_dialog->hide();

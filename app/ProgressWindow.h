@@ -50,11 +50,13 @@ public:
 
 private:
     void show(qint64 done, const QString& name);
+    void tellOf(const QString& what, qint64 total);
 
     QPointer<QWidget> m_over;
     Clock m_clock;
     QPointer<QProgressDialog> m_dialog;
-    int m_depth = 0;
+    // The work under way, outermost first: what each does and its total.
+    QList<QPair<QString, qint64>> m_works;
     QString m_what;
     qint64 m_total = 0;
     qint64 m_startNs = 0;      // when the outermost work began

@@ -18,7 +18,8 @@ Outcome readJournal(Platform& platform, const QString& path, JournalContents& ou
         return r;
     return readJournalBytes(
         std::move(bytes), path, out,
-        [&platform](const QString& p, quint64& id) { return platform.fileId(p, id); });
+        [&platform](const QString& p, quint64& id) { return platform.fileId(p, id); },
+        platform.progress());
 }
 
 namespace {
@@ -83,7 +84,7 @@ QString refusedItemReason(ItemLine& item) {
 } // namespace
 
 Outcome readJournalBytes(QByteArray bytes, const QString& path, JournalContents& out,
-                         const FileLookup& lookup) {
+                         const FileLookup& lookup, Progress* progress) {
     out = {};
     FieldReader reader(std::move(bytes));
 
@@ -103,6 +104,9 @@ Outcome readJournalBytes(QByteArray bytes, const QString& path, JournalContents&
     count = qMax<qint64>(count, -1);
     out.countRead = true;
     out.announced = count;
+    WorkReport report(progress, QStringLiteral("Reading the journal"), count + 1);
+    const Failure stopped{ECANCELED,
+                          QStringLiteral("Reading the journal was cancelled: %1").arg(path)};
 
     // Every field takes at least one byte of the file, an item three.
     const qint64 fits = reader.remaining() / 3;
@@ -141,10 +145,14 @@ Outcome readJournalBytes(QByteArray bytes, const QString& path, JournalContents&
     // its name from before, and the first temporary name a later run would
     // give it, in this order; an item without a number is expected under the
     // temporary name it passed while that name is taken, else under the last.
+    // False when the user asked to stop.
     auto settle = [&] {
         quint64 found = 0;
         auto holds = [&](const QString& p, quint64 id) { return lookup(p, found) && found == id; };
+        WorkReport looking(progress, QStringLiteral("Looking for the files"), out.items());
         for (qsizetype i = 0; i < out.items(); ++i) {
+            if (!looking.goOn(i, out.givenNames.at(i)))
+                return false;
             const quint64 id = out.fileIds[size_t(i)];
             const QString& folder = out.folders.at(i);
             QString& given = out.givenNames[i];
@@ -168,13 +176,15 @@ Outcome readJournalBytes(QByteArray bytes, const QString& path, JournalContents&
             else if (const QString temp = temporaryName(given, 1); holds(folder + temp, id))
                 given = temp; // a restore of this run was killed inside a cycle
         }
+        return true;
     };
 
     for (qint64 i = 0; i <= count;) {
         ItemLine line;
         const qsizetype lineStart = reader.position();
         if (Outcome r = readItemLine(reader, line); !r) {
-            settle();
+            if (!settle())
+                return stopped;
             return Failure{r.number(),
                            QStringLiteral("%1: the journal ends after %2 of its %3 items, so only "
                                           "these can be restored: %4")
@@ -184,7 +194,8 @@ Outcome readJournalBytes(QByteArray bytes, const QString& path, JournalContents&
                                .arg(path)};
         }
         if (const QString why = refusedItemReason(line); !why.isEmpty()) {
-            settle();
+            if (!settle())
+                return stopped;
             return Failure{EINVAL,
                            QStringLiteral("Line %1 of the journal cannot be used (%2), so only "
                                           "the %3 items before it can be restored: %4")
@@ -195,6 +206,8 @@ Outcome readJournalBytes(QByteArray bytes, const QString& path, JournalContents&
         }
         if (continues(line))
             continue;
+        if (!report.goOn(i, line.given))
+            return stopped;
         if (isTemporaryName(line.given))
             underTemporary.insert(line.folder + line.given, out.folders.size());
         // Items of one folder share its string.
@@ -212,7 +225,8 @@ Outcome readJournalBytes(QByteArray bytes, const QString& path, JournalContents&
         if (!readItemLine(reader, line) || !refusedItemReason(line).isEmpty() || !continues(line))
             break;
     }
-    settle();
+    if (!settle())
+        return stopped;
     return {};
 }
 

@@ -30,8 +30,9 @@ namespace {
 constexpr int kTemporaryTries = 100;
 } // namespace
 
-QHash<qint32, Failure> RenameRun::identifyFiles() {
+QHash<qint32, Failure> RenameRun::identifyFiles(bool& stopped) {
     const qint32 n = qMax(m_work.lastIndex + 1, 0);
+    WorkReport report(m_platform.progress(), QStringLiteral("Checking the files"), n);
     const std::vector<quint64>* expected = m_work.expectedIds;
     if (expected && qsizetype(expected->size()) < n)
         expected = nullptr;
@@ -41,6 +42,10 @@ QHash<qint32, Failure> RenameRun::identifyFiles() {
         if (m_work.newNames.at(i) == m_work.names.at(i))
             continue;
         const QString& path = m_work.fullPaths.at(i);
+        if (!report.goOn(i, m_work.names.at(i))) {
+            stopped = true;
+            break;
+        }
         quint64 id = 0;
         const bool found = m_platform.fileId(path, id);
         const quint64 wanted = expected ? (*expected)[size_t(i)] : 0;
@@ -128,7 +133,11 @@ void RenameRun::writeLinesAhead(size_t from) {
 
 bool RenameRun::renameItems(qint32& itemIndex) {
     const qint32 n = m_work.lastIndex;
-    const QHash<qint32, Failure> refused = identifyFiles();
+    WorkReport report(m_platform.progress(), QStringLiteral("Renaming"), qint64(n) + 1);
+    bool stopped = false;
+    const QHash<qint32, Failure> refused = identifyFiles(stopped);
+    if (stopped)
+        return false; // nothing was renamed yet
     const RenamePlan plan = planRename(m_work.fullPaths, m_work.folders, m_work.names,
                                        m_work.newNames, n, m_previewPaths, &refused);
     m_plan = &plan;
@@ -141,6 +150,12 @@ bool RenameRun::renameItems(qint32& itemIndex) {
     for (size_t k = 0; k < plan.steps.size(); ++k) {
         const PlanStep& step = plan.steps[k];
         const qint32 i = itemIndex = step.item;
+        // Between two items: a request to stop ends the run here, as a "Yes"
+        // to the cancel question at this item's failure would.
+        if (!report.goOn(m_status.size(), m_work.names.at(i))) {
+            windUp();
+            return false;
+        }
         if (!m_journal.hasLinesAhead())
             writeLinesAhead(k);
         bool goOn = true;

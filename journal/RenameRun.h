@@ -82,8 +82,8 @@ public:
 private:
     // Reads the number of each file to be renamed, for its journal line; an
     // item read from a journal whose path now leads to another file is
-    // returned as refused.
-    QHash<qint32, Failure> identifyFiles();
+    // returned as refused. Sets stopped when the user asked to stop.
+    QHash<qint32, Failure> identifyFiles(bool& stopped);
     // Writes ahead the lines that the steps from `from` on are expected to
     // need; after a batch that failed, the next steps write their own lines.
     void writeLinesAhead(size_t from);

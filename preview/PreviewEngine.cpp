@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <numeric>
+#include <optional>
 #include <vector>
 
 namespace calvex {
@@ -64,7 +65,8 @@ public:
     PreviewRun(WorklistRef worklist, const PreviewSettings& settings, Platform& platform,
                PreviewResult& result)
         : m_list(worklist), m_settings(settings), m_platform(platform), m_result(result),
-          m_run(platform), m_count(static_cast<qsizetype>(worklist.lastIndex) + 1) {}
+          m_run(platform), m_count(static_cast<qsizetype>(worklist.lastIndex) + 1),
+          m_report(platform.progress(), QStringLiteral("Preview"), m_count) {}
 
     void run() {
         // The branch choice itself cannot fail; each branch guards its own steps.
@@ -82,6 +84,13 @@ public:
     }
 
 private:
+    // Between two items: a request to stop ends the run here, as a "Yes" to
+    // the cancel question does.
+    static void nextItem(WorkReport& report, qsizetype i, const QString& name) {
+        if (!report.goOn(i, name))
+            throw GuardedRun::Cancelled{};
+    }
+
     void replaceBranch() {
         QStringList& out = m_result.listOut;
         out.reserve(m_count);
@@ -93,6 +102,7 @@ private:
             prefetchText(m_list.Names, i + kPrefetchAhead);
             prefetchText(m_list.NewNames, i + kPrefetchAhead);
             const QString& name = m_list.Names.at(i);
+            nextItem(m_report, i, name);
             qsizetype at = 0;
             const bool tested = m_run.step([&] {
                 if (find.isEmpty())
@@ -133,6 +143,7 @@ private:
             prefetchText(m_list.Names, i + kPrefetchAhead);
             prefetchText(m_list.NewNames, i + kPrefetchAhead);
             const qint32 index = static_cast<qint32>(i);
+            nextItem(m_report, i, m_list.Names.at(i));
             m_run.step([&] { out.append(numberedLine(index, m_list.NewNames.at(i))); });
             bool exists = true; // a failed test lets the lines it guards run as if it passed
             // Rename renames whatever entry bears the path (a folder, a link
@@ -194,14 +205,18 @@ private:
 
         // Phase 1: one attribute read per file.
         FileAttributes attributes;
+        std::optional<WorkReport> reading;
+        reading.emplace(m_platform.progress(), QStringLiteral("Reading the files"), m_count);
         for (qsizetype i = 0; i < m_count; ++i) {
             prefetchText(m_list.FullPaths, i + kPrefetchAhead);
+            nextItem(*reading, i, m_list.Names.at(i));
             m_run.skip = false;
             m_run.step(
                 [&] { return m_platform.readAttributes(m_list.FullPaths.at(i), attributes); });
             if (!m_run.skip)
                 m_run.step([&] { readKey(i, attributes); });
         }
+        reading.reset(); // the preview's own report goes on
 
         // Phase 2: a stable sort; equal keys keep their order in both
         // directions. Folders, names and proposed names move with their paths
@@ -223,6 +238,7 @@ private:
             prefetchText(m_list.Names, i + kPrefetchAhead);
             prefetchText(m_list.NewNames, i + kPrefetchAhead);
             const qint32 index = static_cast<qint32>(i);
+            nextItem(m_report, i, m_list.Names.at(i));
             m_run.step(
                 [&] { SplitPath(m_list.FullPaths.at(i), m_list.Folders[i], m_list.Names[i]); });
             m_run.step([&] { SplitExtension(m_list.Names.at(i), base, extension); });
@@ -322,6 +338,7 @@ private:
     PreviewResult& m_result;
     GuardedRun m_run;
     const qsizetype m_count;
+    WorkReport m_report;
 
     KeyKind m_kind = KeyKind::None;
     std::vector<qint64> m_numbers;

@@ -161,7 +161,7 @@ void ProgressWindowTest::innerWorkTakesOverTheReport() {
     // A drop runs its preview: the window that came up for the drop stays up
     // and tells of the preview; it goes when the drop ends.
     Watched w;
-    w.progress.begin(QStringLiteral("Taking the dropped files"), 10);
+    w.progress.begin(QStringLiteral("Adding files"), 10);
     for (qint64 i = 0; !w.visible(); ++i, w.now += 100 * kMs)
         w.progress.at(i, name(i));
     w.progress.begin(QStringLiteral("Preview"), 10);
@@ -171,6 +171,9 @@ void ProgressWindowTest::innerWorkTakesOverTheReport() {
     QCOMPARE(w.label(), QStringLiteral("Preview\n3 of 10\nfile_3.jpg"));
     w.progress.end();
     QVERIFY(w.visible());
+    w.now += 100 * kMs;
+    w.progress.at(4, name(4));
+    QCOMPARE(w.label(), QStringLiteral("Adding files\n4 of 10\nfile_4.jpg"));
     w.progress.end();
     QVERIFY(!w.visible());
 }
