@@ -59,10 +59,25 @@ def toggle(name):
     return False
 
 
-def press(name):
-    """Runs the button's Press action once it is there and enabled."""
+PROGRESS_TITLE = "Calvex - Progress"
+
+
+def progress_windows():
+    """The progress window alone: while work goes on, the program answers
+    the bus only every 50 ms, too slowly to walk its lists of many lines."""
     for app in calvex_apps():
-        for acc in walk(app):
+        for i in range(app.childCount):
+            window = app.getChildAtIndex(i)
+            if window is not None and window.name == PROGRESS_TITLE:
+                yield window
+
+
+def press(name):
+    """Runs the button's Press action once it is there and enabled (Cancel:
+    the one of the progress window)."""
+    roots = progress_windows() if name == "Cancel" else calvex_apps()
+    for root in roots:
+        for acc in walk(root):
             if acc.name != name or acc.getRoleName() != "push button":
                 continue
             if not acc.getState().contains(pyatspi.STATE_ENABLED):
@@ -78,8 +93,8 @@ def press(name):
 def progress_count(what):
     """The count that the progress window shows for the work WHAT, with its
     total, or None while no such window is up."""
-    for app in calvex_apps():
-        for acc in walk(app):
+    for window in progress_windows():
+        for acc in walk(window):
             if acc.getRoleName() != "label":
                 continue
             lines = (acc.name or "").split("\n")
