@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QProgressDialog>
 #include <QWidget>
@@ -108,6 +109,12 @@ void ProgressWindow::show(qint64 done, const QString& name) {
     const QFontMetrics metrics(m_dialog->font());
     m_dialog->setLabelText(
         labelText(m_what, done, m_total, metrics.elidedText(name, Qt::ElideMiddle, kNameWidth)));
+    // The window tells that work goes on; its Cancel is pointed at with the
+    // normal pointer, so the busy cursor of the run is lifted until it ends.
+    while (QGuiApplication::overrideCursor()) {
+        QGuiApplication::restoreOverrideCursor();
+        ++m_liftedCursors;
+    }
     m_dialog->show();
     m_lastEventsNs = m_clock();
     QCoreApplication::processEvents();
@@ -127,6 +134,8 @@ void ProgressWindow::end() {
         m_dialog->hide();
     }
     m_shown = false;
+    for (; m_liftedCursors > 0; --m_liftedCursors)
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
 }
 
 } // namespace calvex

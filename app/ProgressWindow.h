@@ -62,6 +62,7 @@ private:
     qint64 m_startNs = 0;      // when the outermost work began
     qint64 m_lastEventsNs = 0; // when events were last handled
     bool m_shown = false;
+    int m_liftedCursors = 0; // busy cursors lifted while the window is up
     bool m_cancelled = false;
     bool m_alwaysShown = false;
 };

@@ -83,10 +83,13 @@ void ProgressWindowTest::appearsAfterHalfASecond() {
 
 void ProgressWindowTest::showsWhatCountAndName() {
     Watched w;
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor); // the run's busy cursor
     w.progress.begin(QStringLiteral("Renaming"), 10);
     for (qint64 i = 0; i < 10 && !w.visible(); ++i, w.now += 100 * kMs)
         w.progress.at(i, name(i));
     QVERIFY(w.visible());
+    // Cancel is pointed at with the normal pointer.
+    QVERIFY(!QGuiApplication::overrideCursor());
     QCOMPARE(w.label(), QStringLiteral("Renaming\n5 of 10\nfile_5.jpg"));
     QCOMPARE(w.progress.dialog()->findChild<QProgressBar*>()->value(), 5);
     QCOMPARE(w.progress.dialog()->findChild<QProgressBar*>()->maximum(), 10);
@@ -104,6 +107,9 @@ void ProgressWindowTest::showsWhatCountAndName() {
     QVERIFY(lines[2].startsWith(u'a') && lines[2].endsWith(QStringLiteral("_end.jpg")));
     QVERIFY(lines[2].contains(QChar(0x2026)));
     w.progress.end();
+    QVERIFY(QGuiApplication::overrideCursor());
+    QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    QGuiApplication::restoreOverrideCursor();
 }
 
 void ProgressWindowTest::answersEventsAtMostEvery50ms() {
