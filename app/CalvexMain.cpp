@@ -6,7 +6,7 @@
 #include "app/LocalPaths.h"
 #include "app/TextBox.h"
 #include "journal/RenamePlan.h"
-#include "platform/Ascii.h"
+#include "platform/fast/Ascii.h"
 #include "preview/NameUtils.h"
 
 #include <QButtonGroup>

@@ -1,6 +1,6 @@
 #include "app/LineList.h"
 
-#include "platform/Prefetch.h"
+#include "platform/fast/Prefetch.h"
 
 #include <QColor>
 #include <QDragEnterEvent>

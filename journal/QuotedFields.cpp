@@ -1,6 +1,6 @@
 #include "journal/QuotedFields.h"
 
-#include "platform/Ascii.h"
+#include "platform/fast/Ascii.h"
 
 #include <algorithm>
 #include <cerrno>

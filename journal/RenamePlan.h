@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/PathTable.h"
 #include "platform/Platform.h"
+#include "platform/fast/PathTable.h"
 
 #include <QHash>
 #include <QString>

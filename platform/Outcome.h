@@ -22,9 +22,6 @@ public:
     Outcome() = default;
     Outcome(Failure failure) : m_ok(false), m_failure(std::move(failure)) {}
 
-    static Outcome success() { return {}; }
-    static Outcome fromErrno(int err) { return Failure::fromErrno(err); }
-
     bool ok() const { return m_ok; }
     explicit operator bool() const { return m_ok; }
     const Failure& failure() const { return m_failure; }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/Outcome.h"
-#include "platform/PathTable.h"
 #include "platform/Progress.h"
 
 #include <QByteArray>
@@ -12,6 +11,8 @@
 #include <QUrl>
 
 namespace calvex {
+
+class FolderNames; // platform/fast/PathTable.h
 
 enum class Answer { Yes, No };
 
@@ -55,6 +56,13 @@ public:
     // True when anything (a file, a folder, a link, even one that leads
     // nowhere) bears the path.
     virtual bool pathExists(const QString& path) { return isFile(path); }
+    // The same, but a look-up that cannot tell (a folder on the way that may
+    // not be searched, an I/O error) fails, leaving exists as it was, instead
+    // of answering "absent".
+    virtual Outcome checkExists(const QString& path, bool& exists) {
+        exists = pathExists(path);
+        return {};
+    }
     // Whether folder compares names ignoring letter case (exFAT, FAT, most SMB
     // shares, ext4 folders with casefold), told by looking up `name`, an entry
     // of folder, spelt in the other case; false when it cannot be told.

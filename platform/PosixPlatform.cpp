@@ -1,5 +1,7 @@
 #include "platform/PosixPlatform.h"
 
+#include "platform/fast/PathTable.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -188,6 +190,17 @@ bool PosixPlatform::isFile(const QString& path) {
 
 bool PosixPlatform::pathExists(const QString& path) {
     return exists(encodePath(path));
+}
+
+Outcome PosixPlatform::checkExists(const QString& path, bool& found) {
+    struct stat st;
+    if (::lstat(encodePath(path).constData(), &st) == 0)
+        found = true;
+    else if (errno == ENOENT || errno == ENOTDIR)
+        found = false;
+    else
+        return Failure::fromErrno(errno, path); // found keeps its value
+    return {};
 }
 
 bool PosixPlatform::ignoresCase(const QString& folder, const QString& name) {

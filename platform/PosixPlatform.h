@@ -15,6 +15,7 @@ public:
 
     bool isFile(const QString& path) override;
     bool pathExists(const QString& path) override;
+    Outcome checkExists(const QString& path, bool& exists) override;
     bool ignoresCase(const QString& folder, const QString& name) override;
     bool namesInFolder(const QString& folder, FolderNames& names) override;
     Outcome readAttributes(const QString& path, FileAttributes& out) override;

@@ -1,7 +1,7 @@
 #include "preview/PreviewEngine.h"
 
 #include "platform/NumberText.h"
-#include "platform/Prefetch.h"
+#include "platform/fast/Prefetch.h"
 #include "preview/NameUtils.h"
 
 #include <algorithm>
@@ -96,21 +96,14 @@ private:
         out.reserve(m_count);
         const QString& find = m_settings.findText;
         const QString& replacement = m_settings.replaceText;
-        const QString findUpper = upperOneForOne(find);
-        QString upperName; // reused, so that matching allocates nothing per item
+        CaseBlindFind finder(find);
         for (qsizetype i = 0; i < m_count; ++i) {
             prefetchText(m_list.Names, i + kPrefetchAhead);
             prefetchText(m_list.NewNames, i + kPrefetchAhead);
             const QString& name = m_list.Names.at(i);
             nextItem(m_report, i, name);
             qsizetype at = 0;
-            const bool tested = m_run.step([&] {
-                if (find.isEmpty())
-                    return;
-                upperName.resize(name.size());
-                upperInto(name, upperName.data());
-                at = QStringView(upperName).indexOf(findUpper);
-            });
+            const bool tested = m_run.step([&] { at = finder.in(name); });
             if (!tested)
                 at = 0; // the guarded steps run as if the test had passed
             if (at >= 0) {
@@ -149,7 +142,7 @@ private:
             // Rename renames whatever entry bears the path (a folder, a link
             // even when it leads nowhere, a FIFO), so only a path that names
             // nothing at all is shown as missing.
-            m_run.step([&] { exists = m_platform.pathExists(m_list.FullPaths.at(i)); });
+            m_run.step([&] { return m_platform.checkExists(m_list.FullPaths.at(i), exists); });
             m_run.step([&] {
                 in.append(exists ? numberedLine(index, m_list.Names.at(i))
                                  : missingFileLine(index, m_list.Names.at(i)));
@@ -305,8 +298,7 @@ private:
         // Each path and name is copied in its new place, so that the texts
         // lie in the heap in the order of the items: every later walk over
         // the items (the names, the conflict check, a Rename run) then reads
-        // memory in order instead of one cache miss per text, which at
-        // 100,000 files took a tenth of the preview.
+        // memory in order instead of one cache miss per text.
         auto reorder = [&](QStringList& list, bool copyTexts) {
             QStringList sorted;
             sorted.reserve(m_count);
@@ -380,9 +372,17 @@ QString upperOneForOne(QStringView text) {
 }
 
 qsizetype indexIgnoringCase(QStringView name, QStringView find) {
-    if (find.isEmpty())
+    return CaseBlindFind(find).in(name);
+}
+
+CaseBlindFind::CaseBlindFind(QStringView find) : m_findUpper(upperOneForOne(find)) {}
+
+qsizetype CaseBlindFind::in(QStringView name) {
+    if (m_findUpper.isEmpty())
         return 0;
-    return QStringView(upperOneForOne(name)).indexOf(upperOneForOne(find));
+    m_upperName.resize(name.size());
+    upperInto(name, m_upperName.data());
+    return QStringView(m_upperName).indexOf(m_findUpper);
 }
 
 QString numberedLine(qint32 index, const QString& name) {

@@ -103,6 +103,19 @@ QString upperOneForOne(QStringView text);
 // case, -1 when there is none; an empty find text is found at 0.
 qsizetype indexIgnoringCase(QStringView name, QStringView find);
 
+// indexIgnoringCase for one find text in many names: the find text is
+// upper-cased once, and each name into a buffer kept from one name to the
+// next, so that matching allocates nothing per name.
+class CaseBlindFind {
+public:
+    explicit CaseBlindFind(QStringView find);
+    qsizetype in(QStringView name);
+
+private:
+    QString m_findUpper;
+    QString m_upperName;
+};
+
 // "[00007] \"name\"": the index zero-padded to five digits, then the name quoted.
 QString numberedLine(qint32 index, const QString& name);
 // "[00007] [Error - File not found: \"name\"]"

@@ -1,7 +1,7 @@
 #include "platform/PosixPlatform.h"
-#include "platform/ScriptedPlatform.h"
 #include "preview/NameUtils.h"
 #include "preview/PreviewEngine.h"
+#include "tests/support/ScriptedPlatform.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -10,11 +10,14 @@
 #include <QTest>
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 using namespace calvex;
+
+Q_DECLARE_METATYPE(calvex::Answer)
 
 namespace {
 
@@ -257,6 +260,47 @@ private slots:
         QCOMPARE(w.NewNames, before.NewNames);
         QCOMPARE(platform.prompts.size(), 0);
         QCOMPARE(platform.calls(ScriptedPlatform::Op::ReadAttributes), 0);
+    }
+
+    // An existence test that cannot tell is a failed step, not a missing
+    // file: it asks, and on No the item is listed as if the test had passed.
+    void restoreExistenceFailureAsks_data() {
+        QTest::addColumn<bool>("injected"); // else a real failure: a name too long
+        QTest::addColumn<Answer>("answer");
+        QTest::addColumn<QStringList>("listIn");
+        QTest::newRow("injected, go on")
+            << true << Answer::No
+            << QStringList{"[00000] \"a.txt\"", "[00001] \"b\"", "[00002] \"c.txt\""};
+        QTest::newRow("injected, cancel")
+            << true << Answer::Yes << QStringList{"[00000] \"a.txt\""};
+        QTest::newRow("name too long, go on")
+            << false << Answer::No
+            << QStringList{"[00000] \"a.txt\"", "[00001] \"b\"", "[00002] \"c.txt\""};
+    }
+
+    void restoreExistenceFailureAsks() {
+        QFETCH(bool, injected);
+        QFETCH(Answer, answer);
+        QFETCH(QStringList, listIn);
+        Files files;
+        const QString odd = injected ? files.path("gone.txt") : files.path(QString(300, u'x'));
+        Work w({files.make("a.txt"), odd, files.make("c.txt")});
+        w.Names[1] = "b";
+        ScriptedPlatform platform;
+        if (injected)
+            platform.failOn(ScriptedPlatform::Op::PathExists, Failure{13, "Permission denied"}, 1,
+                            0, "gone");
+        platform.queueAnswers({answer});
+        PreviewSettings s;
+        s.mode = PreviewMode::Restore;
+        const PreviewResult r = runPreview(w.ref(), s, platform);
+        QCOMPARE(r.cancelled, answer == Answer::Yes);
+        QCOMPARE(r.listIn, listIn);
+        QCOMPARE(platform.prompts.size(), 1);
+        QCOMPARE(platform.prompts.first().text,
+                 injected ? question(13, "Permission denied")
+                          : question(ENAMETOOLONG,
+                                     QString::fromLocal8Bit(strerror(ENAMETOOLONG)) + ": " + odd));
     }
 
     void recreateNames_data() {

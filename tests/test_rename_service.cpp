@@ -1,5 +1,6 @@
 #include "platform/PosixPlatform.h"
-#include "tests/support/TestSupport.h"
+#include "tests/support/Commands.h"
+#include "tests/support/ScriptedPlatform.h"
 
 #include <QCryptographicHash>
 #include <QDir>

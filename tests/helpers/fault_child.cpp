@@ -16,7 +16,7 @@
 //     the N-th call of OP (rename, or prompt: a failure prompt the user has
 //     not answered yet).
 #include "journal/RenameRun.h"
-#include "platform/ScriptedPlatform.h"
+#include "tests/support/ScriptedPlatform.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -3,7 +3,7 @@
 // restores what it did from the journal it leaves. Each rename is slowed a
 // little, so that the kill lands inside the run.
 #include "journal/RenameRun.h"
-#include "platform/ScriptedPlatform.h"
+#include "tests/support/ScriptedPlatform.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -3,7 +3,8 @@
 #include "app/CalvexMain.h"
 #include "app/LineList.h"
 #include "app/TextBox.h"
-#include "platform/ScriptedPlatform.h"
+#include "tests/support/Commands.h"
+#include "tests/support/ScriptedPlatform.h"
 
 #include <QStringList>
 #include <QTemporaryDir>
@@ -35,16 +36,5 @@ struct Fixture {
     void dropUrls(const QList<QUrl>& urls);
     void dropMime(QMimeData* mime);
 };
-
-// A program run to its end, as the set-up steps of a test run one (mkfs,
-// mount, losetup): whether it succeeded, and what it printed or why not.
-struct Command {
-    bool ok = false;
-    QString output;
-};
-Command command(const QString& program, const QStringList& args);
-
-// Names of the files in a folder, sorted.
-QStringList filesIn(const QString& folder);
 
 } // namespace calvex::test

@@ -1,4 +1,4 @@
-#include "platform/ScriptedPlatform.h"
+#include "tests/support/ScriptedPlatform.h"
 
 namespace calvex {
 
@@ -100,6 +100,12 @@ bool ScriptedPlatform::pathExists(const QString& path) {
     if (check(Op::PathExists, path))
         return false;
     return PosixPlatform::pathExists(path);
+}
+
+Outcome ScriptedPlatform::checkExists(const QString& path, bool& exists) {
+    if (auto inj = check(Op::PathExists, path))
+        return inj->failure;
+    return PosixPlatform::checkExists(path, exists);
 }
 
 Outcome ScriptedPlatform::readAttributes(const QString& path, FileAttributes& out) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Prefetch.h"
+#include "platform/fast/Prefetch.h"
 
 #include <QByteArrayView>
 #include <QString>

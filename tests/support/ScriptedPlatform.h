@@ -61,7 +61,9 @@ public:
     // Makes operation op fail with failure: the first `skip` calls that match
     // pathContains (empty matches all) go through, then `times` calls fail
     // (-1: every later call). For AppendBytes, partialBytes of the data are
-    // written before the failure, as a full disk does.
+    // written before the failure, as a full disk does. For PathExists,
+    // checkExists fails with it and pathExists, which cannot fail, answers
+    // "absent".
     void failOn(Op op, Failure failure, int times = 1, int skip = 0,
                 const QString& pathContains = {}, qint64 partialBytes = 0);
     // Runs hook just before each call of op (after the injection check).
@@ -100,6 +102,7 @@ public:
 
     bool isFile(const QString& path) override;
     bool pathExists(const QString& path) override;
+    Outcome checkExists(const QString& path, bool& exists) override;
     Outcome readAttributes(const QString& path, FileAttributes& out) override;
     Outcome listFiles(const QString& folder, const QString& pattern, QStringList& names) override;
     Outcome renameFile(const QString& from, const QString& to) override;

@@ -1,6 +1,6 @@
-#include "platform/PathTable.h"
+#include "platform/fast/PathTable.h"
 
-#include "platform/Ascii.h"
+#include "platform/fast/Ascii.h"
 
 #include <algorithm>
 #include <cstring>
