@@ -36,6 +36,8 @@ dbus-run-session -- bash -c '
         sleep 0.1
     done
     work=$1; shim=$2
+    # A sanitized build puts its runtime first; the preloaded file follows it.
+    ASAN_OPTIONS="${ASAN_OPTIONS:-}:verify_asan_link_order=0:detect_leaks=0" \
     LD_PRELOAD="$shim" CALVEX_SLOW_RENAME_MS=20 "$work/bin/calvex" "$work"/files/* >/dev/null 2>&1 &
     app=$!
     status=1
