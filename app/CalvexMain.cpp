@@ -1,13 +1,9 @@
 #include "app/CalvexMain.h"
 
-#include "app/BusyCursor.h"
 #include "app/CaptionButton.h"
 #include "app/LineList.h"
-#include "app/LocalPaths.h"
 #include "app/TextBox.h"
 #include "journal/RenamePlan.h"
-#include "platform/fast/Ascii.h"
-#include "preview/NameUtils.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -16,18 +12,13 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
-#include <QUrl>
 
 // Resources of a static library are registered by hand.
-static void initResources() { Q_INIT_RESOURCE(resources); }
+static void initResources() {
+    Q_INIT_RESOURCE(resources);
+}
 
 namespace calvex {
-
-namespace {
-
-const QString kTipHint = QStringLiteral(" [Double-click to copy the active filename text]");
-
-} // namespace
 
 QString CalvexMain::windowCaption() {
     return QStringLiteral("Calvex - Drag and drop files in the worklist - calvex@calvex.dev");
@@ -190,85 +181,6 @@ void CalvexMain::connectEvents() {
     connect(DoPreview, &QPushButton::clicked, this, &CalvexMain::DoPreview_Click);
     connect(DoRename, &QPushButton::clicked, this, &CalvexMain::DoRename_Click);
     connect(ComboRestore, &QComboBox::activated, this, &CalvexMain::ComboRestore_Click);
-}
-
-void CalvexMain::ListIn_OLEDragDrop(const QMimeData* data) {
-    // Only local paths count.
-    QList<QByteArray> paths;
-    if (data) {
-        for (const QUrl& url : data->urls()) {
-            if (url.isLocalFile())
-                paths.append(localPathBytes(url));
-        }
-    }
-    takePaths(paths);
-}
-
-void CalvexMain::takePaths(const QList<QByteArray>& rawPaths) {
-    const BusyCursor busy(BusyCursor::noticeable(rawPaths.size()));
-    // The drop and the preview it runs are one piece of work. Stopped while
-    // the paths are read, it leaves the worklist as it was.
-    WorkReport report(m_platform.progress(), QStringLiteral("Adding files"), rawPaths.size());
-    // A path whose bytes would not survive the trip through text is refused,
-    // since renaming by its decoded name could hit another file.
-    QStringList paths;
-    QStringList refused;
-    for (const QByteArray& bytes : rawPaths) {
-        const QString path = decodePath(bytes);
-        if (!report.goOn(paths.size() + refused.size(), path))
-            return;
-        if (bytes.isEmpty() || (!isAscii(bytes) && encodePath(path) != bytes))
-            refused.append(path);
-        else
-            paths.append(path);
-    }
-    if (!refused.isEmpty()) {
-        m_platform.inform(QStringLiteral("These items were left out, because their names are not "
-                                         "valid UTF-8 text and could not be renamed safely:") +
-                          QLatin1String(kCrLf) + itemsForReport(refused));
-    }
-    const qsizetype n = paths.size();
-    if (n == 0)
-        return;
-
-    LastIndex = static_cast<qint32>(n - 1);
-    m_journalIds.clear(); // the worklist no longer comes from a journal
-    ListIn->clear();
-    ListOut->clear();
-    FullPaths = QStringList(n);
-    Folders = QStringList(n);
-    Names = QStringList(n);
-    NewNames = QStringList(n);
-    for (ItemIndex = 0; ItemIndex <= LastIndex; ++ItemIndex) {
-        FullPaths[ItemIndex] = paths.at(ItemIndex);
-        if (ItemIndex > 0) // dropped files mostly share a folder, and then its string
-            Folders[ItemIndex] = Folders.at(ItemIndex - 1);
-        SplitPath(FullPaths[ItemIndex], Folders[ItemIndex], Names[ItemIndex]);
-        NewNames[ItemIndex] = Names[ItemIndex];
-    }
-    ListIn->addLines(Names);
-    m_addFolder = Folders.at(0);
-    DoRename->setEnabled(true);
-    DoPreview->setEnabled(true);
-    DoPreview_Click();
-}
-
-void CalvexMain::ListIn_Click() { ListIn->setToolTip(ListIn->selectedText() + kTipHint); }
-
-void CalvexMain::ListOut_Click() { ListOut->setToolTip(ListOut->selectedText() + kTipHint); }
-
-void CalvexMain::ListIn_DblClick() { m_platform.setClipboardText(ListIn->selectedText()); }
-
-void CalvexMain::ListOut_DblClick() { m_platform.setClipboardText(ListOut->selectedText()); }
-
-void CalvexMain::setPanelCaption(QWidget* panel, const QString& caption) {
-    if (panel)
-        panel->setProperty("Caption", caption);
-}
-
-void CalvexMain::setPanelEnabled(QWidget* panel, bool enabled) {
-    if (panel)
-        panel->setProperty("Enabled", enabled);
 }
 
 } // namespace calvex

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/PathsHandOver.h"
 #include "controls/spanner/Spanner.h"
 #include "controls/splitter/Splitter.h"
 #include "platform/Platform.h"
@@ -8,7 +9,6 @@
 #include <QWidget>
 
 #include <array>
-#include <memory>
 #include <vector>
 
 class QComboBox;
@@ -19,7 +19,6 @@ class QPushButton;
 namespace calvex {
 
 class LineList;
-class RunPaths;
 class TextBox;
 
 // The one window. It owns all run-time state (the state record below, with
@@ -145,6 +144,9 @@ public slots:
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
+private slots:
+    void previewOnEnter(int code);
+
 private:
     void createControls();
     void connectEvents();
@@ -155,11 +157,15 @@ private:
     // Sets a grid panel's caption (panels show it in upper case).
     void setPanelCaption(QWidget* panel, const QString& caption);
     void setPanelEnabled(QWidget* panel, bool enabled);
+    // Lists the journals again and remembers the find and replace texts.
+    Outcome refreshStoredLists();
+    // Remembers text in the history unless a remembered text begins with it.
+    Outcome rememberText(const QString& text);
 
     Platform& m_platform;
     // The paths that the preview of a Rename run builds, which the run then
-    // takes over instead of building them anew; kept only for that run.
-    std::unique_ptr<RunPaths> m_previewPaths;
+    // takes over instead of building them anew; open only for that run.
+    PathsHandOver m_pathsForRun;
     // For a worklist read from a journal, the number of the file each item's
     // line renamed (0 where the line records none): the restore acts on no
     // other file. Empty for a worklist of dropped files.

@@ -28,19 +28,6 @@ void CalvexMain::openCommandLine(const QList<QByteArray>& arguments,
     takePaths(paths);
 }
 
-void CalvexMain::AddFiles_Click() {
-    // Calvex's own folder is the current one (for the journals); the user's
-    // files are elsewhere.
-    const QString folder =
-        !m_addFolder.isEmpty() && QFileInfo(m_addFolder).isDir() ? m_addFolder : QDir::homePath();
-    QList<QByteArray> paths;
-    for (const QUrl& url : m_platform.chooseFiles(folder)) {
-        if (url.isLocalFile())
-            paths.append(localPathBytes(url));
-    }
-    takePaths(paths);
-}
-
 void CalvexMain::setUpKeyboardAndAccessibility() {
     auto* addFiles = new QAction(QStringLiteral("Add files..."), this);
     addFiles->setObjectName(QStringLiteral("AddFiles"));
@@ -74,19 +61,19 @@ void CalvexMain::setUpKeyboardAndAccessibility() {
     ListOut->setAccessibleName(QStringLiteral("Preview list"));
 
     // Settings top to bottom, then modes, options, sorting and actions.
-    QWidget* order[] = {ListIn,       ListOut,    TxFrom,     TxTo,       TxOffset,   TxZeros,
-                        ComboRestore, OptReplace, OptReprocess, OptRestore, CkNumNam, CkAppend,
-                        DataOrd[0],   DataOrd[1], DataOrd[2], DataOrd[3], DataOrd[4], CkReverse,
-                        DoRename,     DoPreview};
+    QWidget* order[] = {ListIn,     ListOut,      TxFrom,     TxTo,         TxOffset,
+                        TxZeros,    ComboRestore, OptReplace, OptReprocess, OptRestore,
+                        CkNumNam,   CkAppend,     DataOrd[0], DataOrd[1],   DataOrd[2],
+                        DataOrd[3], DataOrd[4],   CkReverse,  DoRename,     DoPreview};
     for (size_t i = 0; i + 1 < std::size(order); ++i)
         setTabOrder(order[i], order[i + 1]);
 
     // Alt access keys on letters the captions hold, without touching the
     // captions themselves: a button is clicked, a box takes the focus.
     const std::pair<const char*, QWidget*> keys[] = {
-        {"Alt+R", DoRename}, {"Alt+P", DoPreview},  {"Alt+E", OptReplace}, {"Alt+C", OptReprocess},
-        {"Alt+S", OptRestore}, {"Alt+F", TxFrom},   {"Alt+W", TxTo},       {"Alt+N", TxOffset},
-        {"Alt+D", TxZeros}};
+        {"Alt+R", DoRename},     {"Alt+P", DoPreview},  {"Alt+E", OptReplace},
+        {"Alt+C", OptReprocess}, {"Alt+S", OptRestore}, {"Alt+F", TxFrom},
+        {"Alt+W", TxTo},         {"Alt+N", TxOffset},   {"Alt+D", TxZeros}};
     for (const auto& [sequence, target] : keys) {
         auto* shortcut = new QShortcut(QKeySequence(QLatin1String(sequence)), this);
         connect(shortcut, &QShortcut::activated, this, [target] {

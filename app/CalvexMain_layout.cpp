@@ -126,4 +126,14 @@ void CalvexMain::MainSplit_OrientationChange() {
     ListSplit->setIsHorizontal(!MainSplit->IsHorizontal());
 }
 
+void CalvexMain::setPanelCaption(QWidget* panel, const QString& caption) {
+    if (panel)
+        panel->setProperty("Caption", caption);
+}
+
+void CalvexMain::setPanelEnabled(QWidget* panel, bool enabled) {
+    if (panel)
+        panel->setProperty("Enabled", enabled);
+}
+
 } // namespace calvex

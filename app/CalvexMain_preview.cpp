@@ -7,28 +7,11 @@
 #include "preview/NameUtils.h"
 #include "preview/PreviewEngine.h"
 
-#include <QComboBox>
-#include <QLabel>
-#include <QPalette>
 #include <QPushButton>
 
 namespace calvex {
 
 namespace {
-
-const QColor kGrey(128, 128, 128);
-const QColor kWhite(255, 255, 255);
-
-// An input the current mode uses is enabled and white, one it does not use is
-// disabled and grey.
-void setInUse(QWidget* input, bool inUse) {
-    input->setEnabled(inUse);
-    QPalette palette = input->palette();
-    const QColor& colour = inUse ? kWhite : kGrey;
-    palette.setColor(QPalette::Base, colour);
-    palette.setColor(QPalette::Button, colour);
-    input->setPalette(palette);
-}
 
 // Writes a cleaned text back only when cleaning changed it, so that the caret
 // stays where the user left it and no change is reported for nothing.
@@ -79,8 +62,10 @@ void CalvexMain::DoPreview_Click() {
     // Each mode adds one preview line per item in index order, so line k is
     // item k's; a cancelled run has the lines of its first items only.
     const qint32 shown = static_cast<qint32>(qMin<qsizetype>(result.listOut.size(), LastIndex + 1));
-    const QStringList conflicts = proposalConflicts(FullPaths, Folders, Names, NewNames, shown,
-                                                    m_platform, m_previewPaths.get());
+    RunPaths shownPaths;
+    const QStringList conflicts =
+        proposalConflicts(FullPaths, Folders, Names, NewNames, shown, m_platform, &shownPaths);
+    m_pathsForRun.offer(std::move(shownPaths));
     ListOut->addLines(result.listOut, conflicts);
     const int failing = ListOut->lineModel()->warningCount();
     ListOut->setNote(
@@ -91,94 +76,6 @@ void CalvexMain::DoPreview_Click() {
 
     setPanelCaption(SpanListIn, QStringLiteral("Worklist (%1 items)").arg(ListIn->count()));
     setPanelCaption(SpanListOut, QStringLiteral("Preview list (%1 items)").arg(ListOut->count()));
-}
-
-void CalvexMain::OptReplace_Click() {
-    enum { Replace, Recreate, Restore } mode;
-    if (OptReprocess->isChecked())
-        mode = Recreate;
-    else if (OptReplace->isChecked())
-        mode = Replace;
-    else
-        mode = Restore;
-
-    setInUse(TxFrom, mode == Replace);
-    setInUse(TxTo, mode != Restore);
-    setInUse(TxOffset, mode == Recreate);
-    setInUse(TxZeros, mode == Recreate);
-    setInUse(ComboRestore, mode == Restore);
-
-    LabSearch->setText(mode == Replace ? QStringLiteral("Find") : QString());
-    LabReplace->setText(mode == Replace    ? QStringLiteral("Replace with")
-                        : mode == Recreate ? QStringLiteral("Common part")
-                                           : QString());
-    LabOffset->setText(mode == Recreate ? QStringLiteral("First number") : QString());
-    LabZeros->setText(mode == Recreate ? QStringLiteral("Number of digits") : QString());
-    LabRestore->setText(mode == Restore ? QStringLiteral("Restore file") : QString());
-
-    const bool recreate = mode == Recreate;
-    setPanelEnabled(SpanOption, recreate);
-    setPanelEnabled(SpanOrder, recreate);
-    CkNumNam->setEnabled(recreate);
-    CkAppend->setEnabled(recreate);
-    CkReverse->setEnabled(recreate);
-    for (ItemIndex = 0; ItemIndex < qint32(DataOrd.size()); ++ItemIndex)
-        DataOrd[ItemIndex]->setEnabled(recreate);
-
-    DoPreview->setEnabled(mode != Restore && DoRename->isEnabled());
-}
-
-void CalvexMain::OptReprocess_Click() {
-    OptReplace_Click();
-}
-
-void CalvexMain::OptRestore_Click() {
-    OptReplace_Click();
-}
-
-void CalvexMain::CkNumNam_Click() {
-    CkNumNam->setText(CkNumNam->isChecked() ? QStringLiteral("Number / Name")
-                                            : QStringLiteral("Name / Number"));
-    DoPreview_Click();
-}
-
-void CalvexMain::CkAppend_Click() {
-    CkAppend->setText(CkAppend->isChecked() ? QStringLiteral("Append Original Name")
-                                            : QStringLiteral("Delete Original Name"));
-    DoPreview_Click();
-}
-
-void CalvexMain::CkReverse_Click() {
-    CkReverse->setText(CkReverse->isChecked() ? QStringLiteral("Descending")
-                                              : QStringLiteral("Ascending"));
-    DoPreview_Click();
-}
-
-void CalvexMain::DataOrd_Click(int index) {
-    if (index == LastSortIndex)
-        return;
-    DoPreview_Click();
-    LastSortIndex = static_cast<qint16>(index);
-}
-
-void CalvexMain::TxFrom_KeyPress(int code) {
-    if (code == 13)
-        DoPreview_Click();
-}
-
-void CalvexMain::TxTo_KeyPress(int code) {
-    if (code == 13)
-        DoPreview_Click();
-}
-
-void CalvexMain::TxOffset_KeyPress(int code) {
-    if (code == 13)
-        DoPreview_Click();
-}
-
-void CalvexMain::TxZeros_KeyPress(int code) {
-    if (code == 13)
-        DoPreview_Click();
 }
 
 } // namespace calvex

@@ -11,24 +11,11 @@
 
 namespace calvex {
 
-// A worklist of 100,000 files allocates and frees hundreds of thousands of
-// small strings at a time (each path, name and list line is one). mimalloc,
-// linked where the build finds it, keeps blocks of one size together in pages
-// of their own, so that strings made one after another lie side by side and
-// freeing one touches nothing else. By default it hands memory freed by one
-// preview back to the system within a fraction of a second, and the next
-// preview, a moment later, faults the same pages in again: kept for ten
-// seconds instead, they made the Recreate previews of 100,000 files 7 to 13%
-// faster, and those of 10,000 no slower (bench/bench_scale).
-//
-// Without it, the GNU C library by default keeps freed small blocks aside
-// unmerged and merges all of them at the next large request, reading each one
-// again from wherever it lies; it also maps each large array (a list of
-// 100,000 entries) afresh and hands the heap's free top back early, so that the
-// next large list costs new pages again. Merging blocks as they are freed, and
-// keeping large arrays and freed memory in the heap, made the previews and runs
-// of 100,000 files up to a quarter faster there and those of 10,000 no slower
-// (bench/bench_scale).
+// A large worklist allocates and frees hundreds of thousands of small strings
+// at a time. With mimalloc, memory freed by one preview is kept a while for
+// the next one instead of being faulted in again; with the GNU C library,
+// blocks are merged as they are freed and large arrays stay in the heap. The
+// figures behind both choices are in docs/performance.md.
 void setHeapForLargeWorklists() {
 #if defined(CALVEX_WITH_MIMALLOC)
     if (heapIsMimalloc()) {

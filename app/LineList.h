@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QAbstractListModel>
+#include "app/SortedLineModel.h"
+
 #include <QListView>
 #include <QStringList>
 
@@ -8,37 +9,6 @@ class QLabel;
 class QMimeData;
 
 namespace calvex {
-
-// Orders list lines as a person reading file names expects: letters without
-// regard to case, runs of digits by their value ("file2" before "file10").
-// Lines that compare equal so are ordered by their exact text.
-bool naturalLess(const QString& a, const QString& b);
-
-// The lines of a sorted list box, kept in natural order.
-class SortedLineModel : public QAbstractListModel {
-    Q_OBJECT
-public:
-    using QAbstractListModel::QAbstractListModel;
-
-    int rowCount(const QModelIndex& parent = {}) const override;
-    QVariant data(const QModelIndex& index, int role) const override;
-
-    void clear();
-    void addLine(const QString& line);
-    void addLines(const QStringList& lines);
-    // Lines with a warning each (empty: none). A line with a warning is drawn
-    // in a warning colour and shows the warning as its tooltip; the warning
-    // stays with its line through the sort.
-    void addLines(const QStringList& lines, const QStringList& warnings);
-    const QStringList& lines() const { return m_lines; }
-    QString warning(int row) const { return m_warnings.value(row); }
-    int warningCount() const { return m_warningCount; }
-
-private:
-    QStringList m_lines;
-    QStringList m_warnings; // parallel to m_lines, or empty when no line has one
-    int m_warningCount = 0;
-};
 
 // A sorted list box: clear, add lines, count them, read the selected line.
 // A list that accepts drops reports the dropped data through filesDropped.

@@ -129,17 +129,17 @@ RenamePlan planRename(const QStringList& fullPaths, const QStringList& folders,
     const qint32 n = qMax(lastIndex + 1, 0);
     const bool takeOver = previewPaths && (!refused || refused->isEmpty()) &&
                           previewPaths->builtFrom(fullPaths, folders, names, newNames, n);
-    RunPaths c = takeOver ? std::move(*previewPaths)
-                          : RunPaths(fullPaths, folders, names, newNames, n, refused);
+    RunPaths paths = takeOver ? std::move(*previewPaths)
+                              : RunPaths(fullPaths, folders, names, newNames, n, refused);
 
     // Each moving item waits for at most one other: the moving item whose
     // current path it aims at. Targets are unique and so are current paths,
     // so the waits form separate chains and cycles.
     std::vector<qint32> waitsFor(n, -1);
     for (qint32 i = 0; i < n; ++i) {
-        if (c.role(i) != Role::Moving)
+        if (paths.role(i) != Role::Moving)
             continue;
-        const qint32 holder = c.renamedAwayFrom(c.targetOf(i));
+        const qint32 holder = paths.renamedAwayFrom(paths.targetOf(i));
         if (holder != i)
             waitsFor[i] = holder;
     }
@@ -152,8 +152,8 @@ RenamePlan planRename(const QStringList& fullPaths, const QStringList& folders,
     for (qint32 s = 0; s < n; ++s) {
         if (state[s] != Fresh)
             continue;
-        if (c.role(s) != Role::Moving) {
-            plan.steps.push_back({stepKind(c.role(s)), s});
+        if (paths.role(s) != Role::Moving) {
+            plan.steps.push_back({stepKind(paths.role(s)), s});
             state[s] = Done;
             continue;
         }
@@ -177,9 +177,9 @@ RenamePlan planRename(const QStringList& fullPaths, const QStringList& folders,
         for (qint32 p : path)
             state[p] = Done;
     }
-    plan.failures = std::move(c.failures);
-    plan.duplicateOf = std::move(c.duplicateOf);
-    plan.paths = std::move(c);
+    plan.failures = std::move(paths.failures);
+    plan.duplicateOf = std::move(paths.duplicateOf);
+    plan.paths = std::move(paths);
     return plan;
 }
 
@@ -209,7 +209,7 @@ QStringList proposalConflicts(const QStringList& fullPaths, const QStringList& f
                               const QStringList& names, const QStringList& newNames, qint32 count,
                               Platform& platform, RunPaths* keepPaths) {
     QStringList why(qMax<qint32>(count, 0));
-    RunPaths c(fullPaths, folders, names, newNames, count);
+    RunPaths paths(fullPaths, folders, names, newNames, count);
     std::vector<qint32> toCheck;
     QHash<QString, int> checksIn; // folder -> names to check there
     // Items of one folder mostly come together: they are counted as a run,
@@ -250,15 +250,15 @@ QStringList proposalConflicts(const QStringList& fullPaths, const QStringList& f
         if (const qint32 ahead = i + qint32(kPrefetchAhead); ahead < count) {
             prefetchText(newNames, ahead);
             prefetchText(names, ahead);
-            if (c.role(ahead) == Role::Moving)
-                c.prefetchTarget(ahead);
+            if (paths.role(ahead) == Role::Moving)
+                paths.prefetchTarget(ahead);
         }
-        switch (c.role(i)) {
+        switch (paths.role(i)) {
         case Role::Same:
             continue;
         case Role::Refused:
         case Role::Duplicate:
-            why[i] = c.failures.value(i).description;
+            why[i] = paths.failures.value(i).description;
             continue;
         case Role::Moving:
             break;
@@ -270,7 +270,7 @@ QStringList proposalConflicts(const QStringList& fullPaths, const QStringList& f
             continue;
         }
         anyIgnoring = ignoresCase(i) || anyIgnoring;
-        const qint32 holder = c.renamedAwayFrom(c.targetOf(i));
+        const qint32 holder = paths.renamedAwayFrom(paths.targetOf(i));
         if (holder >= 0 && holder != i)
             continue; // renamed away earlier in the same run
         toCheck.push_back(i);
@@ -345,7 +345,8 @@ QStringList proposalConflicts(const QStringList& fullPaths, const QStringList& f
     if (anyIgnoring) {
         QHash<QString, qint32> given; // folder and folded name -> item
         for (qint32 i = 0; i < count; ++i) {
-            if (c.role(i) != Role::Moving || !why.at(i).isEmpty() || !ignoring.value(folders.at(i)))
+            if (paths.role(i) != Role::Moving || !why.at(i).isEmpty() ||
+                !ignoring.value(folders.at(i)))
                 continue;
             const QString key = folders.at(i) + newNames.at(i).toCaseFolded();
             if (const auto at = given.constFind(key); at != given.cend())
@@ -357,7 +358,7 @@ QStringList proposalConflicts(const QStringList& fullPaths, const QStringList& f
         }
     }
     if (keepPaths)
-        *keepPaths = std::move(c);
+        *keepPaths = std::move(paths);
     return why;
 }
 

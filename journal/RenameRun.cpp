@@ -10,9 +10,7 @@
 namespace calvex {
 
 bool RenameRun::askCancel(const Failure& failure) {
-    const QString text = failureText(failure) + QLatin1String(kCrLf) + QLatin1String(kCrLf) +
-                         QStringLiteral("Want to cancel the renaming process?");
-    return m_platform.askYesNo(text) == Answer::Yes;
+    return m_cancellation.askAbout(failure);
 }
 
 bool RenameRun::start(const QString& folder, const QDateTime& when) {
@@ -30,7 +28,7 @@ namespace {
 constexpr int kTemporaryTries = 100;
 } // namespace
 
-QHash<qint32, Failure> RenameRun::identifyFiles(bool& stopped) {
+QHash<qint32, Failure> RenameRun::identifyFiles() {
     const qint32 n = qMax(m_work.lastIndex + 1, 0);
     WorkReport report(m_platform.progress(), QStringLiteral("Checking the files"), n);
     const std::vector<quint64>* expected = m_work.expectedIds;
@@ -43,7 +41,7 @@ QHash<qint32, Failure> RenameRun::identifyFiles(bool& stopped) {
             continue;
         const QString& path = m_work.fullPaths.at(i);
         if (!report.goOn(i, m_work.names.at(i))) {
-            stopped = true;
+            m_cancellation.request();
             break;
         }
         quint64 id = 0;
@@ -134,12 +132,12 @@ void RenameRun::writeLinesAhead(size_t from) {
 bool RenameRun::renameItems(qint32& itemIndex) {
     const qint32 n = m_work.lastIndex;
     WorkReport report(m_platform.progress(), QStringLiteral("Renaming"), qint64(n) + 1);
-    bool stopped = false;
-    const QHash<qint32, Failure> refused = identifyFiles(stopped);
-    if (stopped)
-        return false; // nothing was renamed yet
-    const RenamePlan plan = planRename(m_work.fullPaths, m_work.folders, m_work.names,
-                                       m_work.newNames, n, m_previewPaths, &refused);
+    const QHash<qint32, Failure> refused = identifyFiles();
+    if (m_cancellation.requested())
+        return false; // stopped while the files were checked: nothing was renamed yet
+    const RenamePlan plan =
+        planRename(m_work.fullPaths, m_work.folders, m_work.names, m_work.newNames, n,
+                   m_previewPaths ? &*m_previewPaths : nullptr, &refused);
     m_plan = &plan;
     const auto forgetPlan = qScopeGuard([this] { m_plan = nullptr; });
     m_status.reserve(m_status.size() + n + 1);
@@ -150,9 +148,11 @@ bool RenameRun::renameItems(qint32& itemIndex) {
     for (size_t k = 0; k < plan.steps.size(); ++k) {
         const PlanStep& step = plan.steps[k];
         const qint32 i = itemIndex = step.item;
-        // Between two items: a request to stop ends the run here, as a "Yes"
-        // to the cancel question at this item's failure would.
-        if (!report.goOn(m_status.size(), m_work.names.at(i))) {
+        // Between two items: a Cancel in the progress window ends the run
+        // here, as a "Yes" to the cancel question at this item's failure would.
+        if (!report.goOn(m_status.size(), m_work.names.at(i)))
+            m_cancellation.request();
+        if (m_cancellation.requested()) {
             windUp();
             return false;
         }

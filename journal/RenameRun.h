@@ -3,12 +3,14 @@
 #include "journal/JournalWriter.h"
 #include "journal/NameRules.h"
 #include "journal/RenamePlan.h"
+#include "platform/Cancellation.h"
 #include "platform/Platform.h"
 
 #include <QHash>
 #include <QSet>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 namespace calvex {
@@ -53,7 +55,8 @@ struct RenameWorklist {
 class RenameRun {
 public:
     RenameRun(Platform& platform, RenameWorklist work)
-        : m_platform(platform), m_work(work), m_journal(platform) {}
+        : m_platform(platform), m_work(work), m_journal(platform),
+          m_cancellation(Cancellation::forRenaming(platform)) {}
 
     static QString markerOk() { return QStringLiteral("[  OK  ] "); }
     static QString markerError() { return QStringLiteral("[Error ] "); }
@@ -70,11 +73,14 @@ public:
 
     // Asks whether to cancel after failure; true means Yes.
     bool askCancel(const Failure& failure);
+    // A cancel requested here stops the run before its next item, as a Yes
+    // at a failure does.
+    Cancellation& cancellation() { return m_cancellation; }
 
     const QStringList& statusLines() const { return m_status; }
     QString journalPath() const { return m_journal.path(); }
     // The paths its preview built, taken over when they still fit the worklist.
-    void usePreviewPaths(RunPaths* paths) { m_previewPaths = paths; }
+    void usePreviewPaths(std::optional<RunPaths> paths) { m_previewPaths = std::move(paths); }
 
     // Journal lines written ahead of their renames, synced together.
     static constexpr int kLinesAhead = 256;
@@ -82,8 +88,8 @@ public:
 private:
     // Reads the number of each file to be renamed, for its journal line; an
     // item read from a journal whose path now leads to another file is
-    // returned as refused. Sets stopped when the user asked to stop.
-    QHash<qint32, Failure> identifyFiles(bool& stopped);
+    // returned as refused. A Cancel meanwhile is requested on the run.
+    QHash<qint32, Failure> identifyFiles();
     // Writes ahead the lines that the steps from `from` on are expected to
     // need; after a batch that failed, the next steps write their own lines.
     void writeLinesAhead(size_t from);
@@ -110,6 +116,7 @@ private:
     Platform& m_platform;
     RenameWorklist m_work;
     JournalWriter m_journal;
+    Cancellation m_cancellation;
     QStringList m_status;
     const RenamePlan* m_plan = nullptr;
     std::vector<quint64> m_ids; // the number of each item's file, 0 where unknown
@@ -128,7 +135,7 @@ private:
     };
     qint32 m_cycleItem = -1; // the item that opened the cycle under way
     std::vector<CycleMove> m_cycleMoves;
-    RunPaths* m_previewPaths = nullptr;
+    std::optional<RunPaths> m_previewPaths;
 };
 
 } // namespace calvex

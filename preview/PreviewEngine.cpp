@@ -14,8 +14,6 @@ namespace calvex {
 
 namespace {
 
-const QString kCancelQuestion = QStringLiteral("Want to cancel the preview process?");
-
 // Writes the upper case of text into out, one UTF-16 unit for one: a letter
 // whose upper case would change the length (a surrogate pair turning into a
 // single unit or the reverse) stays as it is.
@@ -63,9 +61,10 @@ void appendIndex(QString& line, qint32 index) {
 class PreviewRun {
 public:
     PreviewRun(WorklistRef worklist, const PreviewSettings& settings, Platform& platform,
-               PreviewResult& result)
+               PreviewResult& result, Cancellation& cancellation)
         : m_list(worklist), m_settings(settings), m_platform(platform), m_result(result),
-          m_run(platform), m_count(static_cast<qsizetype>(worklist.lastIndex) + 1),
+          m_run(cancellation), m_cancellation(cancellation),
+          m_count(static_cast<qsizetype>(worklist.lastIndex) + 1),
           m_report(platform.progress(), QStringLiteral("Preview"), m_count) {}
 
     void run() {
@@ -84,11 +83,12 @@ public:
     }
 
 private:
-    // Between two items: a request to stop ends the run here, as a "Yes" to
-    // the cancel question does.
-    static void nextItem(WorkReport& report, qsizetype i, const QString& name) {
+    // Between two items: a cancel requested (a Cancel in the progress window,
+    // say) ends the run here, as a "Yes" to the cancel question does.
+    void nextItem(WorkReport& report, qsizetype i, const QString& name) {
         if (!report.goOn(i, name))
-            throw GuardedRun::Cancelled{};
+            m_cancellation.request();
+        m_run.betweenItems();
     }
 
     void replaceBranch() {
@@ -329,6 +329,7 @@ private:
     Platform& m_platform;
     PreviewResult& m_result;
     GuardedRun m_run;
+    Cancellation& m_cancellation;
     const qsizetype m_count;
     WorkReport m_report;
 
@@ -341,24 +342,23 @@ private:
 } // namespace
 
 void GuardedRun::failed(const Failure& failure) {
-    if (m_platform.askYesNo(previewFailureQuestion(failure)) == Answer::Yes)
+    if (m_cancellation.askAbout(failure))
         throw Cancelled{};
     skip = true;
 }
 
-QString previewFailureQuestion(const Failure& failure) {
-    return failureText(failure) + QLatin1String(kCrLf) + QLatin1String(kCrLf) + kCancelQuestion;
-}
-
-PreviewResult runPreview(WorklistRef worklist, const PreviewSettings& settings,
-                         Platform& platform) {
+PreviewResult runPreview(WorklistRef worklist, const PreviewSettings& settings, Platform& platform,
+                         Cancellation* cancellation) {
     PreviewResult result;
     const qsizetype count = static_cast<qsizetype>(worklist.lastIndex) + 1;
     if (count <= 0 || worklist.FullPaths.size() < count || worklist.Folders.size() < count ||
         worklist.Names.size() < count || worklist.NewNames.size() < count)
         return result;
+    Cancellation ownCancellation = Cancellation::forPreview(platform);
     try {
-        PreviewRun(worklist, settings, platform, result).run();
+        PreviewRun(worklist, settings, platform, result,
+                   cancellation ? *cancellation : ownCancellation)
+            .run();
     } catch (const GuardedRun::Cancelled&) {
         result.cancelled = true;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Cancellation.h"
 #include "platform/Outcome.h"
 #include "platform/Platform.h"
 
@@ -58,7 +59,7 @@ class GuardedRun {
 public:
     struct Cancelled {};
 
-    explicit GuardedRun(Platform& platform) : m_platform(platform) {}
+    explicit GuardedRun(Cancellation& cancellation) : m_cancellation(cancellation) {}
 
     bool skip = false;
 
@@ -84,16 +85,22 @@ public:
         return false;
     }
 
+    // Called between items: throws Cancelled when a cancel was requested.
+    void betweenItems() const {
+        if (m_cancellation.requested())
+            throw Cancelled{};
+    }
+
 private:
     void failed(const Failure& failure); // asks; throws Cancelled on Yes
 
-    Platform& m_platform;
+    Cancellation& m_cancellation;
 };
 
-// The question shown when a step of the preview fails.
-QString previewFailureQuestion(const Failure& failure);
-
-PreviewResult runPreview(WorklistRef worklist, const PreviewSettings& settings, Platform& platform);
+// A cancel requested on cancellation (made for the preview) stops the run at
+// the next item, as a Yes at a failure does.
+PreviewResult runPreview(WorklistRef worklist, const PreviewSettings& settings, Platform& platform,
+                         Cancellation* cancellation = nullptr);
 
 // Upper-cases each character to exactly one character of the same length, so
 // that a position in the result is the same position in the text.

@@ -28,34 +28,41 @@ void BusyCursorTest::restoredOnEveryWayOut() {
     QFETCH(QString, run);
     Fixture f;
     CalvexMain& w = f.open();
-    // Enough items to count as a long run; the files need not exist.
+    // Enough items to count as a long run; the files need not exist. Their
+    // folder does not either, so that each proposed name is looked up on its
+    // own rather than in one listing of the folder.
     QStringList paths;
     for (int i = 0; i < 2500; ++i)
-        paths << f.filesFolder() + QStringLiteral("missing_%1.jpg").arg(i);
+        paths << f.filesFolder() + QStringLiteral("gone/missing_%1.jpg").arg(i);
     f.drop(paths);
     QCOMPARE(w.LastIndex, 2499);
     QVERIFY(!QGuiApplication::overrideCursor());
 
+    // Every row reads the files while it works: attributes in Recreate, and
+    // whether each proposed name is taken in the others.
     bool busyMeanwhile = false;
-    f.platform.beforeCall(ScriptedPlatform::Op::ReadAttributes, [&](const QString&) {
+    const auto seeCursor = [&](const QString&) {
         const QCursor* c = QGuiApplication::overrideCursor();
-        busyMeanwhile = c && c->shape() == Qt::WaitCursor;
-    });
+        busyMeanwhile = busyMeanwhile || (c && c->shape() == Qt::WaitCursor);
+    };
+    f.platform.beforeCall(ScriptedPlatform::Op::ReadAttributes, seeCursor);
+    f.platform.beforeCall(ScriptedPlatform::Op::PathExists, seeCursor);
+    // Names that change, so that the preview checks whether each is taken.
+    w.TxFrom->setText(QStringLiteral("missing"));
     if (run == QLatin1String("replace")) {
-        w.TxFrom->setText(QStringLiteral("missing"));
         w.DoPreview_Click();
         QCOMPARE(w.ListOut->count(), 2500);
     } else if (run == QLatin1String("recreate-cancel")) {
         w.OptReprocess->click();
         f.platform.queueAnswers({Answer::Yes});
         w.DoPreview_Click();
-        QVERIFY(busyMeanwhile);
         QCOMPARE(w.ListIn->count(), 0);
     } else {
         f.platform.queueAnswers({Answer::No});
         w.DoRename_Click();
         QVERIFY(w.DoRename->isEnabled());
     }
+    QVERIFY(busyMeanwhile);
     QVERIFY(!QGuiApplication::overrideCursor());
 }
 

@@ -1,3 +1,4 @@
+#include "app/PathsHandOver.h"
 #include "journal/JournalReader.h"
 #include "journal/RenamePlan.h"
 #include "journal/RenameRun.h"
@@ -158,6 +159,32 @@ private slots:
         QStringList copied = work.fullPaths;
         copied.detach();
         QVERIFY(!preview.builtFrom(copied, work.folders, work.names, work.newNames, 2));
+    }
+
+    // The window keeps a preview's paths only while a run waits for them, and
+    // hands them over once, for the very lists they came from.
+    void handOverKeepsPathsOnlyForTheirRun() {
+        Work work("/f/", {"a", "b"}, {"b", "a"});
+        const auto built = [&] {
+            return RunPaths(work.fullPaths, work.folders, work.names, work.newNames, 2);
+        };
+        const auto take = [&](PathsHandOver& handOver, qint32 count = 2) {
+            return handOver.takeOver(work.fullPaths, work.folders, work.names, work.newNames,
+                                     count);
+        };
+        PathsHandOver handOver;
+        handOver.offer(built()); // no run waits: not kept
+        QVERIFY(!take(handOver));
+        handOver.open();
+        handOver.offer(built());
+        QVERIFY(take(handOver));
+        QVERIFY(!take(handOver)); // handed over once
+        handOver.offer(built());
+        QVERIFY(!take(handOver, 1)); // other lists: dropped
+        QVERIFY(!take(handOver));
+        handOver.offer(built());
+        handOver.close();
+        QVERIFY(!take(handOver));
     }
 
     void temporaryNameShowsTheNameAndFits() {

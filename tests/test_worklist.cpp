@@ -1,4 +1,5 @@
 #include "app/LineList.h"
+#include "app/NaturalOrder.h"
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>

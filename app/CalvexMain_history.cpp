@@ -1,0 +1,103 @@
+#include "app/CalvexMain.h"
+
+#include "app/TextBox.h"
+#include "journal/HistoryFile.h"
+#include "preview/NameUtils.h"
+
+#include <QScopeGuard>
+
+namespace calvex {
+
+namespace {
+
+// The change handler of one find/replace box.
+void historyChange(CalvexMain& w, TextBox* box, CalvexMain::BoxHistoryState& state) {
+    if (state.ChangeBusy)
+        return;
+    state.ChangeBusy = true;
+    const auto clear = qScopeGuard([&state] { state.ChangeBusy = false; });
+
+    const int caret = box->cursorPosition();
+    const QString cleaned = CleanName(box->text());
+    // Only a real change is written back: writing the same text would drop
+    // the box's undo steps for nothing.
+    if (cleaned != box->text()) {
+        box->setText(cleaned);
+        box->setCursorPosition(caret);
+    }
+
+    const QString text = box->text();
+    if (state.TypedLength < text.size()) {
+        const QString found = w.FindHistory(text);
+        if (!found.isEmpty()) {
+            const int typed = static_cast<int>(text.size());
+            box->setText(found);
+            // Caret after the typed part, the completion selected after it.
+            box->setCursorPosition(static_cast<int>(found.size()));
+            box->cursorBackward(true, static_cast<int>(found.size()) - typed);
+            ++state.TypedLength;
+        }
+    } else {
+        state.TypedLength = static_cast<qint32>(text.size());
+    }
+}
+
+void historyKey(CalvexMain& w, TextBox* box, CalvexMain::BoxHistoryState& state, int key) {
+    if (key == Qt::Key_Up)
+        state.BrowseIndex = state.BrowseIndex > 0 ? state.BrowseIndex - 1 : 0;
+    else if (key == Qt::Key_Down)
+        state.BrowseIndex =
+            state.BrowseIndex < w.HistoryCount ? state.BrowseIndex + 1 : w.HistoryCount;
+    else
+        return;
+    box->setText(w.History.value(state.BrowseIndex));
+}
+
+} // namespace
+
+// The history step: remembers text unless a remembered text begins with it.
+Outcome CalvexMain::rememberText(const QString& text) {
+    if (text.isEmpty() || !FindHistory(text).isEmpty())
+        return {};
+    if (Outcome r = appendHistoryLine(m_platform, HistoryPath, text); !r)
+        return r;
+    ++HistoryCount;
+    History.resize(HistoryCount + 1);
+    History[HistoryCount] = text;
+    return {};
+}
+
+void CalvexMain::LoadHistory() {
+    HistoryCount = 0;
+    History = QStringList{QString()};
+    if (!m_platform.isFile(HistoryPath))
+        return;
+    QStringList texts;
+    const Outcome r = readHistoryFile(m_platform, HistoryPath, texts);
+    // A damaged end costs only the texts after it.
+    History.append(texts);
+    HistoryCount = static_cast<qint32>(texts.size());
+    if (!r)
+        m_platform.inform(failureText(r.failure()));
+}
+
+QString CalvexMain::FindHistory(const QString& text) const {
+    return findInHistory(History, HistoryCount, text);
+}
+
+void CalvexMain::TxFrom_Change() {
+    historyChange(*this, TxFrom, FromState);
+}
+void CalvexMain::TxTo_Change() {
+    historyChange(*this, TxTo, ToState);
+}
+
+void CalvexMain::TxFrom_KeyDown(int key, Qt::KeyboardModifiers) {
+    historyKey(*this, TxFrom, FromState, key);
+}
+
+void CalvexMain::Txto_KeyDown(int key, Qt::KeyboardModifiers) {
+    historyKey(*this, TxTo, ToState, key);
+}
+
+} // namespace calvex

@@ -1,0 +1,121 @@
+#include "app/CalvexMain.h"
+
+#include "app/TextBox.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPalette>
+#include <QPushButton>
+
+namespace calvex {
+
+namespace {
+
+const QColor kGrey(128, 128, 128);
+const QColor kWhite(255, 255, 255);
+
+// An input the current mode uses is enabled and white, one it does not use is
+// disabled and grey.
+void setInUse(QWidget* input, bool inUse) {
+    input->setEnabled(inUse);
+    QPalette palette = input->palette();
+    const QColor& colour = inUse ? kWhite : kGrey;
+    palette.setColor(QPalette::Base, colour);
+    palette.setColor(QPalette::Button, colour);
+    input->setPalette(palette);
+}
+
+} // namespace
+
+void CalvexMain::OptReplace_Click() {
+    enum { Replace, Recreate, Restore } mode;
+    if (OptReprocess->isChecked())
+        mode = Recreate;
+    else if (OptReplace->isChecked())
+        mode = Replace;
+    else
+        mode = Restore;
+
+    setInUse(TxFrom, mode == Replace);
+    setInUse(TxTo, mode != Restore);
+    setInUse(TxOffset, mode == Recreate);
+    setInUse(TxZeros, mode == Recreate);
+    setInUse(ComboRestore, mode == Restore);
+
+    LabSearch->setText(mode == Replace ? QStringLiteral("Find") : QString());
+    LabReplace->setText(mode == Replace    ? QStringLiteral("Replace with")
+                        : mode == Recreate ? QStringLiteral("Common part")
+                                           : QString());
+    LabOffset->setText(mode == Recreate ? QStringLiteral("First number") : QString());
+    LabZeros->setText(mode == Recreate ? QStringLiteral("Number of digits") : QString());
+    LabRestore->setText(mode == Restore ? QStringLiteral("Restore file") : QString());
+
+    const bool recreate = mode == Recreate;
+    setPanelEnabled(SpanOption, recreate);
+    setPanelEnabled(SpanOrder, recreate);
+    CkNumNam->setEnabled(recreate);
+    CkAppend->setEnabled(recreate);
+    CkReverse->setEnabled(recreate);
+    for (ItemIndex = 0; ItemIndex < qint32(DataOrd.size()); ++ItemIndex)
+        DataOrd[ItemIndex]->setEnabled(recreate);
+
+    DoPreview->setEnabled(mode != Restore && DoRename->isEnabled());
+}
+
+void CalvexMain::OptReprocess_Click() {
+    OptReplace_Click();
+}
+
+void CalvexMain::OptRestore_Click() {
+    OptReplace_Click();
+}
+
+void CalvexMain::CkNumNam_Click() {
+    CkNumNam->setText(CkNumNam->isChecked() ? QStringLiteral("Number / Name")
+                                            : QStringLiteral("Name / Number"));
+    DoPreview_Click();
+}
+
+void CalvexMain::CkAppend_Click() {
+    CkAppend->setText(CkAppend->isChecked() ? QStringLiteral("Append Original Name")
+                                            : QStringLiteral("Delete Original Name"));
+    DoPreview_Click();
+}
+
+void CalvexMain::CkReverse_Click() {
+    CkReverse->setText(CkReverse->isChecked() ? QStringLiteral("Descending")
+                                              : QStringLiteral("Ascending"));
+    DoPreview_Click();
+}
+
+void CalvexMain::DataOrd_Click(int index) {
+    if (index == LastSortIndex)
+        return;
+    DoPreview_Click();
+    LastSortIndex = static_cast<qint16>(index);
+}
+
+// Enter in any of the four boxes shows the preview; every character still
+// reaches the box.
+void CalvexMain::previewOnEnter(int code) {
+    if (code == 13)
+        DoPreview_Click();
+}
+
+void CalvexMain::TxFrom_KeyPress(int code) {
+    previewOnEnter(code);
+}
+
+void CalvexMain::TxTo_KeyPress(int code) {
+    previewOnEnter(code);
+}
+
+void CalvexMain::TxOffset_KeyPress(int code) {
+    previewOnEnter(code);
+}
+
+void CalvexMain::TxZeros_KeyPress(int code) {
+    previewOnEnter(code);
+}
+
+} // namespace calvex

@@ -1,0 +1,114 @@
+#include "app/SortedLineModel.h"
+
+#include "app/NaturalOrder.h"
+#include "platform/fast/Prefetch.h"
+
+#include <QColor>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+namespace calvex {
+
+int SortedLineModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(m_lines.size());
+}
+
+QVariant SortedLineModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= m_lines.size())
+        return {};
+    if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
+        return m_lines.at(index.row());
+    if (m_warnings.isEmpty())
+        return {};
+    const QString& warning = m_warnings.at(index.row());
+    if (warning.isEmpty())
+        return {};
+    switch (role) {
+    case Qt::ToolTipRole:
+    case Qt::AccessibleDescriptionRole:
+        return warning;
+    case Qt::ForegroundRole:
+        return QColor(139, 0, 0);
+    case Qt::BackgroundRole:
+        return QColor(255, 228, 225);
+    default:
+        return {};
+    }
+}
+
+void SortedLineModel::clear() {
+    if (m_lines.isEmpty())
+        return;
+    beginResetModel();
+    m_lines.clear();
+    m_warnings.clear();
+    m_warningCount = 0;
+    endResetModel();
+}
+
+void SortedLineModel::addLine(const QString& line) {
+    const auto at = std::upper_bound(m_lines.begin(), m_lines.end(), line, naturalLess);
+    const int row = static_cast<int>(at - m_lines.begin());
+    beginInsertRows({}, row, row);
+    m_lines.insert(row, line);
+    if (!m_warnings.isEmpty())
+        m_warnings.insert(row, QString());
+    endInsertRows();
+}
+
+void SortedLineModel::addLines(const QStringList& lines) {
+    addLines(lines, {});
+}
+
+void SortedLineModel::addLines(const QStringList& lines, const QStringList& warnings) {
+    if (lines.isEmpty())
+        return;
+    const qsizetype warned = std::count_if(warnings.cbegin(), warnings.cend(),
+                                           [](const QString& w) { return !w.isEmpty(); });
+    if (warned > 0 || !m_warnings.isEmpty()) {
+        // Kept line for line only while some line has a warning.
+        m_warnings.resize(m_lines.size());
+        for (qsizetype k = 0; k < lines.size(); ++k)
+            m_warnings.append(warnings.value(k));
+        m_warningCount += static_cast<int>(warned);
+    }
+    if (lines.size() == 1 && m_warnings.isEmpty()) {
+        addLine(lines.first());
+        return;
+    }
+    // One sort for the whole batch instead of one insertion per line.
+    beginResetModel();
+    const qsizetype before = m_lines.size(); // in order already
+    m_lines.append(lines);
+    const qsizetype n = m_lines.size();
+    // Lines that arrive in order after those there (the numbered lines of a
+    // preview do) stay as they are, after one pass that reads each line once.
+    bool arrivedInOrder = true;
+    for (qsizetype i = std::max<qsizetype>(before, 1); i < n && arrivedInOrder; ++i) {
+        prefetchText(m_lines, i + 8);
+        arrivedInOrder = !naturalLess(m_lines.at(i), m_lines.at(i - 1));
+    }
+    if (arrivedInOrder) {
+        endResetModel();
+        return;
+    }
+    // Equal lines keep their order of arrival, and so their own warnings.
+    const std::vector<qint32> order = naturalSortOrder(m_lines);
+    QStringList sorted;
+    sorted.reserve(n);
+    for (const qint32 i : order)
+        sorted.append(std::move(m_lines[i]));
+    m_lines = std::move(sorted);
+    if (!m_warnings.isEmpty()) {
+        QStringList warningsSorted;
+        warningsSorted.reserve(n);
+        for (const qint32 i : order)
+            warningsSorted.append(std::move(m_warnings[i]));
+        m_warnings = std::move(warningsSorted);
+    }
+    endResetModel();
+}
+
+} // namespace calvex
