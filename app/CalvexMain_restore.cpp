@@ -72,6 +72,8 @@ void CalvexMain::ComboRestore_Click() {
         return;
     // A journal's size is known only once it is read.
     const BusyCursor busy(true);
+    // Reading the journal and the preview of its items are one piece of work.
+    WorkReport work(m_platform.progress(), QStringLiteral("Reading the journal"), 0);
     auto report = [this](const Failure& f) {
         m_platform.inform(failureText(f));
         DoRename->setEnabled(false);
@@ -94,6 +96,12 @@ void CalvexMain::ComboRestore_Click() {
     JournalContents journal;
     const Outcome read =
         readJournal(m_platform, m_platform.dataFolder() + ComboRestore->currentText(), journal);
+    if (!read && read.number() == ECANCELED) {
+        // Stopped by the user: nothing of the journal is taken, and none is chosen.
+        ComboRestore->setCurrentIndex(-1);
+        DoRename->setEnabled(false);
+        return;
+    }
     if (journal.countRead) {
         // A journal that ends early still holds the renames done before its
         // end: its whole items are loaded, so that they can be undone.

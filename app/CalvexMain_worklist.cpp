@@ -27,6 +27,9 @@ void CalvexMain::ListIn_OLEDragDrop(const QMimeData* data) {
 
 void CalvexMain::takePaths(QList<QByteArray> rawPaths) {
     const BusyCursor busy(BusyCursor::noticeable(rawPaths.size()));
+    // The drop and the preview it runs are one piece of work. Stopped while
+    // the paths are read, it leaves the worklist as it was.
+    WorkReport report(m_platform.progress(), QStringLiteral("Adding files"), rawPaths.size());
     // A path whose bytes would not survive the trip through text is refused,
     // since renaming by its decoded name could hit another file. Each path's
     // bytes go as soon as it is decoded: with a million paths, the two forms
@@ -36,6 +39,8 @@ void CalvexMain::takePaths(QList<QByteArray> rawPaths) {
     QStringList refused;
     for (QByteArray& bytes : rawPaths) {
         const QString path = decodePath(bytes);
+        if (!report.goOn(paths.size() + refused.size(), path))
+            return;
         if (bytes.isEmpty() || (!isAscii(bytes) && encodePath(path) != bytes))
             refused.append(path);
         else

@@ -2,6 +2,7 @@
 #include "app/DisplayStart.h"
 #include "app/HeapSettings.h"
 #include "app/LocalPaths.h"
+#include "app/ProgressWindow.h"
 #include "platform/DesktopPlatform.h"
 
 #include <QApplication>
@@ -27,6 +28,8 @@ int main(int argc, char* argv[]) {
     calvex::DesktopPlatform platform;
     calvex::CalvexMain window(platform);
     platform.setDialogParent(&window);
+    calvex::ProgressWindow progress(&window);
+    platform.setProgress(&progress);
     window.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window.size(),
                                            window.screen()->availableGeometry()));
     window.show();

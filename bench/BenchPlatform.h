@@ -14,7 +14,9 @@ class BenchPlatform : public PosixPlatform {
 public:
     QString folder;
     int unexpected = 0;
+    Progress* shown = nullptr; // the progress window, where a phase measures it
 
+    Progress* progress() override { return shown; }
     Answer askYesNo(const QString& text) override {
         if (text == QLatin1String("Confirm file rename?"))
             return Answer::Yes;

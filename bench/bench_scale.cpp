@@ -9,6 +9,11 @@
 // Recreate keys, one journal-line write and one renameat2 per file for a run.
 // Startup is timed with 1,000 journals and a 10,000-line history.
 //
+// The progress window's own cost: the same Rename run again with no progress
+// window and with the window forced on from its first item (it handles
+// events every 50 ms, as on a slow share), in turns; its row's "x bare"
+// column is the ratio of each pair, shown to none.
+//
 // Every size runs in a child process of its own, so that each peak resident
 // memory figure (VmHWM) belongs to that size alone; the sizes take turns for
 // R rounds of K repetitions each, and every figure is the median of them all.
@@ -19,6 +24,7 @@
 #include "app/CalvexMain.h"
 #include "app/HeapSettings.h"
 #include "app/LineList.h"
+#include "app/ProgressWindow.h"
 #include "app/TextBox.h"
 #include "bench/BenchPlatform.h"
 #include "platform/PosixPlatform.h"
@@ -263,6 +269,8 @@ int runSize(int argc, char** argv, long n, int reps) {
     CalvexMain w(platform);
     w.show();
     QApplication::processEvents();
+    ProgressWindow progress(&w);
+    progress.setAlwaysShown(true);
 
     Recorder rec;
     const std::string bareJournal = root.toStdString() + "/bare-journal.txt";
@@ -339,6 +347,22 @@ int runSize(int argc, char** argv, long n, int reps) {
         check(platform.unexpected == 0, "restore");
         bareRenameLoop(folder, renamed, names, bareJournal);
         check(QFile::exists(photos + QString::fromStdString(names[n - 1])), "restored");
+
+        double pair[2] = {0, 0}; // no window, window shown
+        for (const int shown : {rep % 2, 1 - rep % 2}) {
+            w.OptReplace->click();
+            w.TxFrom->setText(QString());
+            w.TxTo->setText(QString());
+            drop();
+            w.TxFrom->setText(QStringLiteral("IMG"));
+            w.TxTo->setText(QStringLiteral("Trip"));
+            platform.shown = shown ? &progress : nullptr;
+            pair[shown] = timed([&] { w.DoRename_Click(); });
+            platform.shown = nullptr;
+            check(w.ListIn->count() == n && platform.unexpected == 0, "Rename run with progress");
+            bareRenameLoop(folder, renamed, names, bareJournal);
+        }
+        rec.add("Rename run, progress window shown", pair[1], pair[0]);
         std::fprintf(stderr, "  N=%ld repetition %d of %d done\n", n, rep + 1, reps);
     }
     rec.print(n);
@@ -523,6 +547,11 @@ int main(int argc, char** argv) {
     const auto run = rows.find("Rename run");
     if (run == rows.end() || !run->second.count(largest))
         return 1;
+    const auto shown = rows.find("Rename run, progress window shown");
+    if (shown != rows.end() && shown->second.count(largest))
+        std::printf("progress window shown: %+.1f%% on the rename run of %ld files (target: at "
+                    "most +2%%)\n",
+                    (median(shown->second.at(largest).ratio) - 1) * 100, largest);
     std::printf("rename run %ld files: %.2f x bare loop\n", largest,
                 median(run->second.at(largest).ratio));
     return 0;

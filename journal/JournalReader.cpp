@@ -15,7 +15,7 @@ namespace calvex {
 namespace {
 
 Outcome readItems(QByteArray bytes, const QString& path, JournalContents& out,
-                  const FileLookup& lookup, FileFinder* finder);
+                  const FileLookup& lookup, Progress* progress, FileFinder* finder);
 
 } // namespace
 
@@ -27,12 +27,13 @@ Outcome readJournal(Platform& platform, const QString& path, JournalContents& ou
     FileFinder finder(platform);
     return readItems(
         std::move(bytes), path, out,
-        [&finder](const QString& p, quint64& id) { return finder.fileId(p, id); }, &finder);
+        [&finder](const QString& p, quint64& id) { return finder.fileId(p, id); },
+        platform.progress(), &finder);
 }
 
 Outcome readJournalBytes(QByteArray bytes, const QString& path, JournalContents& out,
-                         const FileLookup& lookup) {
-    return readItems(std::move(bytes), path, out, lookup, nullptr);
+                         const FileLookup& lookup, Progress* progress) {
+    return readItems(std::move(bytes), path, out, lookup, progress, nullptr);
 }
 
 namespace {
@@ -118,7 +119,7 @@ QString refusedItemReason(ItemLine& item, UsableFolder& usable) {
 // Reads the items; finder, when given, answers lookup and is first told
 // the folders that the items' files are looked for in.
 Outcome readItems(QByteArray bytes, const QString& path, JournalContents& out,
-                  const FileLookup& lookup, FileFinder* finder) {
+                  const FileLookup& lookup, Progress* progress, FileFinder* finder) {
     out = {};
     FieldReader reader(std::move(bytes));
 
@@ -138,6 +139,9 @@ Outcome readItems(QByteArray bytes, const QString& path, JournalContents& out,
     count = qMax<qint64>(count, -1);
     out.countRead = true;
     out.announced = count;
+    WorkReport report(progress, QStringLiteral("Reading the journal"), count + 1);
+    const Failure stopped{ECANCELED,
+                          QStringLiteral("Reading the journal was cancelled: %1").arg(path)};
 
     // Every field takes at least one byte of the file, an item three.
     const qint64 fits = reader.remaining() / 3;
@@ -177,6 +181,7 @@ Outcome readItems(QByteArray bytes, const QString& path, JournalContents& out,
     // its name from before, and the first temporary name a later run would
     // give it, in this order; an item without a number is expected under the
     // temporary name it passed while that name is taken, else under the last.
+    // False when the user asked to stop.
     auto settle = [&] {
         if (finder)
             finder->listFolders(out.folders, out.items());
@@ -187,7 +192,10 @@ Outcome readItems(QByteArray bytes, const QString& path, JournalContents& out,
         auto holds = [&](const QString& folder, const QString& name, quint64 id) {
             return look(folder, name) && found == id;
         };
+        WorkReport looking(progress, QStringLiteral("Looking for the files"), out.items());
         for (qsizetype i = 0; i < out.items(); ++i) {
+            if (!looking.goOn(i, out.givenNames.at(i)))
+                return false;
             const quint64 id = out.fileIds[size_t(i)];
             const QString& folder = out.folders.at(i);
             QString& given = out.givenNames[i];
@@ -211,13 +219,15 @@ Outcome readItems(QByteArray bytes, const QString& path, JournalContents& out,
             else if (const QString temp = temporaryName(given, 1); holds(folder, temp, id))
                 given = temp; // a restore of this run was killed inside a cycle
         }
+        return true;
     };
 
     for (qint64 i = 0; i <= count;) {
         ItemLine line;
         const qsizetype lineStart = reader.position();
         if (Outcome r = readItemLine(reader, line); !r) {
-            settle();
+            if (!settle())
+                return stopped;
             return Failure{r.number(),
                            QStringLiteral("%1: the journal ends after %2 of its %3 items, so only "
                                           "these can be restored: %4")
@@ -227,7 +237,8 @@ Outcome readItems(QByteArray bytes, const QString& path, JournalContents& out,
                                .arg(path)};
         }
         if (const QString why = refusedItemReason(line, usable); !why.isEmpty()) {
-            settle();
+            if (!settle())
+                return stopped;
             return Failure{EINVAL,
                            QStringLiteral("Line %1 of the journal cannot be used (%2), so only "
                                           "the %3 items before it can be restored: %4")
@@ -238,6 +249,8 @@ Outcome readItems(QByteArray bytes, const QString& path, JournalContents& out,
         }
         if (continues(line))
             continue;
+        if (!report.goOn(i, line.given))
+            return stopped;
         if (isTemporaryName(line.given))
             underTemporary.insert(line.folder + line.given, out.folders.size());
         // Items of one folder share its string.
@@ -257,7 +270,8 @@ Outcome readItems(QByteArray bytes, const QString& path, JournalContents& out,
             break;
     }
     reader = FieldReader(QByteArray()); // the file is read: its bytes go before the look-ups
-    settle();
+    if (!settle())
+        return stopped;
     return {};
 }
 

@@ -38,11 +38,12 @@ using FileLookup = std::function<bool(const QString& path, quint64& id)>;
 // its announced items (a cancelled or interrupted run, or a damaged file), or
 // holds an item whose folder or names cannot be used, fails after the items
 // read whole; its failure says how many were read and names the bad line.
-// Memory grows with the file, never with the count on line 1.
+// Memory grows with the file, never with the count on line 1. Reading
+// reports its progress; stopped by the user, it fails with ECANCELED.
 Outcome readJournal(Platform& platform, const QString& path, JournalContents& out);
 // The same for a journal's bytes already in memory; path only names it in
 // failures, and lookup tells where a file is found.
 Outcome readJournalBytes(QByteArray bytes, const QString& path, JournalContents& out,
-                         const FileLookup& lookup);
+                         const FileLookup& lookup, Progress* progress = nullptr);
 
 } // namespace calvex

@@ -39,6 +39,7 @@ QString statusLine(const QString& marker, const QString& name) {
 
 QHash<qint32, Failure> RenameRun::identifyFiles() {
     const qint32 n = qMax(m_work.lastIndex + 1, 0);
+    WorkReport report(m_platform.progress(), QStringLiteral("Checking the files"), n);
     const std::vector<quint64>* expected = m_work.expectedIds;
     if (expected && qsizetype(expected->size()) < n)
         expected = nullptr;
@@ -50,6 +51,10 @@ QHash<qint32, Failure> RenameRun::identifyFiles() {
         if (m_work.newNames.at(i) == m_work.names.at(i))
             continue;
         const QString& path = m_work.fullPaths.at(i);
+        if (!report.goOn(i, m_work.names.at(i))) {
+            m_cancellation.request();
+            break;
+        }
         quint64 id = 0;
         const bool found = finder.fileId(path, id);
         const quint64 wanted = expected ? (*expected)[size_t(i)] : 0;
@@ -137,7 +142,10 @@ void RenameRun::writeLinesAhead(size_t from) {
 
 bool RenameRun::renameItems(qint32& itemIndex) {
     const qint32 n = m_work.lastIndex;
+    WorkReport report(m_platform.progress(), QStringLiteral("Renaming"), qint64(n) + 1);
     const QHash<qint32, Failure> refused = identifyFiles();
+    if (m_cancellation.requested())
+        return false; // stopped while the files were checked: nothing was renamed yet
     const RenamePlan plan =
         planRename(m_work.fullPaths, m_work.folders, m_work.names, m_work.newNames, n,
                    m_previewPaths ? &*m_previewPaths : nullptr, &refused);
@@ -151,6 +159,10 @@ bool RenameRun::renameItems(qint32& itemIndex) {
     for (size_t k = 0; k < plan.steps.size(); ++k) {
         const PlanStep& step = plan.steps[k];
         const qint32 i = itemIndex = step.item;
+        // Between two items: a Cancel in the progress window ends the run
+        // here, as a "Yes" to the cancel question at this item's failure would.
+        if (!report.goOn(m_status.size(), m_work.names.at(i)))
+            m_cancellation.request();
         if (m_cancellation.requested()) {
             windUp();
             return false;

@@ -88,7 +88,7 @@ public:
 private:
     // Reads the number of each file to be renamed, for its journal line; an
     // item read from a journal whose path now leads to another file is
-    // returned as refused.
+    // returned as refused. A Cancel meanwhile is requested on the run.
     QHash<qint32, Failure> identifyFiles();
     // Writes ahead the lines that the steps from `from` on are expected to
     // need; after a batch that failed, the next steps write their own lines.

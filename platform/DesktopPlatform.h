@@ -10,14 +10,17 @@ namespace calvex {
 class DesktopPlatform : public PosixPlatform {
 public:
     void setDialogParent(QWidget* parent) { m_parent = parent; }
+    void setProgress(Progress* progress) { m_progress = progress; }
 
     Answer askYesNo(const QString& text) override;
     void inform(const QString& text) override;
     void setClipboardText(const QString& text) override;
     QList<QUrl> chooseFiles(const QString& folder) override;
+    Progress* progress() override { return m_progress; }
 
 private:
     QWidget* m_parent = nullptr;
+    Progress* m_progress = nullptr;
 };
 
 } // namespace calvex

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Outcome.h"
+#include "platform/Progress.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -124,6 +125,10 @@ public:
     // Whole-file operations (the history file, reading journals).
     virtual Outcome appendToFile(const QString& path, const QByteArray& bytes) = 0;
     virtual Outcome readFile(const QString& path, QByteArray& bytes) = 0;
+
+    // Where long work reports how far it is and learns that the user wants it
+    // to stop; none where nobody watches (a benchmark, a child process).
+    virtual Progress* progress() { return nullptr; }
 };
 
 // Path helpers shared by every caller: local bytes are the file system's names.

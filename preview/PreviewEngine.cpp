@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <numeric>
+#include <optional>
 #include <vector>
 
 namespace calvex {
@@ -63,7 +64,9 @@ public:
     PreviewRun(WorklistRef worklist, const PreviewSettings& settings, Platform& platform,
                PreviewResult& result, Cancellation& cancellation)
         : m_list(worklist), m_settings(settings), m_platform(platform), m_result(result),
-          m_run(cancellation), m_count(static_cast<qsizetype>(worklist.lastIndex) + 1) {}
+          m_run(cancellation), m_cancellation(cancellation),
+          m_count(static_cast<qsizetype>(worklist.lastIndex) + 1),
+          m_report(platform.progress(), QStringLiteral("Preview"), m_count) {}
 
     void run() {
         // The branch choice itself cannot fail; each branch guards its own steps.
@@ -81,6 +84,14 @@ public:
     }
 
 private:
+    // Between two items: a cancel requested (a Cancel in the progress window,
+    // say) ends the run here, as a "Yes" to the cancel question does.
+    void nextItem(WorkReport& report, qsizetype i, const QString& name) {
+        if (!report.goOn(i, name))
+            m_cancellation.request();
+        m_run.betweenItems();
+    }
+
     void replaceBranch() {
         QStringList& out = m_result.listOut;
         out.reserve(m_count);
@@ -88,10 +99,10 @@ private:
         const QString& replacement = m_settings.replaceText;
         CaseBlindFind finder(find);
         for (qsizetype i = 0; i < m_count; ++i) {
-            m_run.betweenItems();
             prefetchText(m_list.Names, i + kPrefetchAhead);
             prefetchText(m_list.NewNames, i + kPrefetchAhead);
             const QString& name = m_list.Names.at(i);
+            nextItem(m_report, i, name);
             qsizetype at = 0;
             const bool tested = m_run.step([&] { at = finder.in(name); });
             if (!tested)
@@ -124,11 +135,11 @@ private:
         FileFinder finder(m_platform);
         finder.listFoldersOf(m_list.FullPaths, m_count);
         for (qsizetype i = 0; i < m_count; ++i) {
-            m_run.betweenItems();
             prefetchText(m_list.FullPaths, i + kPrefetchAhead);
             prefetchText(m_list.Names, i + kPrefetchAhead);
             prefetchText(m_list.NewNames, i + kPrefetchAhead);
             const qint32 index = static_cast<qint32>(i);
+            nextItem(m_report, i, m_list.Names.at(i));
             m_run.step([&] { out.append(numberedLine(index, m_list.NewNames.at(i))); });
             bool exists = true; // a failed test lets the lines it guards run as if it passed
             // Rename renames whatever entry bears the path (a folder, a link
@@ -190,15 +201,18 @@ private:
 
         // Phase 1: one attribute read per file.
         FileAttributes attributes;
+        std::optional<WorkReport> reading;
+        reading.emplace(m_platform.progress(), QStringLiteral("Reading the files"), m_count);
         for (qsizetype i = 0; i < m_count; ++i) {
-            m_run.betweenItems();
             prefetchText(m_list.FullPaths, i + kPrefetchAhead);
+            nextItem(*reading, i, m_list.Names.at(i));
             m_run.skip = false;
             m_run.step(
                 [&] { return m_platform.readAttributes(m_list.FullPaths.at(i), attributes); });
             if (!m_run.skip)
                 m_run.step([&] { readKey(i, attributes); });
         }
+        reading.reset(); // the preview's own report goes on
 
         // Phase 2: a stable sort; equal keys keep their order in both
         // directions. Folders, names and proposed names move with their paths
@@ -216,11 +230,11 @@ private:
         // Values of the run: they keep their last value when a step fails.
         QString base, extension, numberText, newName;
         for (qsizetype i = 0; i < m_count; ++i) {
-            m_run.betweenItems();
             prefetchText(m_list.FullPaths, i + kPrefetchAhead);
             prefetchText(m_list.Names, i + kPrefetchAhead);
             prefetchText(m_list.NewNames, i + kPrefetchAhead);
             const qint32 index = static_cast<qint32>(i);
+            nextItem(m_report, i, m_list.Names.at(i));
             m_run.step(
                 [&] { SplitPath(m_list.FullPaths.at(i), m_list.Folders[i], m_list.Names[i]); });
             m_run.step([&] { SplitExtension(m_list.Names.at(i), base, extension); });
@@ -334,7 +348,9 @@ private:
     Platform& m_platform;
     PreviewResult& m_result;
     GuardedRun m_run;
+    Cancellation& m_cancellation;
     const qsizetype m_count;
+    WorkReport m_report;
 
     KeyKind m_kind = KeyKind::None;
     std::vector<qint64> m_numbers;

@@ -5,12 +5,15 @@
 //   CALVEX_INTRUDE_AT    the call just before which it appears: renameat2 or link
 //   CALVEX_NO_NOREPLACE  renameat2 with RENAME_NOREPLACE fails with EINVAL, as on
 //                        a file system that does not offer it
+//   CALVEX_SLOW_RENAME_MS  each renameat2 first waits this long, as on a slow
+//                        network share (a long run to watch)
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <stdio.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace {
@@ -44,6 +47,11 @@ extern "C" int renameat2(int oldDir, const char* oldPath, int newDir, const char
     using Fn = int (*)(int, const char*, int, const char*, unsigned int);
     static Fn real = next<Fn>("renameat2");
     intrude("renameat2", newPath);
+    if (const char* slow = std::getenv("CALVEX_SLOW_RENAME_MS")) {
+        const long ms = std::atol(slow);
+        const timespec pause{ms / 1000, (ms % 1000) * 1000000L};
+        nanosleep(&pause, nullptr);
+    }
     if ((flags & RENAME_NOREPLACE) && std::getenv("CALVEX_NO_NOREPLACE")) {
         errno = EINVAL;
         return -1;

@@ -14,6 +14,35 @@ int ScriptedPlatform::yesNoCount() const {
 
 int ScriptedPlatform::okCount() const { return static_cast<int>(prompts.size()) - yesNoCount(); }
 
+void ScriptedPlatform::begin(const QString& what, qint64 total) {
+    if (m_open.isEmpty())
+        m_stopped = false;
+    m_open.append(int(works.size()));
+    works.append({what, total, {}, {}});
+    if (shown)
+        shown->begin(what, total);
+}
+
+bool ScriptedPlatform::at(qint64 done, const QString& name) {
+    if (m_open.isEmpty())
+        return true;
+    Work& work = works[m_open.last()];
+    work.done.append(done);
+    work.names.append(name);
+    if (done == stopAt && (stopIn.isEmpty() || work.what.contains(stopIn)))
+        m_stopped = true;
+    const bool goOn = !shown || shown->at(done, name);
+    return goOn && !m_stopped;
+}
+
+void ScriptedPlatform::end() {
+    if (m_open.isEmpty())
+        return;
+    m_open.removeLast();
+    if (shown)
+        shown->end();
+}
+
 Answer ScriptedPlatform::askYesNo(const QString& text) {
     prompts.append({true, text});
     return m_answers.isEmpty() ? defaultAnswer : m_answers.dequeue();

@@ -11,9 +11,10 @@
 namespace calvex {
 
 // The platform as tests drive it: prompts answered from a queue and recorded,
-// the clipboard captured, the data folder and the clock set by the test, and
-// the real file operations underneath, any of which can be made to fail.
-class ScriptedPlatform : public PosixPlatform {
+// the clipboard captured, the data folder and the clock set by the test, the
+// reports of long work recorded (and a stop asked for where the test says),
+// and the real file operations underneath, any of which can be made to fail.
+class ScriptedPlatform : public PosixPlatform, public Progress {
 public:
     enum class Op {
         IsFile,
@@ -70,6 +71,29 @@ public:
     int calls(Op op) const { return m_calls.value(op); }
     void resetCalls() { m_calls.clear(); }
 
+    // One piece of long work as it was reported: what, the total, and each
+    // item's count and name in the order they came.
+    struct Work {
+        QString what;
+        qint64 total = 0;
+        QList<qint64> done;
+        QStringList names;
+    };
+    QList<Work> works;
+    // The user asks to stop when the work whose text holds stopIn (empty: any
+    // work) reports `done` == stopAt; the request holds until the outermost
+    // work ends. -1: never.
+    qint64 stopAt = -1;
+    QString stopIn;
+    // Every report goes on to this one too (the real progress window); its
+    // request to stop counts as well.
+    Progress* shown = nullptr;
+
+    Progress* progress() override { return this; }
+    void begin(const QString& what, qint64 total) override;
+    bool at(qint64 done, const QString& name) override;
+    void end() override;
+
     Answer askYesNo(const QString& text) override;
     void inform(const QString& text) override;
     void setClipboardText(const QString& text) override;
@@ -105,6 +129,8 @@ private:
     const Injection* check(Op op, const QString& path);
 
     QQueue<Answer> m_answers;
+    QList<int> m_open; // indexes in works of the work under way, outermost first
+    bool m_stopped = false;
     QList<Injection> m_injections;
     QHash<Op, int> m_calls;
     QHash<Op, std::function<void(const QString&)>> m_hooks;
