@@ -13,6 +13,7 @@ cleanup() { kill "${pids[@]}" 2>/dev/null; wait 2>/dev/null; rm -rf "$work"; }
 trap cleanup EXIT
 
 source "$root/tests/xvfb.sh"
+export XVFB_SH="$root/tests/xvfb.sh"
 XVFB_SCREEN=1100x760x24 start_xvfb || exit 1
 pids+=("$xvfb_pid")
 mkdir -p "$work/bin" "$work/Trip"
@@ -21,13 +22,8 @@ for i in $(seq -w 1 2000); do : >"$work/Trip/IMG_$i.JPG"; done
 
 HOME="$work" XDG_DATA_HOME="$work/data" QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
 dbus-run-session -- bash -c '
-    /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
-    launcher=$!
-    for _ in $(seq 100); do
-        dbus-send --session --dest=org.a11y.Bus --print-reply /org/a11y/bus \
-            org.a11y.Bus.GetAddress >/dev/null 2>&1 && break
-        sleep 0.1
-    done
+    source "$XVFB_SH" && start_a11y_bus
+    launcher=$a11y_pid
     root=$1; build=$2; work=$3; out=$4
     atspi() { /usr/bin/python3 "$root/tests/atspi_read.py" "$@"; }
     LD_PRELOAD="$build/tests/libtarget_shim.so" CALVEX_SLOW_RENAME_MS=30 \

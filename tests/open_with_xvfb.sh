@@ -10,6 +10,7 @@ cleanup() { kill "${pids[@]}" 2>/dev/null; wait 2>/dev/null; rm -rf "$work"; }
 trap cleanup EXIT
 
 source "$here/xvfb.sh"
+export XVFB_SH="$here/xvfb.sh"
 start_xvfb || exit 1
 pids+=("$xvfb_pid")
 display=$DISPLAY
@@ -22,15 +23,8 @@ run_case() { # a shell check to run beside calvex, then calvex's arguments
     local check=$1; shift
     START_IN="${start_in:-.}" HOME="$work" XDG_DATA_HOME="$work/data" QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
     dbus-run-session -- bash -c '
-        /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
-        launcher=$!
-        # The program asks the accessibility bus for its address as it starts;
-        # a bus that is not up yet would hold it back until the request times out.
-        for _ in $(seq 100); do
-            dbus-send --session --dest=org.a11y.Bus --print-reply /org/a11y/bus \
-                org.a11y.Bus.GetAddress >/dev/null 2>&1 && break
-            sleep 0.1
-        done
+        source "$XVFB_SH" && start_a11y_bus
+        launcher=$a11y_pid
         app_binary=$1; check=$2; shift 2
         (cd "$START_IN" && exec "$app_binary" "$@") >/dev/null 2>&1 &
         app=$!

@@ -12,6 +12,7 @@ cleanup() { kill "${pids[@]}" 2>/dev/null; wait 2>/dev/null; rm -rf "$work"; }
 trap cleanup EXIT
 
 source "$here/xvfb.sh"
+export XVFB_SH="$here/xvfb.sh"
 start_xvfb || exit 1
 pids+=("$xvfb_pid")
 
@@ -28,13 +29,8 @@ export here
 
 HOME="$work" XDG_DATA_HOME="$work/data" QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
 dbus-run-session -- bash -c '
-    /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
-    launcher=$!
-    for _ in $(seq 100); do
-        dbus-send --session --dest=org.a11y.Bus --print-reply /org/a11y/bus \
-            org.a11y.Bus.GetAddress >/dev/null 2>&1 && break
-        sleep 0.1
-    done
+    source "$XVFB_SH" && start_a11y_bus
+    launcher=$a11y_pid
     work=$1; shim=$2
     # A sanitized build puts its runtime first; the preloaded file follows it.
     ASAN_OPTIONS="${ASAN_OPTIONS:-}:verify_asan_link_order=0:detect_leaks=0" \

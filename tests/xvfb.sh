@@ -14,3 +14,16 @@ start_xvfb() {
     rm -rf "$fifo_dir"
     export DISPLAY=":$number"
 }
+
+# Inside a D-Bus session (dbus-run-session): starts the accessibility bus and
+# waits until it answers, since a program that asks for its address too early
+# is held back until the request times out. Its pid is in a11y_pid.
+start_a11y_bus() {
+    /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+    a11y_pid=$!
+    for _ in $(seq 100); do
+        dbus-send --session --dest=org.a11y.Bus --print-reply /org/a11y/bus \
+            org.a11y.Bus.GetAddress >/dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+}
