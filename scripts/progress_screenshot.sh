@@ -7,15 +7,8 @@
 set -u
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$root/build}" && pwd)
-work=$(mktemp -d)
-pids=()
-cleanup() { kill "${pids[@]}" 2>/dev/null; wait 2>/dev/null; rm -rf "$work"; }
-trap cleanup EXIT
-
 source "$root/tests/xvfb.sh"
-export XVFB_SH="$root/tests/xvfb.sh"
-XVFB_SCREEN=1100x760x24 start_xvfb || exit 1
-pids+=("$xvfb_pid")
+XVFB_SCREEN=1100x760x24 start_real_display || exit 1
 mkdir -p "$work/bin" "$work/Trip"
 cp "$build/app/calvex" "$work/bin/calvex"
 for i in $(seq -w 1 2000); do : >"$work/Trip/IMG_$i.JPG"; done

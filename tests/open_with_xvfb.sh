@@ -4,15 +4,8 @@
 set -u
 binary=$(cd "$(dirname "$1")" && pwd)/$(basename "$1") # calvex starts in other folders
 here=$(cd "$(dirname "$0")" && pwd)
-work=$(mktemp -d)
-pids=()
-cleanup() { kill "${pids[@]}" 2>/dev/null; wait 2>/dev/null; rm -rf "$work"; }
-trap cleanup EXIT
-
 source "$here/xvfb.sh"
-export XVFB_SH="$here/xvfb.sh"
-start_xvfb || exit 1
-pids+=("$xvfb_pid")
+start_real_display || exit 1
 display=$DISPLAY
 
 mkdir -p "$work/files"

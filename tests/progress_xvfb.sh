@@ -6,15 +6,8 @@
 # usage: progress_xvfb.sh CALVEX TARGET_SHIM
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
-work=$(mktemp -d)
-pids=()
-cleanup() { kill "${pids[@]}" 2>/dev/null; wait 2>/dev/null; rm -rf "$work"; }
-trap cleanup EXIT
-
 source "$here/xvfb.sh"
-export XVFB_SH="$here/xvfb.sh"
-start_xvfb || exit 1
-pids+=("$xvfb_pid")
+start_real_display || exit 1
 
 # The journals go beside the program: a copy of it in the test's own folder.
 mkdir -p "$work/bin" "$work/files"

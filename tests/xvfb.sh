@@ -27,3 +27,16 @@ start_a11y_bus() {
         sleep 0.1
     done
 }
+
+# The usual start of a real-window script: a work folder in $work, and an X
+# server of its own; both go when the script exits, with every pid the script
+# adds to pids. Scripts run inside the server's session find this file in
+# XVFB_SH.
+start_real_display() {
+    work=$(mktemp -d)
+    pids=()
+    trap 'kill "${pids[@]}" 2>/dev/null; wait 2>/dev/null; rm -rf "$work"' EXIT
+    export XVFB_SH="${BASH_SOURCE[0]}"
+    start_xvfb || return 1
+    pids+=("$xvfb_pid")
+}
