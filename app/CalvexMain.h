@@ -19,6 +19,7 @@ class QPushButton;
 namespace calvex {
 
 class LineList;
+class PathByteList;
 class TextBox;
 
 // The one window. It owns all run-time state (the state record below, with
@@ -153,7 +154,7 @@ private:
     void buildLayout();
     void setUpKeyboardAndAccessibility();
     // Fills the worklist from the exact bytes of local paths, as a drop does.
-    void takePaths(QList<QByteArray> paths);
+    void takePaths(PathByteList paths);
     // Sets a grid panel's caption (panels show it in upper case).
     void setPanelCaption(QWidget* panel, const QString& caption);
     void setPanelEnabled(QWidget* panel, bool enabled);

@@ -25,29 +25,27 @@ void CalvexMain::ListIn_OLEDragDrop(const QMimeData* data) {
     takePaths(droppedLocalPaths(data));
 }
 
-void CalvexMain::takePaths(QList<QByteArray> rawPaths) {
+void CalvexMain::takePaths(PathByteList rawPaths) {
     const BusyCursor busy(BusyCursor::noticeable(rawPaths.size()));
     // The drop and the preview it runs are one piece of work. Stopped while
     // the paths are read, it leaves the worklist as it was.
     WorkReport report(m_platform.progress(), QStringLiteral("Adding files"), rawPaths.size());
     // A path whose bytes would not survive the trip through text is refused,
-    // since renaming by its decoded name could hit another file. Each path's
-    // bytes go as soon as it is decoded: with a million paths, the two forms
-    // would take their room twice over.
+    // since renaming by its decoded name could hit another file.
     QStringList paths;
     paths.reserve(rawPaths.size());
     QStringList refused;
-    for (QByteArray& bytes : rawPaths) {
-        const QString path = decodePath(bytes);
-        if (!report.goOn(paths.size() + refused.size(), path))
+    for (qsizetype i = 0; i < rawPaths.size(); ++i) {
+        const QByteArrayView bytes = rawPaths.at(i);
+        const QString path = decodePath(QByteArray::fromRawData(bytes.data(), bytes.size()));
+        if (!report.goOn(i, path))
             return;
         if (bytes.isEmpty() || (!isAscii(bytes) && encodePath(path) != bytes))
             refused.append(path);
         else
             paths.append(path);
-        bytes = QByteArray();
     }
-    rawPaths = QList<QByteArray>();
+    rawPaths = PathByteList();
     if (!refused.isEmpty()) {
         m_platform.inform(QStringLiteral("These items were left out, because their names are not "
                                          "valid UTF-8 text and could not be renamed safely:") +

@@ -21,8 +21,40 @@ QByteArray localPathBytes(const QUrl& url) {
     return QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
 }
 
-QList<QByteArray> droppedLocalPaths(const QMimeData* data) {
+PathByteList::PathByteList(const QList<QByteArray>& paths) {
+    qsizetype bytes = 0;
+    for (const QByteArray& path : paths)
+        bytes += path.size();
+    reserve(paths.size(), bytes);
+    for (const QByteArray& path : paths)
+        append(path);
+}
+
+void PathByteList::reserve(qsizetype paths, qsizetype bytes) {
+    m_ends.reserve(size_t(paths));
+    m_bytes.reserve(bytes);
+}
+
+void PathByteList::append(QByteArrayView path) {
+    m_bytes.append(path);
+    m_ends.push_back(m_bytes.size());
+}
+
+QByteArrayView PathByteList::at(qsizetype i) const {
+    const qsizetype begin = i == 0 ? 0 : m_ends[size_t(i - 1)];
+    return QByteArrayView(m_bytes).sliced(begin, m_ends[size_t(i)] - begin);
+}
+
+QList<QByteArray> PathByteList::toList() const {
     QList<QByteArray> paths;
+    paths.reserve(size());
+    for (qsizetype i = 0; i < size(); ++i)
+        paths.append(at(i).toByteArray());
+    return paths;
+}
+
+PathByteList droppedLocalPaths(const QMimeData* data) {
+    PathByteList paths;
     if (!data)
         return paths;
     const QString listType = QStringLiteral("text/uri-list");
@@ -35,7 +67,9 @@ QList<QByteArray> droppedLocalPaths(const QMimeData* data) {
         }
         return paths;
     }
-    // One URL a line; lines starting with "#" are comments.
+    // One URL a line; lines starting with "#" are comments. Room for the
+    // paths is made at once: decoded, they mostly take less than their URLs.
+    paths.reserve(list.count('\n') + 1, list.size());
     qsizetype at = 0;
     while (at < list.size()) {
         qsizetype end = list.indexOf('\n', at);

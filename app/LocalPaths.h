@@ -6,9 +6,31 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <vector>
+
 class QMimeData;
 
 namespace calvex {
+
+// The bytes of many paths in one array, with where each ends: a drop of a
+// million files then costs the paths' bytes and one number each, instead of
+// an allocated array each.
+class PathByteList {
+public:
+    PathByteList() = default;
+    PathByteList(const QList<QByteArray>& paths);
+
+    void reserve(qsizetype paths, qsizetype bytes);
+    void append(QByteArrayView path);
+    qsizetype size() const { return qsizetype(m_ends.size()); }
+    bool isEmpty() const { return m_ends.empty(); }
+    QByteArrayView at(qsizetype i) const;
+    QList<QByteArray> toList() const;
+
+private:
+    QByteArray m_bytes;
+    std::vector<qsizetype> m_ends;
+};
 
 // The exact bytes of a local file URL's path, taken from its encoding so that
 // names which are not valid UTF-8 can be recognised.
@@ -18,7 +40,7 @@ QByteArray localPathBytes(const QUrl& url);
 // gives them, in the order of the drop. A list of URLs that arrives as text
 // (as drops from other programs do) is read one URL at a time: a drop of a
 // million files then never holds a million URL objects at once.
-QList<QByteArray> droppedLocalPaths(const QMimeData* data);
+PathByteList droppedLocalPaths(const QMimeData* data);
 
 // The folder the process is in now, as bytes; empty when it cannot be read.
 QByteArray currentFolder();

@@ -112,7 +112,7 @@ private slots:
     void previewStopsAsAtAYes() {
         QTemporaryDir files;
         QStringList fullPaths, folders, names;
-        for (const QString& name : {"a", "b", "c", "d"}) {
+        for (const char* name : {"a", "b", "c", "d"}) {
             QFile f(files.path() + '/' + name);
             QVERIFY(f.open(QIODevice::WriteOnly));
             fullPaths << f.fileName();

@@ -48,13 +48,13 @@ private slots:
         QFETCH(QList<QByteArray>, paths);
         QMimeData data;
         data.setData(QStringLiteral("text/uri-list"), list);
-        QCOMPARE(droppedLocalPaths(&data), pathsThroughUrls(data));
-        QCOMPARE(droppedLocalPaths(&data), paths);
+        QCOMPARE(droppedLocalPaths(&data).toList(), pathsThroughUrls(data));
+        QCOMPARE(droppedLocalPaths(&data).toList(), paths);
 
         // The same URLs given as objects, as a drag within the program gives them.
         QMimeData objects;
         objects.setUrls(data.urls());
-        QCOMPARE(droppedLocalPaths(&objects), paths);
+        QCOMPARE(droppedLocalPaths(&objects).toList(), paths);
     }
 };
 
