@@ -262,6 +262,10 @@ int runSize(int argc, char** argv, long n, int reps) {
         uriList += "\r\n";
     }
     uriList.squeeze();
+    // Only the names and the drop are needed from here on: the orders go, so
+    // that the peak below is as much Calvex's own as it can be.
+    std::vector<long>().swap(numbers);
+    std::vector<long>().swap(dropOrder);
     std::fprintf(stderr, "  N=%ld files made, resident %ld MB\n", n, vmRssKb() / 1024);
 
     BenchPlatform platform;
