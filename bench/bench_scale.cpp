@@ -145,6 +145,27 @@ private:
     std::map<std::string, long> m_hwm;
 };
 
+// The data of a drag from another program: its bytes are asked for when the
+// drop reads them, as a drop from a file manager delivers them. (A QMimeData
+// given the list with setData would also keep it parsed into one QUrl per
+// line, which a real drop never makes, and which would weigh in the peak.)
+class DraggedUriList : public QMimeData {
+public:
+    explicit DraggedUriList(QByteArray bytes) : m_bytes(std::move(bytes)) {}
+    QStringList formats() const override { return {QStringLiteral("text/uri-list")}; }
+    bool hasFormat(const QString& type) const override {
+        return type == QLatin1String("text/uri-list");
+    }
+
+protected:
+    QVariant retrieveData(const QString& type, QMetaType) const override {
+        return hasFormat(type) ? QVariant(m_bytes) : QVariant();
+    }
+
+private:
+    QByteArray m_bytes;
+};
+
 void sendDrop(CalvexMain& w, QMimeData* mime) {
     QWidget* target = w.ListIn->viewport();
     const QPoint at(5, 5);
@@ -279,8 +300,7 @@ int runSize(int argc, char** argv, long n, int reps) {
     Recorder rec;
     const std::string bareJournal = root.toStdString() + "/bare-journal.txt";
     auto drop = [&] {
-        auto* mime = new QMimeData;
-        mime->setData(QStringLiteral("text/uri-list"), uriList);
+        auto* mime = new DraggedUriList(uriList);
         QElapsedTimer t;
         t.start();
         sendDrop(w, mime);
