@@ -22,12 +22,12 @@ public:
         setNote({});
     }
     void addLine(const QString& line) { m_model->addLine(line); }
-    void addLines(const QStringList& lines) { m_model->addLines(lines); }
-    void addLines(const QStringList& lines, const QStringList& warnings) {
+    void addLines(const ListLines& lines) { m_model->addLines(lines); }
+    void addLines(const ListLines& lines, const QStringList& warnings) {
         m_model->addLines(lines, warnings);
     }
     int count() const { return m_model->rowCount(); }
-    const QStringList& lines() const { return m_model->lines(); }
+    QStringList lines() const { return m_model->lines(); }
     const SortedLineModel* lineModel() const { return m_model; }
     // A note under the lines, inside the list's frame, wrapped to its width;
     // empty hides it. While a line with a warning is selected, the note shows

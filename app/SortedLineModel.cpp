@@ -49,8 +49,16 @@ void SortedLineModel::clear() {
 }
 
 void SortedLineModel::addLine(const QString& line) {
-    const auto at = std::upper_bound(m_lines.begin(), m_lines.end(), line, naturalLess);
-    const int row = static_cast<int>(at - m_lines.begin());
+    // The first line that sorts after the new one.
+    qsizetype low = 0, high = m_lines.size();
+    while (low < high) {
+        const qsizetype middle = low + (high - low) / 2;
+        if (naturalLess(line, m_lines.at(middle)))
+            high = middle;
+        else
+            low = middle + 1;
+    }
+    const int row = static_cast<int>(low);
     beginInsertRows({}, row, row);
     m_lines.insert(row, line);
     if (!m_warnings.isEmpty())
@@ -58,11 +66,11 @@ void SortedLineModel::addLine(const QString& line) {
     endInsertRows();
 }
 
-void SortedLineModel::addLines(const QStringList& lines) {
+void SortedLineModel::addLines(const ListLines& lines) {
     addLines(lines, {});
 }
 
-void SortedLineModel::addLines(const QStringList& lines, const QStringList& warnings) {
+void SortedLineModel::addLines(const ListLines& lines, const QStringList& warnings) {
     if (lines.isEmpty())
         return;
     const qsizetype warned = std::count_if(warnings.cbegin(), warnings.cend(),
@@ -75,7 +83,7 @@ void SortedLineModel::addLines(const QStringList& lines, const QStringList& warn
         m_warningCount += static_cast<int>(warned);
     }
     if (lines.size() == 1 && m_warnings.isEmpty()) {
-        addLine(lines.first());
+        addLine(lines.at(0));
         return;
     }
     // One sort for the whole batch instead of one insertion per line.
@@ -85,22 +93,24 @@ void SortedLineModel::addLines(const QStringList& lines, const QStringList& warn
     const qsizetype n = m_lines.size();
     // Lines that arrive in order after those there (the numbered lines of a
     // preview do) stay as they are, after one pass that reads each line once.
+    // Numbered lines compare by their numbers, without being spelled out.
     bool arrivedInOrder = true;
+    QString spelledBefore, spelled;
     for (qsizetype i = std::max<qsizetype>(before, 1); i < n && arrivedInOrder; ++i) {
-        prefetchText(m_lines, i + 8);
-        arrivedInOrder = !naturalLess(m_lines.at(i), m_lines.at(i - 1));
+        m_lines.prefetch(i + 8);
+        if (const int byNumber = m_lines.compareByNumber(i - 1, i); byNumber != 0)
+            arrivedInOrder = byNumber < 0;
+        else
+            arrivedInOrder = !naturalLess(m_lines.textAt(i, spelled),
+                                          m_lines.textAt(i - 1, spelledBefore));
     }
     if (arrivedInOrder) {
         endResetModel();
         return;
     }
     // Equal lines keep their order of arrival, and so their own warnings.
-    const std::vector<qint32> order = naturalSortOrder(m_lines);
-    QStringList sorted;
-    sorted.reserve(n);
-    for (const qint32 i : order)
-        sorted.append(std::move(m_lines[i]));
-    m_lines = std::move(sorted);
+    const std::vector<qint32> order = naturalSortOrder(m_lines.toStringList());
+    m_lines.reorder(order);
     if (!m_warnings.isEmpty()) {
         QStringList warningsSorted;
         warningsSorted.reserve(n);

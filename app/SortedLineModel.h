@@ -1,5 +1,7 @@
 #pragma once
 
+#include "preview/ListLines.h"
+
 #include <QAbstractListModel>
 #include <QStringList>
 
@@ -16,17 +18,17 @@ public:
 
     void clear();
     void addLine(const QString& line);
-    void addLines(const QStringList& lines);
+    void addLines(const ListLines& lines);
     // Lines with a warning each (empty: none). A line with a warning is drawn
     // in a warning colour and shows the warning as its tooltip; the warning
     // stays with its line through the sort.
-    void addLines(const QStringList& lines, const QStringList& warnings);
-    const QStringList& lines() const { return m_lines; }
+    void addLines(const ListLines& lines, const QStringList& warnings);
+    QStringList lines() const { return m_lines.toStringList(); }
     QString warning(int row) const { return m_warnings.value(row); }
     int warningCount() const { return m_warningCount; }
 
 private:
-    QStringList m_lines;
+    ListLines m_lines;
     QStringList m_warnings; // parallel to m_lines, or empty when no line has one
     int m_warningCount = 0;
 };

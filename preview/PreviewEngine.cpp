@@ -42,23 +42,6 @@ void upperInto(QStringView text, QChar* out) {
     }
 }
 
-void appendIndex(QString& line, qint32 index) {
-    if (index < 0) {
-        line += PadNumber(index, u'0', 5);
-        return;
-    }
-    char16_t digits[10];
-    int d = 0;
-    do {
-        digits[d++] = char16_t(u'0' + index % 10);
-        index /= 10;
-    } while (index != 0);
-    for (int k = d; k < 5; ++k)
-        line += u'0';
-    while (d > 0)
-        line += QChar(digits[--d]);
-}
-
 class PreviewRun {
 public:
     PreviewRun(WorklistRef worklist, const PreviewSettings& settings, Platform& platform,
@@ -93,7 +76,7 @@ private:
     }
 
     void replaceBranch() {
-        QStringList& out = m_result.listOut;
+        ListLines& out = m_result.listOut;
         out.reserve(m_count);
         const QString& find = m_settings.findText;
         const QString& replacement = m_settings.replaceText;
@@ -128,8 +111,8 @@ private:
 
     void restoreBranch() {
         m_result.listInCleared = true;
-        QStringList& in = m_result.listIn;
-        QStringList& out = m_result.listOut;
+        ListLines& in = m_result.listIn;
+        ListLines& out = m_result.listOut;
         in.reserve(m_count);
         out.reserve(m_count);
         FileFinder finder(m_platform);
@@ -140,15 +123,17 @@ private:
             prefetchText(m_list.NewNames, i + kPrefetchAhead);
             const qint32 index = static_cast<qint32>(i);
             nextItem(m_report, i, m_list.Names.at(i));
-            m_run.step([&] { out.append(numberedLine(index, m_list.NewNames.at(i))); });
+            m_run.step([&] { out.appendNumbered(index, m_list.NewNames.at(i)); });
             bool exists = true; // a failed test lets the lines it guards run as if it passed
             // Rename renames whatever entry bears the path (a folder, a link
             // even when it leads nowhere, a FIFO), so only a path that names
             // nothing at all is shown as missing.
             m_run.step([&] { return finder.checkExists(m_list.FullPaths.at(i), exists); });
             m_run.step([&] {
-                in.append(exists ? numberedLine(index, m_list.Names.at(i))
-                                 : missingFileLine(index, m_list.Names.at(i)));
+                if (exists)
+                    in.appendNumbered(index, m_list.Names.at(i));
+                else
+                    in.appendMissing(index, m_list.Names.at(i));
             });
         }
     }
@@ -223,8 +208,8 @@ private:
         // Phase 3: build the names.
         const double firstNumber = leadingNumber(m_settings.firstNumber);
         const std::optional<qint32> width = roundToInt32(leadingNumber(m_settings.digits));
-        QStringList& in = m_result.listIn;
-        QStringList& out = m_result.listOut;
+        ListLines& in = m_result.listIn;
+        ListLines& out = m_result.listOut;
         in.reserve(m_count);
         out.reserve(m_count);
         // Values of the run: they keep their last value when a step fails.
@@ -261,8 +246,8 @@ private:
                 newName += extension;
             });
             m_run.step([&] { m_list.NewNames[i] = newName; });
-            m_run.step([&] { in.append(numberedLine(index, m_list.Names.at(i))); });
-            m_run.step([&] { out.append(numberedLine(index, m_list.NewNames.at(i))); });
+            m_run.step([&] { in.appendNumbered(index, m_list.Names.at(i)); });
+            m_run.step([&] { out.appendNumbered(index, m_list.NewNames.at(i)); });
         }
     }
 
@@ -402,28 +387,6 @@ qsizetype CaseBlindFind::in(QStringView name) {
     m_upperName.resize(name.size());
     upperInto(name, m_upperName.data());
     return QStringView(m_upperName).indexOf(m_findUpper);
-}
-
-QString numberedLine(qint32 index, const QString& name) {
-    QString line;
-    line.reserve(name.size() + 10);
-    line += u'[';
-    appendIndex(line, index);
-    line += QStringLiteral("] \"");
-    line += name;
-    line += u'"';
-    return line;
-}
-
-QString missingFileLine(qint32 index, const QString& name) {
-    QString line;
-    line.reserve(name.size() + 40);
-    line += u'[';
-    appendIndex(line, index);
-    line += QStringLiteral("] [Error - File not found: \"");
-    line += name;
-    line += QStringLiteral("\"]");
-    return line;
 }
 
 } // namespace calvex

@@ -3,6 +3,7 @@
 #include "platform/Cancellation.h"
 #include "platform/Outcome.h"
 #include "platform/Platform.h"
+#include "preview/ListLines.h"
 
 #include <QString>
 #include <QStringList>
@@ -45,9 +46,9 @@ struct WorklistRef {
 // The lines a run produced for the two lists. The preview list is always
 // rebuilt; the worklist list only when listInCleared.
 struct PreviewResult {
-    QStringList listIn;
+    ListLines listIn;
     bool listInCleared = false;
-    QStringList listOut;
+    ListLines listOut;
     bool cancelled = false;
 };
 
@@ -124,9 +125,5 @@ private:
     QString m_upperName;
 };
 
-// "[00007] \"name\"": the index zero-padded to five digits, then the name quoted.
-QString numberedLine(qint32 index, const QString& name);
-// "[00007] [Error - File not found: \"name\"]"
-QString missingFileLine(qint32 index, const QString& name);
 
 } // namespace calvex

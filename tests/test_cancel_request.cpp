@@ -140,7 +140,7 @@ private slots:
             }
             const PreviewResult r = runPreview({paths, inFolders, inNames, newNames, 3}, settings,
                                                platform, &cancellation);
-            return QList<QVariant>{r.cancelled, r.listIn, r.listOut, paths, newNames};
+            return QList<QVariant>{r.cancelled, r.listIn.toStringList(), r.listOut.toStringList(), paths, newNames};
         };
         const QList<QVariant> byYes = preview(Stop::AtFailureWithYes);
         const QList<QVariant> byRequest = preview(Stop::ByRequest);

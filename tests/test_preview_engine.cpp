@@ -196,7 +196,7 @@ private slots:
         s.replaceText = to;
         const PreviewResult r = runPreview(w.ref(), s, platform);
         QCOMPARE(w.NewNames, QStringList{proposed});
-        QCOMPARE(r.listOut, QStringList{line});
+        QCOMPARE(r.listOut.toStringList(), QStringList{line});
         QVERIFY(!r.listInCleared);
         QVERIFY(!r.cancelled);
         QCOMPARE(w.Names, QStringList{name});
@@ -249,9 +249,9 @@ private slots:
         s.mode = PreviewMode::Restore;
         const PreviewResult r = runPreview(w.ref(), s, platform);
         QVERIFY(r.listInCleared);
-        QCOMPARE(r.listOut, QStringList({"[00000] \"old.txt\"", "[00001] \"was gone.txt\"",
+        QCOMPARE(r.listOut.toStringList(), QStringList({"[00000] \"old.txt\"", "[00001] \"was gone.txt\"",
                                          "[00002] \"old\""}));
-        QCOMPARE(r.listIn, QStringList({"[00000] \"new.txt\"",
+        QCOMPARE(r.listIn.toStringList(), QStringList({"[00000] \"new.txt\"",
                                         "[00001] [Error - File not found: \"gone.txt\"]",
                                         "[00002] \"folder\""}));
         QCOMPARE(w.FullPaths, before.FullPaths);
@@ -295,7 +295,7 @@ private slots:
         s.mode = PreviewMode::Restore;
         const PreviewResult r = runPreview(w.ref(), s, platform);
         QCOMPARE(r.cancelled, answer == Answer::Yes);
-        QCOMPARE(r.listIn, listIn);
+        QCOMPARE(r.listIn.toStringList(), listIn);
         QCOMPARE(platform.prompts.size(), 1);
         QCOMPARE(platform.prompts.first().text,
                  injected ? question(13, "Permission denied")
@@ -556,9 +556,9 @@ private slots:
         QCOMPARE(w.Names, QStringList({"a.jpg", "b.JPG", "notes"}));
         QCOMPARE(w.NewNames,
                  QStringList({"Trip_001 (a).jpg", "Trip_002 (b).JPG", "Trip_003 (notes)"}));
-        QCOMPARE(r.listIn,
+        QCOMPARE(r.listIn.toStringList(),
                  QStringList({"[00000] \"a.jpg\"", "[00001] \"b.JPG\"", "[00002] \"notes\""}));
-        QCOMPARE(r.listOut,
+        QCOMPARE(r.listOut.toStringList(),
                  QStringList({"[00000] \"Trip_001 (a).jpg\"", "[00001] \"Trip_002 (b).JPG\"",
                               "[00002] \"Trip_003 (notes)\""}));
 
@@ -644,8 +644,8 @@ private slots:
         // The first item was built without a number text (none had been made
         // yet); the others keep the proposed names they had.
         QCOMPARE(w.NewNames, QStringList({"Trip_.txt", "b.txt", "a.txt"}));
-        QCOMPARE(r.listIn, QStringList{"[00000] \"c.txt\""});
-        QCOMPARE(r.listOut, QStringList{"[00000] \"Trip_.txt\""});
+        QCOMPARE(r.listIn.toStringList(), QStringList{"[00000] \"c.txt\""});
+        QCOMPARE(r.listOut.toStringList(), QStringList{"[00000] \"Trip_.txt\""});
     }
 
     void numberFailuresPromptPerItem_data() {

@@ -276,10 +276,58 @@ private slots:
             model.addLines(lines.mid(1000), warnings.mid(1000));
         }
         QCOMPARE(model.rowCount(), lines.size());
+        const QStringList shown = model.lines();
         for (int row = 0; row < lines.size(); ++row) {
-            QCOMPARE(model.lines().at(row), lines[expected[row]]);
+            QCOMPARE(shown.at(row), lines[expected[row]]);
             QCOMPARE(model.warning(row), warnings[expected[row]]);
         }
+    }
+
+    // Numbered lines are kept as their item's number and name and ordered by
+    // the number where they can be: the list must show the same lines in the
+    // same order, with the same warnings, as when the same texts are added
+    // spelled out.
+    void numberedLinesSortAsTheirTexts_data() {
+        QTest::addColumn<QList<int>>("first");  // batch added first
+        QTest::addColumn<QList<int>>("second"); // then this one
+        // An entry k >= 0 is a numbered line of item k, -k-1 a missing-file
+        // line of item k, and 1000000 + k the plain text "t<k>".
+        QTest::newRow("in order across six digits")
+            << QList<int>{} << QList<int>{99998, 99999, 100000, 100001, 1234567};
+        QTest::newRow("missing files among them") << QList<int>{} << QList<int>{0, -2, 2, -4, 4};
+        QTest::newRow("a later batch first") << QList<int>{5, 6, 7} << QList<int>{0, 1, 2};
+        QTest::newRow("after plain lines") << QList<int>{1000000, 1000010} << QList<int>{3, 1, 2};
+        QTest::newRow("out of order") << QList<int>{} << QList<int>{3, 100000, 99999, -1, 2};
+        QTest::newRow("one item twice") << QList<int>{4} << QList<int>{4, -5, 1000001};
+    }
+    void numberedLinesSortAsTheirTexts() {
+        QFETCH(QList<int>, first);
+        QFETCH(QList<int>, second);
+        auto batch = [](const QList<int>& entries, QStringList& texts) {
+            ListLines lines;
+            for (const int e : entries) {
+                if (e >= 1000000)
+                    lines.append(QStringLiteral("t%1").arg(e - 1000000));
+                else if (e >= 0)
+                    lines.appendNumbered(e, QStringLiteral("n%1.jpg").arg(e % 7));
+                else
+                    lines.appendMissing(-e - 1, QStringLiteral("n%1.jpg").arg((-e - 1) % 7));
+                texts.append(lines.at(lines.size() - 1));
+            }
+            return lines;
+        };
+        SortedLineModel kept, spelled;
+        for (const QList<int>& entries : {first, second}) {
+            QStringList texts, warnings;
+            const ListLines lines = batch(entries, texts);
+            for (qsizetype k = 0; k < texts.size(); ++k)
+                warnings.append(k % 2 ? QString() : QStringLiteral("w ") + texts.at(k));
+            kept.addLines(lines, warnings);
+            spelled.addLines(texts, warnings);
+        }
+        QCOMPARE(kept.lines(), spelled.lines());
+        for (int row = 0; row < kept.rowCount(); ++row)
+            QCOMPARE(kept.warning(row), spelled.warning(row));
     }
 
 private:
