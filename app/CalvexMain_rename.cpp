@@ -1,6 +1,7 @@
 #include "app/CalvexMain.h"
 
 #include "app/BusyCursor.h"
+#include "app/HeapSettings.h"
 #include "app/LineList.h"
 #include "journal/RenameRun.h"
 
@@ -29,6 +30,9 @@ void CalvexMain::DoRename_Click() {
         ListIn->clear();
         ListOut->clear();
         goOn = run.renameItems(ItemIndex);
+        // The run's tables are gone: the memory they held goes back before
+        // the status lines are sorted, whose keys it could not serve.
+        releaseFreedMemory();
         ListIn->addLines(run.statusLines());
     }
     run.finish();

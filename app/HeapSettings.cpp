@@ -31,6 +31,18 @@ void setHeapForLargeWorklists() {
 #endif
 }
 
+void releaseFreedMemory() {
+#if defined(CALVEX_WITH_MIMALLOC)
+    if (heapIsMimalloc()) {
+        mi_collect(true);
+        return;
+    }
+#endif
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
 bool heapIsMimalloc() {
 #if defined(CALVEX_WITH_MIMALLOC)
     // Linked but not first in the symbol search (another allocator preloaded,

@@ -12,6 +12,12 @@ void setHeapForLargeWorklists();
 // system, where mimalloc serves the heap.
 constexpr long kKeepFreedMemoryMs = 10000;
 
+// Hands the memory that is free now back to the system at once, whatever the
+// delay above. Called where a large piece of work has let its tables go and
+// is about to ask for large blocks of another kind (a sort's keys, say),
+// which memory kept for small strings could not serve.
+void releaseFreedMemory();
+
 // True when mimalloc serves malloc and new in this process.
 bool heapIsMimalloc();
 

@@ -49,6 +49,7 @@
 #include <map>
 #include <random>
 #include <string>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -182,9 +183,30 @@ void check(bool ok, const char* what) {
     }
 }
 
+// The file names of a run, side by side in one block: the benchmark's own
+// data should weigh as little as it can in the peak it measures.
+class NameTable {
+public:
+    static constexpr size_t kStride = 16; // the longest name and its NUL
+
+    explicit NameTable(size_t n) : m_bytes(n * kStride, '\0') {}
+    size_t size() const { return m_bytes.size() / kStride; }
+    std::string_view operator[](size_t i) const {
+        const char* at = m_bytes.data() + i * kStride;
+        return {at, std::strlen(at)};
+    }
+    void set(size_t i, std::string_view name) {
+        check(name.size() < kStride, "name length");
+        std::memcpy(m_bytes.data() + i * kStride, name.data(), name.size());
+    }
+
+private:
+    std::vector<char> m_bytes;
+};
+
 // The bare rename loop: per file one journal-line write and one renameat2.
-double bareRenameLoop(const std::string& folder, const std::vector<std::string>& from,
-                      const std::vector<std::string>& to, const std::string& journal) {
+double bareRenameLoop(const std::string& folder, const NameTable& from, const NameTable& to,
+                      const std::string& journal) {
     QElapsedTimer t;
     t.start();
     const int fd = ::open(journal.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
@@ -206,13 +228,13 @@ double bareRenameLoop(const std::string& folder, const std::vector<std::string>&
     return msSince(t);
 }
 
-double bareStatxLoop(const std::string& folder, const std::vector<std::string>& names) {
+double bareStatxLoop(const std::string& folder, const NameTable& names) {
     QElapsedTimer t;
     t.start();
     std::string path;
     struct statx sx;
-    for (const std::string& n : names) {
-        path.assign(folder).append(n);
+    for (size_t i = 0; i < names.size(); ++i) {
+        path.assign(folder).append(names[i]);
         check(::statx(AT_FDCWD, path.c_str(), AT_STATX_SYNC_AS_STAT,
                       STATX_BASIC_STATS | STATX_BTIME, &sx) == 0,
               "bare statx");
@@ -223,7 +245,7 @@ double bareStatxLoop(const std::string& folder, const std::vector<std::string>& 
 // Reading a journal back and testing each file once: what choosing a journal
 // costs the kernel.
 double bareJournalLoop(const std::string& journal, const std::string& folder,
-                       const std::vector<std::string>& names) {
+                       const NameTable& names) {
     QElapsedTimer t;
     t.start();
     const int fd = ::open(journal.c_str(), O_RDONLY | O_CLOEXEC);
@@ -234,8 +256,8 @@ double bareJournalLoop(const std::string& journal, const std::string& folder,
     ::close(fd);
     std::string path;
     struct stat st;
-    for (const std::string& n : names) {
-        path.assign(folder).append(n);
+    for (size_t i = 0; i < names.size(); ++i) {
+        path.assign(folder).append(names[i]);
         check(::stat(path.c_str(), &st) == 0, "bare stat");
     }
     return msSince(t);
@@ -257,36 +279,38 @@ int runSize(int argc, char** argv, long n, int reps) {
     // Names in an order of their own, created in another, dropped in a third,
     // so that every sort has work to do.
     std::mt19937 random(7);
-    std::vector<long> numbers(n), dropOrder(n);
+    std::vector<qint32> numbers(n), dropOrder(n);
     for (long i = 0; i < n; ++i)
-        numbers[i] = dropOrder[i] = i;
+        numbers[i] = dropOrder[i] = qint32(i);
     std::shuffle(numbers.begin(), numbers.end(), random);
     std::shuffle(dropOrder.begin(), dropOrder.end(), random);
-    std::vector<std::string> names(n), renamed(n);
+    NameTable names(n), renamed(n);
     for (long i = 0; i < n; ++i) {
         char name[64];
-        std::snprintf(name, sizeof name, "IMG_%06ld.%s", numbers[i], i % 3 ? "jpg" : "JPG");
-        names[i] = name;
-        renamed[i] = "Trip" + names[i].substr(3);
-        const int fd = ::open((folder + names[i]).c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+        std::snprintf(name, sizeof name, "IMG_%06d.%s", numbers[i], i % 3 ? "jpg" : "JPG");
+        names.set(i, name);
+        renamed.set(i, "Trip" + std::string(name + 3));
+        const int fd = ::open((folder + name).c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
         check(fd >= 0, "creating the files");
         if (i % 5 == 0)
             check(::write(fd, "x", 1) == 1, "creating the files");
         ::close(fd);
     }
+    std::vector<qint32>().swap(numbers);
     // The drop as a file manager's drag delivers it: the bytes of a
-    // text/uri-list, one URL a line.
-    QByteArray uriList;
-    for (long i = 0; i < n; ++i) {
-        uriList +=
-            QUrl::fromLocalFile(photos + QString::fromStdString(names[dropOrder[i]])).toEncoded();
-        uriList += "\r\n";
-    }
-    uriList.squeeze();
-    // Only the names and the drop are needed from here on: the orders go, so
-    // that the peak below is as much Calvex's own as it can be.
-    std::vector<long>().swap(numbers);
-    std::vector<long>().swap(dropOrder);
+    // text/uri-list, one URL a line. They are made for each drop and let go
+    // after it, as a drop's data is, so that they weigh in no other phase.
+    auto uriList = [&] {
+        QByteArray list;
+        for (long i = 0; i < n; ++i) {
+            const std::string_view name = names[size_t(dropOrder[size_t(i)])];
+            list += QUrl::fromLocalFile(photos + QString::fromLatin1(name.data(), qsizetype(name.size())))
+                        .toEncoded();
+            list += "\r\n";
+        }
+        list.squeeze();
+        return list;
+    };
     std::fprintf(stderr, "  N=%ld files made, resident %ld MB\n", n, vmRssKb() / 1024);
 
     BenchPlatform platform;
@@ -300,7 +324,7 @@ int runSize(int argc, char** argv, long n, int reps) {
     Recorder rec;
     const std::string bareJournal = root.toStdString() + "/bare-journal.txt";
     auto drop = [&] {
-        auto* mime = new DraggedUriList(uriList);
+        auto* mime = new DraggedUriList(uriList());
         QElapsedTimer t;
         t.start();
         sendDrop(w, mime);
@@ -347,7 +371,7 @@ int runSize(int argc, char** argv, long n, int reps) {
         // The bare loop renamed the files back: the pair costs the same both ways.
         rec.add("Rename run", run, bare);
         check(w.ListIn->count() == n && platform.unexpected == 0, "Rename run");
-        check(QFile::exists(photos + QString::fromStdString(names[0])), "renamed back");
+        check(QFile::exists(photos + QString::fromLatin1(names[0].data(), qsizetype(names[0].size()))), "renamed back");
 
         // The files again carry the names the run gave them, for the restore.
         bareRenameLoop(folder, names, renamed, bareJournal);
@@ -370,7 +394,7 @@ int runSize(int argc, char** argv, long n, int reps) {
         rec.add("Rename run restoring", restore, bareBack);
         check(platform.unexpected == 0, "restore");
         bareRenameLoop(folder, renamed, names, bareJournal);
-        check(QFile::exists(photos + QString::fromStdString(names[n - 1])), "restored");
+        check(QFile::exists(photos + QString::fromLatin1(names[n - 1].data(), qsizetype(names[n - 1].size()))), "restored");
 
         double pair[2] = {0, 0}; // no window, window shown
         for (const int shown : {rep % 2, 1 - rep % 2}) {

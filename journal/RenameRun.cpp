@@ -149,6 +149,7 @@ bool RenameRun::renameItems(qint32& itemIndex) {
     const RenamePlan plan =
         planRename(m_work.fullPaths, m_work.folders, m_work.names, m_work.newNames, n,
                    m_previewPaths ? &*m_previewPaths : nullptr, &refused);
+    m_previewPaths.reset(); // taken over by the plan, or of no use to it
     m_plan = &plan;
     const auto forgetPlan = qScopeGuard([this] { m_plan = nullptr; });
     m_status.reserve(m_status.size() + n + 1);
