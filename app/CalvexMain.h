@@ -18,6 +18,7 @@ class QPushButton;
 
 namespace calvex {
 
+class FileFinder;
 class LineList;
 class PathByteList;
 class TextBox;
@@ -158,6 +159,10 @@ private:
     // Sets a grid panel's caption (panels show it in upper case).
     void setPanelCaption(QWidget* panel, const QString& caption);
     void setPanelEnabled(QWidget* panel, bool enabled);
+    // The work of DoPreview_Click. listings, when given, holds the folder
+    // listings taken by the same action, with nothing renamed since: they
+    // serve the preview and its check of the proposed names.
+    void preview(FileFinder* listings);
     // Lists the journals again and remembers the find and replace texts.
     Outcome refreshStoredLists();
     // Remembers text in the history unless a remembered text begins with it.

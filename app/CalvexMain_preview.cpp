@@ -27,6 +27,10 @@ QString cleanBox(TextBox* box) {
 } // namespace
 
 void CalvexMain::DoPreview_Click() {
+    preview(nullptr);
+}
+
+void CalvexMain::preview(FileFinder* listings) {
     if (LastIndex < 0)
         return;
     const BusyCursor busy(BusyCursor::noticeable(qsizetype(LastIndex) + 1));
@@ -60,8 +64,8 @@ void CalvexMain::DoPreview_Click() {
     if (settings.mode != PreviewMode::Replace &&
         std::min({FullPaths.size(), Folders.size(), Names.size(), NewNames.size()}) > LastIndex)
         ListIn->clear();
-    const PreviewResult result =
-        runPreview({FullPaths, Folders, Names, NewNames, LastIndex}, settings, m_platform);
+    const PreviewResult result = runPreview({FullPaths, Folders, Names, NewNames, LastIndex},
+                                            settings, m_platform, nullptr, listings);
     if (result.listInCleared) {
         ListIn->clear();
         ListIn->addLines(result.listIn);
@@ -70,8 +74,8 @@ void CalvexMain::DoPreview_Click() {
     // item k's; a cancelled run has the lines of its first items only.
     const qint32 shown = static_cast<qint32>(qMin<qsizetype>(result.listOut.size(), LastIndex + 1));
     RunPaths shownPaths;
-    const QStringList conflicts =
-        proposalConflicts(FullPaths, Folders, Names, NewNames, shown, m_platform, &shownPaths);
+    const QStringList conflicts = proposalConflicts(FullPaths, Folders, Names, NewNames, shown,
+                                                    m_platform, &shownPaths, listings);
     m_pathsForRun.offer(std::move(shownPaths));
     ListOut->addLines(result.listOut, conflicts);
     const int failing = ListOut->lineModel()->warningCount();

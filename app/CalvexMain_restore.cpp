@@ -5,6 +5,7 @@
 #include "app/NaturalOrder.h"
 #include "app/TextBox.h"
 #include "journal/JournalReader.h"
+#include "platform/fast/FileFinder.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -93,9 +94,13 @@ void CalvexMain::ComboRestore_Click() {
         return;
     }
 
+    // The folders listed to find the journal's files serve its preview too:
+    // nothing is renamed in between. They are let go with this choice, so
+    // that any later preview or run lists them anew.
+    FileFinder listings(m_platform);
     JournalContents journal;
-    const Outcome read =
-        readJournal(m_platform, m_platform.dataFolder() + ComboRestore->currentText(), journal);
+    const Outcome read = readJournal(
+        m_platform, m_platform.dataFolder() + ComboRestore->currentText(), journal, &listings);
     if (!read && read.number() == ECANCELED) {
         // Stopped by the user: nothing of the journal is taken, and none is chosen.
         ComboRestore->setCurrentIndex(-1);
@@ -124,7 +129,7 @@ void CalvexMain::ComboRestore_Click() {
         if (LastIndex < 0 || !journal.countRead)
             DoRename->setEnabled(false);
     }
-    DoPreview_Click();
+    preview(&listings);
 }
 
 void CalvexMain::UndoLastRun() {

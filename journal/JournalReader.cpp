@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <limits>
+#include <optional>
 
 namespace calvex {
 
@@ -19,16 +20,19 @@ Outcome readItems(QByteArray bytes, const QString& path, JournalContents& out,
 
 } // namespace
 
-Outcome readJournal(Platform& platform, const QString& path, JournalContents& out) {
+Outcome readJournal(Platform& platform, const QString& path, JournalContents& out,
+                    FileFinder* finder) {
     out = {};
     QByteArray bytes;
     if (Outcome r = platform.readFile(path, bytes); !r)
         return r;
-    FileFinder finder(platform);
+    std::optional<FileFinder> own;
+    if (!finder)
+        finder = &own.emplace(platform);
     return readItems(
         std::move(bytes), path, out,
-        [&finder](const QString& p, quint64& id) { return finder.fileId(p, id); },
-        platform.progress(), &finder);
+        [finder](const QString& p, quint64& id) { return finder->fileId(p, id); },
+        platform.progress(), finder);
 }
 
 Outcome readJournalBytes(QByteArray bytes, const QString& path, JournalContents& out,

@@ -9,6 +9,8 @@
 
 namespace calvex {
 
+class FileFinder;
+
 // A journal as read back for Restore: the count of line 1 and the items read
 // whole. Field 2 (the name the run gave) and field 3 (the name before it) are
 // kept as they stand in the file; the caller exchanges them.
@@ -40,7 +42,10 @@ using FileLookup = std::function<bool(const QString& path, quint64& id)>;
 // read whole; its failure says how many were read and names the bad line.
 // Memory grows with the file, never with the count on line 1. Reading
 // reports its progress; stopped by the user, it fails with ECANCELED.
-Outcome readJournal(Platform& platform, const QString& path, JournalContents& out);
+// Files are looked up through finder when one is given (its listings then
+// serve later look-ups of the same folders), else through a finder of its own.
+Outcome readJournal(Platform& platform, const QString& path, JournalContents& out,
+                    FileFinder* finder = nullptr);
 // The same for a journal's bytes already in memory; path only names it in
 // failures, and lookup tells where a file is found.
 Outcome readJournalBytes(QByteArray bytes, const QString& path, JournalContents& out,

@@ -1,6 +1,7 @@
 #include "journal/RenamePlan.h"
 
 #include "journal/NameRules.h"
+#include "platform/fast/FileFinder.h"
 
 #include <cerrno>
 
@@ -207,7 +208,7 @@ bool hasAsciiLetter(const QString& name) {
 
 QStringList proposalConflicts(const QStringList& fullPaths, const QStringList& folders,
                               const QStringList& names, const QStringList& newNames, qint32 count,
-                              Platform& platform, RunPaths* keepPaths) {
+                              Platform& platform, RunPaths* keepPaths, FileFinder* listings) {
     QStringList why(qMax<qint32>(count, 0));
     RunPaths paths(fullPaths, folders, names, newNames, count);
     std::vector<qint32> toCheck;
@@ -289,19 +290,30 @@ QStringList proposalConflicts(const QStringList& fullPaths, const QStringList& f
     // A folder with many names to check is listed once: a name that does not
     // exist costs the file system a search of the whole folder each time.
     // Where case is ignored the listing is looked up by folded names.
-    QHash<QString, FolderNames> listed;
+    QHash<QString, FolderNames> made;          // listings made here
+    QHash<QString, const FolderNames*> listed; // folder -> its listing, made here or given
     for (auto it = checksIn.cbegin(); it != checksIn.cend(); ++it) {
+        if (it.value() < kListFolderFrom)
+            continue;
+        const FolderNames* given = listings ? listings->listingOf(it.key()) : nullptr;
         FolderNames names;
-        if (it.value() < kListFolderFrom || !platform.namesInFolder(it.key(), names))
+        if (!given && !platform.namesInFolder(it.key(), names))
             continue;
         if (ignoring.value(it.key())) {
+            const FolderNames& from = given ? *given : names;
             FolderNames folded;
-            for (qsizetype k = 0; k < names.size(); ++k)
-                folded.add(names.nameAt(k).toString().toCaseFolded());
-            names = std::move(folded);
+            for (qsizetype k = 0; k < from.size(); ++k)
+                folded.add(from.nameAt(k).toString().toCaseFolded());
+            made.insert(it.key(), std::move(folded));
+        } else if (given) {
+            listed.insert(it.key(), given);
+        } else {
+            made.insert(it.key(), std::move(names));
         }
-        listed.insert(it.key(), std::move(names));
     }
+    // Filled only now: the table may move its entries while it grows.
+    for (auto it = made.cbegin(); it != made.cend(); ++it)
+        listed.insert(it.key(), &it.value());
     const FolderNames* lastListed = nullptr;
     const QString* lastFolder = nullptr;
     bool lastFolderIgnores = false;
@@ -309,8 +321,7 @@ QStringList proposalConflicts(const QStringList& fullPaths, const QStringList& f
         const qint32 i = toCheck[k];
         const QString& folder = folders.at(i);
         if (!lastFolder || *lastFolder != folder) {
-            const auto at = listed.constFind(folder);
-            lastListed = at != listed.cend() ? &at.value() : nullptr;
+            lastListed = listed.value(folder);
             lastFolder = &folder;
             lastFolderIgnores = ignoring.value(folder);
         }

@@ -11,6 +11,8 @@
 
 namespace calvex {
 
+class FileFinder;
+
 // One step of a planned Rename run, for one item.
 struct PlanStep {
     enum class Kind : quint8 {
@@ -121,9 +123,12 @@ bool isTemporaryName(const QString& name);
 // disk by a file that is not renamed away in the run. Where a folder ignores
 // letter case (asked once per folder), names that differ only in case count as
 // one, as the file system will count them. Each item whose name changes costs
-// at most one existence check.
+// at most one existence check. A folder with many names to check is listed
+// once; where listings holds that folder's listing, made by the same action
+// with nothing renamed since, it stands in for a new one.
 QStringList proposalConflicts(const QStringList& fullPaths, const QStringList& folders,
                               const QStringList& names, const QStringList& newNames, qint32 count,
-                              Platform& platform, RunPaths* keepPaths = nullptr);
+                              Platform& platform, RunPaths* keepPaths = nullptr,
+                              FileFinder* listings = nullptr);
 
 } // namespace calvex

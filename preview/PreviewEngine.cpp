@@ -45,9 +45,9 @@ void upperInto(QStringView text, QChar* out) {
 class PreviewRun {
 public:
     PreviewRun(WorklistRef worklist, const PreviewSettings& settings, Platform& platform,
-               PreviewResult& result, Cancellation& cancellation)
+               PreviewResult& result, Cancellation& cancellation, FileFinder* listings)
         : m_list(worklist), m_settings(settings), m_platform(platform), m_result(result),
-          m_run(cancellation), m_cancellation(cancellation),
+          m_run(cancellation), m_cancellation(cancellation), m_listings(listings),
           m_count(static_cast<qsizetype>(worklist.lastIndex) + 1),
           m_report(platform.progress(), QStringLiteral("Preview"), m_count) {}
 
@@ -115,7 +115,8 @@ private:
         ListLines& out = m_result.listOut;
         in.reserve(m_count);
         out.reserve(m_count);
-        FileFinder finder(m_platform);
+        std::optional<FileFinder> own;
+        FileFinder& finder = m_listings ? *m_listings : own.emplace(m_platform);
         finder.listFoldersOf(m_list.FullPaths, m_count);
         for (qsizetype i = 0; i < m_count; ++i) {
             prefetchText(m_list.FullPaths, i + kPrefetchAhead);
@@ -334,6 +335,7 @@ private:
     PreviewResult& m_result;
     GuardedRun m_run;
     Cancellation& m_cancellation;
+    FileFinder* const m_listings;
     const qsizetype m_count;
     WorkReport m_report;
 
@@ -352,7 +354,7 @@ void GuardedRun::failed(const Failure& failure) {
 }
 
 PreviewResult runPreview(WorklistRef worklist, const PreviewSettings& settings, Platform& platform,
-                         Cancellation* cancellation) {
+                         Cancellation* cancellation, FileFinder* listings) {
     PreviewResult result;
     const qsizetype count = static_cast<qsizetype>(worklist.lastIndex) + 1;
     if (count <= 0 || worklist.FullPaths.size() < count || worklist.Folders.size() < count ||
@@ -361,7 +363,7 @@ PreviewResult runPreview(WorklistRef worklist, const PreviewSettings& settings, 
     Cancellation ownCancellation = Cancellation::forPreview(platform);
     try {
         PreviewRun(worklist, settings, platform, result,
-                   cancellation ? *cancellation : ownCancellation)
+                   cancellation ? *cancellation : ownCancellation, listings)
             .run();
     } catch (const GuardedRun::Cancelled&) {
         result.cancelled = true;

@@ -15,6 +15,8 @@
 
 namespace calvex {
 
+class FileFinder;
+
 enum class PreviewMode { Replace, Recreate, Restore };
 
 // Indexes of the sort options, in the order of their option group.
@@ -100,9 +102,11 @@ private:
 };
 
 // A cancel requested on cancellation (made for the preview) stops the run at
-// the next item, as a Yes at a failure does.
+// the next item, as a Yes at a failure does. Restore tests the paths through
+// listings when given, whose folders were listed by the same action (with
+// nothing renamed since), and lists there only the folders it lacks.
 PreviewResult runPreview(WorklistRef worklist, const PreviewSettings& settings, Platform& platform,
-                         Cancellation* cancellation = nullptr);
+                         Cancellation* cancellation = nullptr, FileFinder* listings = nullptr);
 
 // Upper-cases each character to exactly one character of the same length, so
 // that a position in the result is the same position in the text.

@@ -1,10 +1,24 @@
 #include "journal/RenamePlan.h"
+#include "platform/fast/FileFinder.h"
 #include "tests/support/TestSupport.h"
 
 #include <QTest>
 
 using namespace calvex;
 using namespace calvex::test;
+
+namespace {
+
+// The real file system, told to ignore letter case where the test says: the
+// listing then finds candidates by folded names, which the file system's
+// own answer for the exact spelling confirms.
+class CasePlatform : public ScriptedPlatform {
+public:
+    bool ignoring = false;
+    bool ignoresCase(const QString&, const QString&) override { return ignoring; }
+};
+
+} // namespace
 
 // With hundreds of names to check in one folder, the folder is listed once
 // instead of testing each name: the result must be the one a test per name
@@ -66,6 +80,49 @@ private slots:
         for (int k = 0; k < 300; ++k)
             QVERIFY2(why.at(k).isEmpty() == (k != 7), qPrintable(QString::number(k) + why.at(k)));
         QVERIFY(why.at(7).contains(folder + "F_007.TXT"));
+    }
+
+    // A listing made beforehand (as choosing a journal makes it) stands in
+    // for the folder's own: no listing is made, and the conflicts are those
+    // found without it, where case counts and where it is ignored.
+    void givenListingServesTheCheck_data() {
+        QTest::addColumn<bool>("ignoring");
+        QTest::newRow("letter case counts") << false;
+        QTest::newRow("letter case ignored") << true;
+    }
+    void givenListingServesTheCheck() {
+        QFETCH(bool, ignoring);
+        Fixture fx;
+        const QString folder = fx.filesFolder();
+        QStringList full, folders, names, proposed;
+        for (int k = 0; k < 300; ++k) {
+            const QString name = QStringLiteral("a_%1.txt").arg(k, 3, 10, QLatin1Char('0'));
+            full << fx.makeFile(name);
+            folders << folder;
+            names << name;
+            proposed << QStringLiteral("b_%1.txt").arg(k, 3, 10, QLatin1Char('0'));
+        }
+        fx.makeFile("Taken.txt");
+        fx.makeFile("Ünï.txt");
+        proposed[7] = "Taken.txt";
+        proposed[8] = "Ünï.txt";
+
+        using Op = ScriptedPlatform::Op;
+        CasePlatform platform;
+        platform.ignoring = ignoring;
+        const qint32 n = qint32(full.size());
+        const QStringList fresh = proposalConflicts(full, folders, names, proposed, n, platform);
+        QCOMPARE(platform.calls(Op::NamesInFolder), 1);
+        for (int k = 0; k < n; ++k)
+            QVERIFY2(fresh.at(k).isEmpty() == (k != 7 && k != 8),
+                     qPrintable(QString::number(k) + fresh.at(k)));
+
+        FileFinder finder(platform);
+        finder.listFolders(folders, n);
+        platform.resetCalls();
+        QCOMPARE(proposalConflicts(full, folders, names, proposed, n, platform, nullptr, &finder),
+                 fresh);
+        QCOMPARE(platform.calls(Op::NamesInFolder), 0);
     }
 };
 

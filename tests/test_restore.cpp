@@ -1,5 +1,6 @@
 #include "journal/JournalName.h"
 #include "journal/JournalReader.h"
+#include "preview/PreviewEngine.h"
 #include "tests/support/JournalSupport.h"
 
 #include <QApplication>
@@ -349,6 +350,43 @@ private slots:
             QVERIFY2(fx.platform.prompts.last().text.contains("is not the file that the run"),
                      qPrintable(fx.platform.prompts.last().text));
         QCOMPARE(w.ListIn->lines(), QStringList{movedByHand ? "[Error ] a" : "[      ] a"});
+    }
+
+    // Choosing a journal lists its folder once: the listing that finds the
+    // run's files also shows which are missing and which names are taken. The
+    // next preview lists the folder again, and shows the same.
+    void choosingAJournalListsItsFolderOnce() {
+        Fixture fx;
+        CalvexMain& w = fx.open();
+        const QString f = fx.filesFolder();
+        const int n = 300; // enough names for their folder to be listed
+        loadWorklist(fx, numberedNames("f", n, 3), numberedNames("g", n, 3));
+        w.DoRename_Click();
+        QVERIFY(QFile::remove(f + "g009"));
+        fx.makeFile("f005"); // the name item 5 would get back is taken since
+
+        using Op = ScriptedPlatform::Op;
+        auto shown = [&w] {
+            QStringList lines = w.ListIn->lines() + w.ListOut->lines();
+            for (int row = 0; row < w.ListOut->count(); ++row)
+                lines << w.ListOut->lineModel()->warning(row);
+            return lines;
+        };
+        fx.platform.resetCalls();
+        chooseJournal(w, "Log 2026.01.02 - 03.04.05.txt");
+        QCOMPARE(fx.platform.calls(Op::FileIdsInFolder), 1);
+        QCOMPARE(fx.platform.calls(Op::NamesInFolder), 0);
+        const QStringList chosen = shown();
+        QCOMPARE(chosen.at(9), missingFileLine(9, "g009"));
+        QCOMPARE(chosen.at(2 * n + 5),
+                 "A file that is not renamed in this run already bears this name: " + f + "f005");
+        QCOMPARE(w.ListOut->lineModel()->warningCount(), 1);
+
+        fx.platform.resetCalls();
+        w.DoPreview_Click();
+        QCOMPARE(fx.platform.calls(Op::FileIdsInFolder), 1);
+        QCOMPARE(fx.platform.calls(Op::NamesInFolder), 1);
+        QCOMPARE(shown(), chosen);
     }
 
     // Random bytes after a count: every read ends, within the file.

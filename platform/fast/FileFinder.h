@@ -35,11 +35,15 @@ public:
     // As Platform::checkExists(path, exists).
     Outcome checkExists(const QString& path, bool& exists);
 
+    // The listing of folder (a folder name ending with "/", as given to
+    // listFolders), or null when it was not listed. It holds every name of
+    // the folder as it was when listed, and stays valid until the next
+    // listFolders or listFoldersOf.
+    const FolderNames* listingOf(QStringView folder);
+
     static constexpr int kListFrom = 256;
 
 private:
-    // The listing of folder, or null when it was not listed.
-    const FolderNames* listingOf(QStringView folder);
     void countAndList(const std::function<QStringView(qsizetype)>& folderOf, qsizetype count);
 
     Platform& m_platform;

@@ -108,6 +108,18 @@ Outcome ScriptedPlatform::checkExists(const QString& path, bool& exists) {
     return PosixPlatform::checkExists(path, exists);
 }
 
+bool ScriptedPlatform::namesInFolder(const QString& folder, FolderNames& names) {
+    if (check(Op::NamesInFolder, folder))
+        return false;
+    return PosixPlatform::namesInFolder(folder, names);
+}
+
+bool ScriptedPlatform::fileIdsInFolder(const QString& folder, FolderNames& names) {
+    if (check(Op::FileIdsInFolder, folder))
+        return false;
+    return PosixPlatform::fileIdsInFolder(folder, names);
+}
+
 Outcome ScriptedPlatform::readAttributes(const QString& path, FileAttributes& out) {
     if (auto inj = check(Op::ReadAttributes, path))
         return inj->failure;

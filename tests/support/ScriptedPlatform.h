@@ -30,7 +30,9 @@ public:
         SyncFolder,
         AppendToFile,
         ReadFile,
-        PathExists
+        PathExists,
+        NamesInFolder,  // a failure makes the folder one that cannot be listed
+        FileIdsInFolder // the same
     };
 
     struct Prompt {
@@ -103,6 +105,8 @@ public:
     bool isFile(const QString& path) override;
     bool pathExists(const QString& path) override;
     Outcome checkExists(const QString& path, bool& exists) override;
+    bool namesInFolder(const QString& folder, FolderNames& names) override;
+    bool fileIdsInFolder(const QString& folder, FolderNames& names) override;
     Outcome readAttributes(const QString& path, FileAttributes& out) override;
     Outcome listFiles(const QString& folder, const QString& pattern, QStringList& names) override;
     Outcome renameFile(const QString& from, const QString& to) override;
