@@ -26,39 +26,46 @@ void appendIndex(QString& line, qint32 index) {
 
 } // namespace
 
-ListLines::ListLines(const QStringList& texts) {
-    m_lines.reserve(size_t(texts.size()));
-    for (const QString& text : texts)
-        append(text);
+void ListLines::append(const ListLines& other) {
+    if (m_marks.empty() && other.m_marks.empty()) {
+        m_texts.append(other.m_texts); // shared outright when this list is empty
+        return;
+    }
+    markAll();
+    m_texts.append(other.m_texts);
+    if (other.m_marks.empty())
+        m_marks.resize(size_t(m_texts.size()));
+    else
+        m_marks.insert(m_marks.end(), other.m_marks.begin(), other.m_marks.end());
 }
 
 QString ListLines::at(qsizetype i) const {
-    const Line& line = m_lines[size_t(i)];
-    switch (line.kind) {
+    const QString& text = m_texts.at(i);
+    switch (kindOf(i)) {
     case Kind::Text:
-        return line.text;
+        return text;
     case Kind::Numbered:
-        return numberedLine(line.index, line.text);
+        return numberedLine(m_marks[size_t(i)].index, text);
     case Kind::Missing:
-        return missingFileLine(line.index, line.text);
+        return missingFileLine(m_marks[size_t(i)].index, text);
     }
-    return line.text;
+    return text;
 }
 
 const QString& ListLines::textAt(qsizetype i, QString& spelled) const {
-    const Line& line = m_lines[size_t(i)];
-    if (line.kind == Kind::Text)
-        return line.text;
+    if (kindOf(i) == Kind::Text)
+        return m_texts.at(i);
     spelled = at(i);
     return spelled;
 }
 
 void ListLines::prefetch(qsizetype i) const {
-    if (i < size())
-        prefetchMemory(m_lines[size_t(i)].text.constData());
+    prefetchText(m_texts, i);
 }
 
 QStringList ListLines::toStringList() const {
+    if (m_marks.empty())
+        return m_texts;
     QStringList texts;
     texts.reserve(size());
     for (qsizetype i = 0; i < size(); ++i)
@@ -67,8 +74,10 @@ QStringList ListLines::toStringList() const {
 }
 
 int ListLines::compareByNumber(qsizetype i, qsizetype j) const {
-    const Line& a = m_lines[size_t(i)];
-    const Line& b = m_lines[size_t(j)];
+    if (m_marks.empty())
+        return 0;
+    const Mark& a = m_marks[size_t(i)];
+    const Mark& b = m_marks[size_t(j)];
     // Both lines open with "[" and then the number, padded with zeros that
     // the natural order skips: different numbers decide.
     if (a.kind == Kind::Text || b.kind == Kind::Text || a.index < 0 || b.index < 0 ||
@@ -78,11 +87,25 @@ int ListLines::compareByNumber(qsizetype i, qsizetype j) const {
 }
 
 void ListLines::reorder(const std::vector<qint32>& order) {
-    std::vector<Line> sorted;
-    sorted.reserve(order.size());
-    for (const qint32 k : order)
-        sorted.push_back(std::move(m_lines[size_t(k)]));
-    m_lines = std::move(sorted);
+    QStringList sorted;
+    sorted.reserve(qsizetype(order.size()));
+    // Texts the list alone holds move; shared ones are copied one by one
+    // rather than the whole list first.
+    if (m_texts.isDetached()) {
+        for (const qint32 k : order)
+            sorted.append(std::move(m_texts[k]));
+    } else {
+        for (const qint32 k : order)
+            sorted.append(std::as_const(m_texts).at(k));
+    }
+    m_texts = std::move(sorted);
+    if (!m_marks.empty()) {
+        std::vector<Mark> marks;
+        marks.reserve(order.size());
+        for (const qint32 k : order)
+            marks.push_back(m_marks[size_t(k)]);
+        m_marks = std::move(marks);
+    }
 }
 
 QString numberedLine(qint32 index, const QString& name) {

@@ -21,27 +21,38 @@ public:
     };
 
     ListLines() = default;
-    // Each text a line as it stands.
-    ListLines(const QStringList& texts); // NOLINT: a list of texts is a list of lines
+    // Each text a line as it stands; the list's texts are shared, not copied.
+    ListLines(const QStringList& texts) : m_texts(texts) {} // NOLINT: texts are lines
 
-    void reserve(qsizetype n) { m_lines.reserve(size_t(n)); }
-    void clear() { m_lines.clear(); }
-    void append(QString text) { m_lines.push_back({std::move(text), 0, Kind::Text}); }
+    void reserve(qsizetype n) { m_texts.reserve(n); }
+    void clear() {
+        m_texts.clear();
+        m_marks.clear();
+    }
+    void append(QString text) {
+        m_texts.append(std::move(text));
+        if (!m_marks.empty())
+            m_marks.push_back({});
+    }
     void appendNumbered(qint32 index, const QString& name) {
-        m_lines.push_back({name, index, Kind::Numbered});
+        markAll();
+        m_texts.append(name);
+        m_marks.push_back({index, Kind::Numbered});
     }
     void appendMissing(qint32 index, const QString& name) {
-        m_lines.push_back({name, index, Kind::Missing});
+        markAll();
+        m_texts.append(name);
+        m_marks.push_back({index, Kind::Missing});
     }
-    void append(const ListLines& other) {
-        m_lines.insert(m_lines.end(), other.m_lines.begin(), other.m_lines.end());
-    }
+    void append(const ListLines& other);
     void insert(qsizetype at, QString text) {
-        m_lines.insert(m_lines.begin() + at, Line{std::move(text), 0, Kind::Text});
+        m_texts.insert(at, std::move(text));
+        if (!m_marks.empty())
+            m_marks.insert(m_marks.begin() + at, Mark{});
     }
 
-    qsizetype size() const { return qsizetype(m_lines.size()); }
-    bool isEmpty() const { return m_lines.empty(); }
+    qsizetype size() const { return m_texts.size(); }
+    bool isEmpty() const { return m_texts.isEmpty(); }
     // Line i spelled out.
     QString at(qsizetype i) const;
     QStringList toStringList() const;
@@ -64,12 +75,22 @@ public:
     }
 
 private:
-    struct Line {
-        QString text; // the whole line, or the name a numbered line quotes
+    // What a line is, beside its text. Kept only once some line is numbered:
+    // a list of plain lines is its list of texts and nothing else.
+    struct Mark {
         qint32 index = 0;
         Kind kind = Kind::Text;
     };
-    std::vector<Line> m_lines;
+    void markAll() {
+        if (m_marks.size() < size_t(m_texts.size())) {
+            m_marks.reserve(size_t(m_texts.capacity()));
+            m_marks.resize(size_t(m_texts.size()));
+        }
+    }
+    Kind kindOf(qsizetype i) const { return m_marks.empty() ? Kind::Text : m_marks[size_t(i)].kind; }
+
+    QStringList m_texts;       // each line, or the name a numbered line quotes
+    std::vector<Mark> m_marks; // empty, or one per line
 };
 
 // "[00007] \"name\"": the index zero-padded to five digits, then the name quoted.
