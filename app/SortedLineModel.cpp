@@ -1,11 +1,11 @@
 #include "app/SortedLineModel.h"
 
 #include "app/NaturalOrder.h"
-#include "platform/fast/Prefetch.h"
 
 #include <QColor>
 
 #include <algorithm>
+#include <ranges>
 #include <utility>
 #include <vector>
 
@@ -49,16 +49,10 @@ void SortedLineModel::clear() {
 }
 
 void SortedLineModel::addLine(const QString& line) {
-    // The first line that sorts after the new one.
-    qsizetype low = 0, high = m_lines.size();
-    while (low < high) {
-        const qsizetype middle = low + (high - low) / 2;
-        if (naturalLess(line, m_lines.at(middle)))
-            high = middle;
-        else
-            low = middle + 1;
-    }
-    const int row = static_cast<int>(low);
+    // The first line that sorts after the new one, each spelled out as it is met.
+    const auto rows = std::views::iota(qsizetype(0), m_lines.size());
+    const int row = static_cast<int>(*std::ranges::upper_bound(
+        rows, line, naturalLess, [this](qsizetype k) { return m_lines.at(k); }));
     beginInsertRows({}, row, row);
     m_lines.insert(row, line);
     if (!m_warnings.isEmpty())

@@ -70,10 +70,6 @@ public:
     // The lines in the given order (a permutation of 0 .. size() - 1).
     void reorder(const std::vector<qint32>& order);
 
-    friend bool operator==(const ListLines& a, const ListLines& b) {
-        return a.toStringList() == b.toStringList();
-    }
-
 private:
     // What a line is, beside its text. Kept only once some line is numbered:
     // a list of plain lines is its list of texts and nothing else.
