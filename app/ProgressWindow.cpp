@@ -31,9 +31,10 @@ int clampToInt(qint64 n) {
 } // namespace
 
 ProgressWindow::ProgressWindow(QWidget* over, Clock clock)
-    : m_over(over), m_clock(std::move(clock)) {
-    if (!m_clock)
-        m_clock = coarseNow;
+    : m_over(over), m_clock(std::move(clock)) {}
+
+qint64 ProgressWindow::now() const {
+    return m_clock ? m_clock() : coarseNow();
 }
 
 ProgressWindow::~ProgressWindow() = default;
@@ -45,7 +46,7 @@ QString ProgressWindow::labelText(const QString& what, qint64 done, qint64 total
 
 void ProgressWindow::begin(const QString& what, qint64 total) {
     if (m_works.isEmpty()) {
-        m_startNs = m_lastEventsNs = m_clock();
+        m_startNs = m_lastEventsNs = now();
         m_cancelled = false;
         m_shown = false;
     }
@@ -60,13 +61,14 @@ void ProgressWindow::tellOf(const QString& what, qint64 total) {
         m_dialog->setMaximum(clampToInt(total));
         m_dialog->setValue(0);
         m_dialog->setLabelText(labelText(what, 0, total, QString()));
+        m_newWork = true; // its first item is shown at once
     }
 }
 
 bool ProgressWindow::at(qint64 done, const QString& name) {
     if (m_cancelled)
         return false;
-    const qint64 now = m_clock();
+    const qint64 now = this->now();
     if (!m_shown) {
         if (m_alwaysShown || now - m_startNs >= kShowAfterNs)
             show(done, name);
@@ -75,10 +77,10 @@ bool ProgressWindow::at(qint64 done, const QString& name) {
     if (!m_dialog || now - m_lastEventsNs < kEventsEveryNs)
         return !m_cancelled;
     m_lastEventsNs = now;
-    const QFontMetrics metrics(m_dialog->font());
-    m_dialog->setLabelText(
-        labelText(m_what, done, m_total, metrics.elidedText(name, Qt::ElideMiddle, kNameWidth)));
-    m_dialog->setValue(clampToInt(done));
+    if (m_newWork || now - m_lastDrawnNs >= kRedrawEveryNs) {
+        m_lastDrawnNs = now;
+        draw(done, name);
+    }
     QCoreApplication::processEvents();
     return !m_cancelled;
 }
@@ -105,10 +107,7 @@ void ProgressWindow::show(qint64 done, const QString& name) {
     }
     m_shown = true;
     m_dialog->setMaximum(clampToInt(m_total));
-    m_dialog->setValue(clampToInt(done));
-    const QFontMetrics metrics(m_dialog->font());
-    m_dialog->setLabelText(
-        labelText(m_what, done, m_total, metrics.elidedText(name, Qt::ElideMiddle, kNameWidth)));
+    draw(done, name);
     // The window tells that work goes on; its Cancel is pointed at with the
     // normal pointer, so the busy cursor of the run is lifted until it ends.
     while (QGuiApplication::overrideCursor()) {
@@ -116,8 +115,16 @@ void ProgressWindow::show(qint64 done, const QString& name) {
         ++m_liftedCursors;
     }
     m_dialog->show();
-    m_lastEventsNs = m_clock();
+    m_lastEventsNs = m_lastDrawnNs = now();
     QCoreApplication::processEvents();
+}
+
+void ProgressWindow::draw(qint64 done, const QString& name) {
+    m_newWork = false;
+    const QFontMetrics metrics(m_dialog->font());
+    m_dialog->setLabelText(
+        labelText(m_what, done, m_total, metrics.elidedText(name, Qt::ElideMiddle, kNameWidth)));
+    m_dialog->setValue(clampToInt(done));
 }
 
 void ProgressWindow::end() {

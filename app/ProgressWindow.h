@@ -20,17 +20,20 @@ namespace calvex {
 // desktop and the accessibility bus: pending events are handled between items.
 //
 // Each item costs one reading of the coarse clock (a few nanoseconds, and a
-// share that stalls on one item is still seen at the next), and events are
-// handled at most every 50 ms, so that the window costs a Rename run of
-// 100,000 files next to nothing.
+// share that stalls on one item is still seen at the next). Events are
+// handled at most every 50 ms, so that Cancel answers at once, and the count
+// and name are drawn anew at most every 200 ms, as often as they can be read:
+// drawing is what the window costs a quick run.
 class ProgressWindow : public QObject, public Progress {
     Q_OBJECT
 public:
-    // Nanoseconds from any fixed start; tests pass a clock of their own.
+    // Nanoseconds from any fixed start; tests pass a clock of their own
+    // (none: the coarse monotonic clock).
     using Clock = std::function<qint64()>;
 
     static constexpr qint64 kShowAfterNs = 500'000'000;
     static constexpr qint64 kEventsEveryNs = 50'000'000;
+    static constexpr qint64 kRedrawEveryNs = 200'000'000;
 
     explicit ProgressWindow(QWidget* over, Clock clock = {});
     ~ProgressWindow() override;
@@ -49,7 +52,9 @@ public:
     static QString labelText(const QString& what, qint64 done, qint64 total, const QString& name);
 
 private:
+    qint64 now() const;
     void show(qint64 done, const QString& name);
+    void draw(qint64 done, const QString& name);
     void tellOf(const QString& what, qint64 total);
 
     QPointer<QWidget> m_over;
@@ -61,6 +66,8 @@ private:
     qint64 m_total = 0;
     qint64 m_startNs = 0;      // when the outermost work began
     qint64 m_lastEventsNs = 0; // when events were last handled
+    qint64 m_lastDrawnNs = 0;  // when the count and name were last drawn
+    bool m_newWork = false;    // work began or ended since they were drawn
     bool m_shown = false;
     int m_liftedCursors = 0; // busy cursors lifted while the window is up
     bool m_cancelled = false;

@@ -11,8 +11,9 @@
 //
 // The progress window's own cost: the same Rename run again with no progress
 // window and with the window forced on from its first item (it handles
-// events every 50 ms, as on a slow share), in turns; its row's "x bare"
-// column is the ratio of each pair, shown to none.
+// events every 50 ms, as on a slow share), in turns, three pairs a
+// repetition up to 100,000 files; its row's "x bare" column is the ratio of
+// each pair, shown to none.
 //
 // Every size runs in a child process of its own, so that each peak resident
 // memory figure (VmHWM) belongs to that size alone; the sizes take turns for
@@ -396,21 +397,30 @@ int runSize(int argc, char** argv, long n, int reps) {
         bareRenameLoop(folder, renamed, names, bareJournal);
         check(QFile::exists(photos + QString::fromLatin1(names[n - 1].data(), qsizetype(names[n - 1].size()))), "restored");
 
-        double pair[2] = {0, 0}; // no window, window shown
-        for (const int shown : {rep % 2, 1 - rep % 2}) {
-            w.OptReplace->click();
-            w.TxFrom->setText(QString());
-            w.TxTo->setText(QString());
-            drop();
-            w.TxFrom->setText(QStringLiteral("IMG"));
-            w.TxTo->setText(QStringLiteral("Trip"));
-            platform.shown = shown ? &progress : nullptr;
-            pair[shown] = timed([&] { w.DoRename_Click(); });
-            platform.shown = nullptr;
-            check(w.ListIn->count() == n && platform.unexpected == 0, "Rename run with progress");
-            bareRenameLoop(folder, renamed, names, bareJournal);
+        // The window's cost is a few percent of a run whose time varies by
+        // more from one run to the next, so up to 100,000 files each
+        // repetition times three pairs, the order turning within each.
+        for (int p = 0; p < (n > 100000 ? 1 : 3); ++p) {
+            double pair[2] = {0, 0}; // no window, window shown
+            for (const int shown : {(rep + p) % 2, 1 - (rep + p) % 2}) {
+                w.OptReplace->click();
+                w.TxFrom->setText(QString());
+                w.TxTo->setText(QString());
+                drop();
+                w.TxFrom->setText(QStringLiteral("IMG"));
+                w.TxTo->setText(QStringLiteral("Trip"));
+                platform.shown = shown ? &progress : nullptr;
+                // The main window's repaint after the drop and the typing is
+                // paid before either run is timed: the window shown would
+                // otherwise be charged for it at its first handling of events.
+                QApplication::processEvents();
+                pair[shown] = timed([&] { w.DoRename_Click(); });
+                platform.shown = nullptr;
+                check(w.ListIn->count() == n && platform.unexpected == 0, "Rename run with progress");
+                bareRenameLoop(folder, renamed, names, bareJournal);
+            }
+            rec.add("Rename run, progress window shown", pair[1], pair[0]);
         }
-        rec.add("Rename run, progress window shown", pair[1], pair[0]);
         std::fprintf(stderr, "  N=%ld repetition %d of %d done\n", n, rep + 1, reps);
     }
     rec.print(n);

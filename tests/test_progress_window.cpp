@@ -94,13 +94,18 @@ void ProgressWindowTest::showsWhatCountAndName() {
     QCOMPARE(w.progress.dialog()->findChild<QProgressBar*>()->value(), 5);
     QCOMPARE(w.progress.dialog()->findChild<QProgressBar*>()->maximum(), 10);
     QCOMPARE(w.progress.dialog()->windowTitle(), QStringLiteral("Calvex - Progress"));
+    // The count is drawn anew once it has stood for 200 ms, and not before.
     w.progress.at(6, name(6));
-    QCOMPARE(w.label(), QStringLiteral("Renaming\n6 of 10\nfile_6.jpg"));
+    QCOMPARE(w.label(), QStringLiteral("Renaming\n5 of 10\nfile_5.jpg"));
+    w.now += 100 * kMs;
+    w.progress.at(7, name(7));
+    QCOMPARE(w.label(), QStringLiteral("Renaming\n7 of 10\nfile_7.jpg"));
+    QCOMPARE(w.progress.dialog()->findChild<QProgressBar*>()->value(), 7);
 
     // A name too long for the window is cut in its middle.
-    w.now += 100 * kMs;
+    w.now += ProgressWindow::kRedrawEveryNs;
     const QString longName = QString(300, u'a') + QStringLiteral("_end.jpg");
-    w.progress.at(7, longName);
+    w.progress.at(8, longName);
     const QStringList lines = w.label().split(u'\n');
     QCOMPARE(lines.size(), 3);
     QVERIFY(lines[2].size() < longName.size());
