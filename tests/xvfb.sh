@@ -16,16 +16,27 @@ start_xvfb() {
 }
 
 # Inside a D-Bus session (dbus-run-session): starts the accessibility bus and
-# waits until it answers, since a program that asks for its address too early
-# is held back until the request times out. Its pid is in a11y_pid.
+# waits until it and its registry answer, since a program that asks for the
+# bus too early, or registers before the registry is up, is held back until
+# its request times out (on a loaded machine, past a test's patience). The
+# launcher's pid is in a11y_pid.
 start_a11y_bus() {
     /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
     a11y_pid=$!
+    local address=
     for _ in $(seq 100); do
-        dbus-send --session --dest=org.a11y.Bus --print-reply /org/a11y/bus \
-            org.a11y.Bus.GetAddress >/dev/null 2>&1 && return 0
+        address=$(dbus-send --session --dest=org.a11y.Bus --print-reply=literal /org/a11y/bus \
+            org.a11y.Bus.GetAddress 2>/dev/null) && break
         sleep 0.1
     done
+    address=$(echo $address) # the reply is indented
+    [ -n "$address" ] || { echo "the accessibility bus did not start" >&2; return 1; }
+    # A call to the registry starts it if it is not up yet, and returns once
+    # it answers.
+    dbus-send --bus="$address" --dest=org.a11y.atspi.Registry --print-reply \
+        --reply-timeout=30000 /org/a11y/atspi/registry org.freedesktop.DBus.Peer.Ping \
+        >/dev/null 2>&1 || echo "the accessibility registry did not answer" >&2
+    return 0
 }
 
 # The usual start of a real-window script: a work folder in $work, and an X
