@@ -5,8 +5,9 @@
 // 1,000,000 when asked: --sizes 100000,1000000): drop,
 // Replace preview, Recreate previews by "Name" and by "Created", a Rename run,
 // choosing its journal, and the Rename run that restores the names. In the same
-// process a bare loop makes the same system calls: one statx per file for the
-// Recreate keys, one journal-line write and one renameat2 per file for a run.
+// process a bare loop makes the same system calls, in the same order (that of
+// the drop): one statx per file for the Recreate keys, one journal-line write
+// and one renameat2 per file for a run.
 // Startup is timed with 1,000 journals and a 10,000-line history.
 //
 // The progress window's own cost: the same Rename run again with no progress
@@ -298,13 +299,28 @@ int runSize(int argc, char** argv, long n, int reps) {
         ::close(fd);
     }
     std::vector<qint32>().swap(numbers);
+    // From here on the tables hold the files in the order of the drop, which
+    // is the order the window reads and renames them in, so that each bare
+    // loop makes its system calls in that order too: at a million files the
+    // kernel serves the same renames up to 40% slower in a shuffled order
+    // than in the order the files were made.
+    {
+        NameTable droppedNames(n), droppedRenamed(n);
+        for (long i = 0; i < n; ++i) {
+            droppedNames.set(i, names[size_t(dropOrder[size_t(i)])]);
+            droppedRenamed.set(i, renamed[size_t(dropOrder[size_t(i)])]);
+        }
+        names = std::move(droppedNames);
+        renamed = std::move(droppedRenamed);
+        std::vector<qint32>().swap(dropOrder);
+    }
     // The drop as a file manager's drag delivers it: the bytes of a
     // text/uri-list, one URL a line. They are made for each drop and let go
     // after it, as a drop's data is, so that they weigh in no other phase.
     auto uriList = [&] {
         QByteArray list;
         for (long i = 0; i < n; ++i) {
-            const std::string_view name = names[size_t(dropOrder[size_t(i)])];
+            const std::string_view name = names[size_t(i)];
             list += QUrl::fromLocalFile(photos + QString::fromLatin1(name.data(), qsizetype(name.size())))
                         .toEncoded();
             list += "\r\n";
