@@ -2,6 +2,7 @@
 
 #include "platform/NumberText.h"
 #include "platform/fast/FileFinder.h"
+#include "platform/fast/KeyOrder.h"
 #include "platform/fast/Prefetch.h"
 #include "preview/NameUtils.h"
 
@@ -278,13 +279,31 @@ private:
 
     void sortWorklist() {
         std::vector<qsizetype> order(m_count);
-        std::iota(order.begin(), order.end(), qsizetype(0));
-        if (m_settings.descending)
-            std::stable_sort(order.begin(), order.end(),
-                             [this](qsizetype a, qsizetype b) { return keyLess(b, a); });
-        else
-            std::stable_sort(order.begin(), order.end(),
-                             [this](qsizetype a, qsizetype b) { return keyLess(a, b); });
+        if (m_kind == KeyKind::Text) {
+            // A million names are split by their leading units rather than
+            // compared in pairs, each pair read from wherever it lies.
+            const std::vector<qint32> byText = codeUnitOrder(m_texts, m_count);
+            order.assign(byText.begin(), byText.end());
+            if (m_settings.descending) {
+                // Equal names keep their order in both directions.
+                std::reverse(order.begin(), order.end());
+                for (auto run = order.begin(); run != order.end();) {
+                    auto end = std::next(run);
+                    while (end != order.end() && m_texts.at(*end) == m_texts.at(*run))
+                        ++end;
+                    std::reverse(run, end);
+                    run = end;
+                }
+            }
+        } else {
+            std::iota(order.begin(), order.end(), qsizetype(0));
+            if (m_settings.descending)
+                std::stable_sort(order.begin(), order.end(),
+                                 [this](qsizetype a, qsizetype b) { return keyLess(b, a); });
+            else
+                std::stable_sort(order.begin(), order.end(),
+                                 [this](qsizetype a, qsizetype b) { return keyLess(a, b); });
+        }
         // Each path and name is copied in its new place, so that the texts
         // lie in the heap in the order of the items: every later walk over
         // the items (the names, the conflict check, a Rename run) then reads

@@ -1,4 +1,5 @@
 #include "app/NaturalOrder.h"
+#include "platform/fast/KeyOrder.h"
 
 #include <QTest>
 
@@ -49,10 +50,11 @@ private slots:
         QCOMPARE(naturalLess(b, a), bFirst);
     }
 
-    // The batch sort must give the order of a stable sort by naturalLess, for
-    // small batches (left to a comparison sort) and large ones (split by their
-    // leading units), with equal lines in their order of position.
-    void sortOrderIsTheStableOrderOfNaturalLess_data() {
+    // The batch sorts must give the order of a stable sort, by naturalLess and
+    // by code units, for small batches (left to a comparison sort) and large
+    // ones (split by their leading units), with equal lines in their order of
+    // position.
+    void batchSortsAreStableSorts_data() {
         QTest::addColumn<QStringList>("parts");
         QTest::addColumn<int>("lines");
         QTest::newRow("none") << QStringList{"a"} << 0;
@@ -64,7 +66,7 @@ private slots:
         QTest::newRow("many, beyond ASCII")
             << QStringList{"é", "É", "ß", "ss", "\U0001F600", "\uFFFF", "9"} << 2000;
     }
-    void sortOrderIsTheStableOrderOfNaturalLess() {
+    void batchSortsAreStableSorts() {
         QFETCH(QStringList, parts);
         QFETCH(int, lines);
         std::mt19937 random(5);
@@ -80,6 +82,11 @@ private slots:
         std::stable_sort(expected.begin(), expected.end(),
                          [&](qint32 a, qint32 b) { return naturalLess(texts[a], texts[b]); });
         QCOMPARE(naturalSortOrder(texts), expected);
+
+        std::iota(expected.begin(), expected.end(), 0);
+        std::stable_sort(expected.begin(), expected.end(),
+                         [&](qint32 a, qint32 b) { return texts[a] < texts[b]; });
+        QCOMPARE(codeUnitOrder(texts, texts.size()), expected);
     }
 };
 

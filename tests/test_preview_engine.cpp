@@ -447,6 +447,8 @@ private slots:
             << int(SortModified) << true << QStringList{"big", "empty", "missing", "folder"};
         QTest::newRow("name ascending: nothing before every name")
             << int(SortName) << false << QStringList{"missing", "folder", "big", "empty"};
+        QTest::newRow("name descending: nothing last, nothings tied")
+            << int(SortName) << true << QStringList{"empty", "big", "missing", "folder"};
         QTest::newRow("size ascending: nothing ties with 0 bytes")
             << int(SortFilesize) << false << QStringList{"missing", "empty", "folder", "big"};
         QTest::newRow("size descending: nothing ties with 0 bytes")
