@@ -61,7 +61,7 @@ void ProgressWindow::tellOf(const QString& what, qint64 total) {
         m_dialog->setMaximum(clampToInt(total));
         m_dialog->setValue(0);
         m_dialog->setLabelText(labelText(what, 0, total, QString()));
-        m_newWork = true; // its first item is shown at once
+        m_newWork = true; // drawn at the next handling of events, not 200 ms on
     }
 }
 
