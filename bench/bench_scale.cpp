@@ -22,7 +22,9 @@
 //
 //   bench_scale [--reps K] [--rounds R] [--sizes 10000,100000]
 //
-// The last line reads "rename run 100000 files: R x bare loop".
+// With a million files, the lines before the last give each target of that
+// size, met or not. The last line reads "rename run 100000 files: R x bare
+// loop".
 #include "app/CalvexMain.h"
 #include "app/HeapSettings.h"
 #include "app/LineList.h"
@@ -518,6 +520,51 @@ struct Row {
     long hwm = -1;
 };
 
+// What a run of a million files is held to, each line with "met" or "not met":
+// the peak, choosing the journal, the Rename run against its bare loop, and
+// every phase's growth from the size before it.
+void printMillionTargets(const std::map<std::string, std::map<long, Row>>& rows,
+                         const std::vector<std::string>& order, long n) {
+    auto verdict = [](bool met) { return met ? "met" : "not met"; };
+    long peakKb = 0;
+    for (const auto& [name, byN] : rows)
+        if (const auto at = byN.find(n); at != byN.end())
+            peakKb = std::max(peakKb, at->second.hwm);
+    std::printf("targets at %ld files:\n", n);
+    std::printf("  peak %.0f MB (at most 1000): %s\n", peakKb / 1024.0,
+                verdict(peakKb / 1024.0 <= 1000));
+    if (const auto choose = rows.find("choose the journal");
+        choose != rows.end() && choose->second.count(n)) {
+        const double ms = median(choose->second.at(n).ms);
+        std::printf("  choosing the journal %.0f ms (at most 3500): %s\n", ms,
+                    verdict(ms <= 3500));
+    }
+    if (const auto run = rows.find("Rename run"); run != rows.end() && run->second.count(n)) {
+        const double ratio = median(run->second.at(n).ratio);
+        std::printf("  Rename run %.2f x bare loop (at most 1.5): %s\n", ratio,
+                    verdict(ratio <= 1.5));
+    }
+    std::string over;
+    for (const std::string& name : order) {
+        const std::map<long, Row>& byN = rows.at(name);
+        const auto at = byN.find(n);
+        if (at == byN.end() || at == byN.begin())
+            continue;
+        const double growth = median(at->second.ms) / median(std::prev(at)->second.ms);
+        if (growth > 11) {
+            char item[96];
+            std::snprintf(item, sizeof item, "%s%s %.1f", over.empty() ? "" : ", ", name.c_str(),
+                          growth);
+            over += item;
+        }
+    }
+    if (over.empty())
+        std::printf("  every phase at most 11 x its time at the size before: met\n");
+    else
+        std::printf("  every phase at most 11 x its time at the size before: not met (%s)\n",
+                    over.c_str());
+}
+
 int main(int argc, char** argv) {
     setHeapForLargeWorklists(); // as the program itself does
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -621,6 +668,8 @@ int main(int argc, char** argv) {
     const auto run = rows.find("Rename run");
     if (run == rows.end() || !run->second.count(largest))
         return 1;
+    if (largest >= 1000000)
+        printMillionTargets(rows, order, largest);
     const auto shown = rows.find("Rename run, progress window shown");
     if (shown != rows.end() && shown->second.count(largest))
         std::printf("progress window shown: %+.1f%% on the rename run of %ld files (target: at "
