@@ -4,9 +4,6 @@
 #include "platform/fast/Prefetch.h"
 
 #include <algorithm>
-#include <array>
-#include <string_view>
-#include <utility>
 
 namespace calvex {
 
