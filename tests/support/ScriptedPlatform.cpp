@@ -8,13 +8,11 @@ void ScriptedPlatform::queueAnswers(std::initializer_list<Answer> answers) {
 }
 
 int ScriptedPlatform::yesNoCount() const {
-    return static_cast<int>(
-        std::count_if(prompts.begin(), prompts.end(), [](const Prompt& p) { return p.yesNo; }));
+    return static_cast<int>(std::count_if(prompts.begin(), prompts.end(),
+                                          [](const Prompt& p) { return p.yesNo; }));
 }
 
-int ScriptedPlatform::okCount() const {
-    return static_cast<int>(prompts.size()) - yesNoCount();
-}
+int ScriptedPlatform::okCount() const { return static_cast<int>(prompts.size()) - yesNoCount(); }
 
 void ScriptedPlatform::begin(const QString& what, qint64 total) {
     if (m_open.isEmpty())
@@ -50,9 +48,7 @@ Answer ScriptedPlatform::askYesNo(const QString& text) {
     return m_answers.isEmpty() ? defaultAnswer : m_answers.dequeue();
 }
 
-void ScriptedPlatform::inform(const QString& text) {
-    prompts.append({false, text});
-}
+void ScriptedPlatform::inform(const QString& text) { prompts.append({false, text}); }
 
 QList<QUrl> ScriptedPlatform::chooseFiles(const QString& folder) {
     ++fileDialogs;
