@@ -47,16 +47,21 @@ Outcome RenameRun::renameInFolder(qint32 i, const QString& from, const QString& 
             closeFolders();
         OpenFolder opened;
         FolderIdentity id;
-        if (Outcome r = m_platform.openFolder(folder, opened.handle, id); !r) {
+        const Outcome r = m_platform.openFolder(folder, opened.handle, id);
+        // A link in the folder's place (refused, not followed) is a folder
+        // changed as much as another folder there is.
+        const bool isLink = !r && (r.number() == ENOTDIR || r.number() == ELOOP);
+        if (!r && !isLink) {
             opened.handle = -1;
             opened.failure = Failure{
                 r.number(),
                 QCoreApplication::translate("RenameRun", "%1 (no file in this folder is renamed)")
                     .arg(r.description())};
-        } else if (m_work.folderIds && m_work.folderIds->value(folder) != id) {
+        } else if (isLink || (m_work.folderIds && m_work.folderIds->value(folder) != id)) {
             // Moved, replaced, or made a link to another folder since the
             // files were added: renaming here would rename other files.
-            m_platform.closeFolder(opened.handle);
+            if (!isLink)
+                m_platform.closeFolder(opened.handle);
             opened.handle = -1;
             opened.failure =
                 Failure{ESTALE, QCoreApplication::translate(
