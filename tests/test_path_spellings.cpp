@@ -14,6 +14,8 @@
 #include <QSignalBlocker>
 #include <QTest>
 
+#include <cerrno>
+
 using namespace calvex;
 using namespace calvex::test;
 
@@ -152,6 +154,30 @@ private slots:
         QCOMPARE(fx.platform.prompts.size(), 1);
         QCOMPARE(w.ListIn->lines().filter("[  OK  ]").size(), expected.size());
         QCOMPARE(treeOf(files), tree);
+    }
+
+    // A journal may name one file twice: the preview marks the second item
+    // as the run then meets it, refused, and the first is renamed.
+    void journalNamingOneFileTwice() {
+        Fixture fx;
+        const QString folder = fx.filesFolder();
+        fx.makeFile("x.txt", "x");
+        writeBytes(fx.platform.folder + "Log a.txt",
+                   "1\r\n\"" + folder.toUtf8() + "\",\"x.txt\",\"a.txt\"\r\n\"" + folder.toUtf8() +
+                       "\",\"x.txt\",\"b.txt\"\r\n");
+        CalvexMain& w = fx.open();
+        chooseJournal(w, "Log a.txt");
+        QCOMPARE(fx.platform.prompts.size(), 0);
+        QCOMPARE(w.ListOut->lineModel()->warningCount(), 1);
+        fx.platform.defaultAnswer = Answer::No;
+        fx.platform.queueAnswers({Answer::Yes});
+        w.DoRename_Click();
+        QCOMPARE(fx.platform.prompts.size(), 2);
+        QVERIFY(fx.platform.prompts.at(1).text.startsWith(QString::number(EEXIST) + "\r\n"));
+        QStringList status = w.ListIn->lines();
+        status.sort();
+        QCOMPARE(status, QStringList({"[  OK  ] a.txt", "[Error ] b.txt"}));
+        QCOMPARE(treeOf(folder), QStringList({"a.txt"}));
     }
 };
 
