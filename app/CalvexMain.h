@@ -178,7 +178,7 @@ private:
     // other file. Empty for a worklist of dropped files.
     std::vector<quint64> m_journalIds;
     // The identity of each folder of the worklist when it was made (dropped,
-    // or read from a journal); a folder that could not be read has none.
+    // or read from a journal); unknown (all zero) for one that could not be read.
     QHash<QString, FolderIdentity> m_folderIds;
     // Resolves the folders read from a journal as those of dropped paths
     // are (see PathNormalizer); true when any changed.

@@ -113,9 +113,12 @@ void CalvexMain::recordFolderIdentities() {
         last = &folder;
         if (m_folderIds.contains(folder))
             continue;
+        // A folder that cannot be read now is recorded as unknown: it is no
+        // folder the run may rename in, whatever appears there later.
         FolderIdentity id;
-        if (m_platform.folderIdentity(folder, id))
-            m_folderIds.insert(folder, id);
+        if (!m_platform.folderIdentity(folder, id))
+            id = {};
+        m_folderIds.insert(folder, id);
     }
 }
 

@@ -57,7 +57,8 @@ Outcome RenameRun::renameInFolder(qint32 i, const QString& from, const QString& 
                 r.number(),
                 QCoreApplication::translate("RenameRun", "%1 (no file in this folder is renamed)")
                     .arg(r.description())};
-        } else if (isLink || (m_work.folderIds && m_work.folderIds->value(folder) != id)) {
+        } else if (isLink || (m_work.folderIds && m_work.folderIds->contains(folder) &&
+                              m_work.folderIds->value(folder) != id)) {
             // Moved, replaced, or made a link to another folder since the
             // files were added: renaming here would rename other files.
             if (!isLink)

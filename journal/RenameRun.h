@@ -27,10 +27,11 @@ struct RenameWorklist {
     // item's line renamed (0 where unknown). An item whose path now leads to
     // another file is left alone.
     const std::vector<quint64>* expectedIds = nullptr;
-    // The identity of each folder when the worklist was made (a folder that
-    // could not be read then has none). A folder that is another one by now,
-    // or has none, has its items refused; without the table every folder is
-    // taken as it is when the run opens it.
+    // The identity of each folder when the worklist was made (an unknown one,
+    // all zero, for a folder that could not be read then). A folder that is
+    // another one by now, or was unknown, has its items refused; a folder
+    // missing from the table, or every folder without it, is taken as it is
+    // when the run opens it.
     const QHash<QString, FolderIdentity>* folderIds = nullptr;
 };
 
