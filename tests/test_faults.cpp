@@ -1484,8 +1484,7 @@ private slots:
     void folderChangesDuringRun_data() {
         QTest::addColumn<QString>("how");
         QTest::newRow("a link in the path given, flipped at every rename") << "flip link";
-        QTest::newRow("the folder moved away and a link to another put in its place")
-            << "replace";
+        QTest::newRow("the folder moved away and a link to another put in its place") << "replace";
     }
     void folderChangesDuringRun() {
         QFETCH(QString, how);
@@ -1598,8 +1597,7 @@ private slots:
         else if (how == QLatin1String("folder"))
             QVERIFY(QDir().mkpath(a) && makeFiles(a, names).size() == 10);
         else if (how == QLatin1String("refused"))
-            fx.platform.failOn(ScriptedPlatform::Op::OpenFolder, Failure::fromErrno(EACCES, a),
-                               -1);
+            fx.platform.failOn(ScriptedPlatform::Op::OpenFolder, Failure::fromErrno(EACCES, a), -1);
         const Snapshot beforeA = snapshot(how == QLatin1String("refused") ? a : base + "A old/");
         const Snapshot beforeB = snapshot(b);
         const Snapshot beforeNew = snapshot(a);
