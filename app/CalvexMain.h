@@ -5,6 +5,7 @@
 #include "controls/splitter/Splitter.h"
 #include "platform/Platform.h"
 
+#include <QHash>
 #include <QStringList>
 #include <QWidget>
 
@@ -176,6 +177,14 @@ private:
     // line renamed (0 where the line records none): the restore acts on no
     // other file. Empty for a worklist of dropped files.
     std::vector<quint64> m_journalIds;
+    // The identity of each folder of the worklist when it was made (dropped,
+    // or read from a journal); unknown (all zero) for one that could not be read.
+    QHash<QString, FolderIdentity> m_folderIds;
+    // Resolves the folders read from a journal as those of dropped paths
+    // are (see PathNormalizer); true when any changed.
+    bool resolveFolders(QStringList& folders);
+    // Records m_folderIds from Folders.
+    void recordFolderIdentities();
     // Where the files last added came from: the file dialog opens there.
     QString m_addFolder;
 };

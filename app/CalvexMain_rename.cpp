@@ -22,8 +22,8 @@ void CalvexMain::DoRename_Click() {
     if (m_platform.askYesNo(QStringLiteral("Confirm file rename?")) != Answer::Yes)
         return;
 
-    RenameRun run(m_platform,
-                  RenameWorklist{FullPaths, Folders, Names, NewNames, LastIndex, &m_journalIds});
+    RenameRun run(m_platform, RenameWorklist{FullPaths, Folders, Names, NewNames, LastIndex,
+                                             &m_journalIds, &m_folderIds});
     run.usePreviewPaths(m_pathsForRun.takeOver(FullPaths, Folders, Names, NewNames, LastIndex + 1));
     bool goOn = run.start(m_platform.dataFolder(), m_platform.now());
     if (goOn) {

@@ -2,6 +2,7 @@
 
 #include "app/BusyCursor.h"
 #include "app/LineList.h"
+#include "app/LocalPaths.h"
 #include "app/NaturalOrder.h"
 #include "app/TextBox.h"
 #include "journal/JournalReader.h"
@@ -98,6 +99,7 @@ void CalvexMain::ComboRestore_Click() {
     // nothing is renamed in between. They are let go with this choice, so
     // that any later preview or run lists them anew.
     FileFinder listings(m_platform);
+    FileFinder* fresh = &listings;
     JournalContents journal;
     const Outcome read = readJournal(
         m_platform, m_platform.dataFolder() + ComboRestore->currentText(), journal, &listings);
@@ -114,6 +116,11 @@ void CalvexMain::ComboRestore_Click() {
         const qsizetype n = whole ? journal.announced + 1 : journal.items();
         LastIndex = static_cast<qint32>(n - 1);
         Folders = journal.folders;
+        // Each folder as the file system reads it now, links in it resolved,
+        // as a dropped path's folder is; the listings made under the names
+        // read serve no other.
+        if (resolveFolders(Folders))
+            fresh = nullptr;
         Names = journal.givenNames;
         NewNames = journal.priorNames;
         m_journalIds = std::move(journal.fileIds);
@@ -121,6 +128,7 @@ void CalvexMain::ComboRestore_Click() {
         FullPaths = QStringList(n);
         for (ItemIndex = 0; ItemIndex <= LastIndex; ++ItemIndex)
             FullPaths[ItemIndex] = Folders.at(ItemIndex) + Names.at(ItemIndex);
+        recordFolderIdentities();
         if (LastIndex >= 0)
             DoRename->setEnabled(true);
     }
@@ -129,7 +137,32 @@ void CalvexMain::ComboRestore_Click() {
         if (LastIndex < 0 || !journal.countRead)
             DoRename->setEnabled(false);
     }
-    preview(&listings);
+    preview(fresh);
+}
+
+bool CalvexMain::resolveFolders(QStringList& folders) {
+    PathNormalizer normal;
+    bool changed = false;
+    QString lastRead, lastResolved;
+    for (QString& folder : folders) {
+        if (folder.isEmpty())
+            continue;
+        if (folder != lastRead) {
+            lastRead = folder;
+            const QByteArray bytes = encodePath(folder);
+            const QByteArray resolved = normal.resolveFolder(bytes);
+            const QString text = decodePath(resolved);
+            // A resolution that text cannot hold keeps the folder as read.
+            lastResolved = resolved == bytes || encodePath(text) != resolved ? folder : text;
+        }
+        if (folder != lastResolved) {
+            folder = lastResolved;
+            changed = true;
+        } else {
+            folder = lastResolved; // items of one folder share its string
+        }
+    }
+    return changed;
 }
 
 void CalvexMain::UndoLastRun() {

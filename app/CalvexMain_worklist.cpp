@@ -4,6 +4,7 @@
 #include "app/LineList.h"
 #include "app/LocalPaths.h"
 #include "platform/fast/Ascii.h"
+#include "platform/fast/PathTable.h"
 #include "preview/NameUtils.h"
 
 #include <QDir>
@@ -30,18 +31,33 @@ void CalvexMain::takePaths(PathByteList rawPaths) {
     // The drop and the preview it runs are one piece of work. Stopped while
     // the paths are read, it leaves the worklist as it was.
     WorkReport report(m_platform.progress(), QStringLiteral("Adding files"), rawPaths.size());
-    // A path whose bytes would not survive the trip through text is refused,
-    // since renaming by its decoded name could hit another file.
+    // Each path enters in its normal form, the one Rename renames by and the
+    // journal keeps, and each file once: a file named twice would fail its
+    // second rename. A path whose bytes would not survive the trip through
+    // text is refused, since renaming by its decoded name could hit another
+    // file.
     QStringList paths;
     paths.reserve(rawPaths.size());
-    QStringList refused;
+    QStringList refused, unnamed, twice;
+    PathNormalizer normal;
+    PathTable seen(rawPaths.size());
+    const auto pathOf = [&paths](qint32 k) { return JoinedPath::parts(paths.at(k)); };
+    QByteArray bytes;
     for (qsizetype i = 0; i < rawPaths.size(); ++i) {
-        const QByteArrayView bytes = rawPaths.at(i);
-        const QString path = decodePath(QByteArray::fromRawData(bytes.data(), bytes.size()));
+        const QByteArrayView given = rawPaths.at(i);
+        if (!normal.normalize(given, bytes)) {
+            if (!report.goOn(i, decodePath(given.toByteArray())))
+                return;
+            unnamed.append(decodePath(given.toByteArray()));
+            continue;
+        }
+        const QString path = decodePath(bytes);
         if (!report.goOn(i, path))
             return;
-        if (bytes.isEmpty() || (!isAscii(bytes) && encodePath(path) != bytes))
+        if (!isAscii(bytes) && encodePath(path) != bytes)
             refused.append(path);
+        else if (seen.insert(JoinedPath(path), qint32(paths.size()), pathOf) >= 0)
+            twice.append(path);
         else
             paths.append(path);
     }
@@ -50,6 +66,15 @@ void CalvexMain::takePaths(PathByteList rawPaths) {
         m_platform.inform(QStringLiteral("These items were left out, because their names are not "
                                          "valid UTF-8 text and could not be renamed safely:") +
                           QLatin1String(kCrLf) + itemsForReport(refused));
+    }
+    if (!unnamed.isEmpty()) {
+        m_platform.inform(tr("These items were left out, because they name no file or folder "
+                             "that can be renamed:") +
+                          QLatin1String(kCrLf) + itemsForReport(unnamed));
+    }
+    if (!twice.isEmpty()) {
+        m_platform.inform(tr("These items were given more than once and are taken once:") +
+                          QLatin1String(kCrLf) + itemsForReport(twice));
     }
     const qsizetype n = paths.size();
     if (n == 0)
@@ -69,11 +94,32 @@ void CalvexMain::takePaths(PathByteList rawPaths) {
         SplitPath(FullPaths[ItemIndex], Folders[ItemIndex], Names[ItemIndex]);
         NewNames[ItemIndex] = Names[ItemIndex];
     }
+    recordFolderIdentities();
     ListIn->addLines(Names);
     m_addFolder = Folders.at(0);
     DoRename->setEnabled(true);
     DoPreview->setEnabled(true);
     DoPreview_Click();
+}
+
+void CalvexMain::recordFolderIdentities() {
+    // A run renames only in the folders the worklist was made with: it checks
+    // each against what is recorded here before its first rename there.
+    m_folderIds.clear();
+    const QString* last = nullptr;
+    for (const QString& folder : std::as_const(Folders)) {
+        if (last && *last == folder)
+            continue;
+        last = &folder;
+        if (m_folderIds.contains(folder))
+            continue;
+        // A folder that cannot be read now is recorded as unknown: it is no
+        // folder the run may rename in, whatever appears there later.
+        FolderIdentity id;
+        if (!m_platform.folderIdentity(folder, id))
+            id = {};
+        m_folderIds.insert(folder, id);
+    }
 }
 
 void CalvexMain::ListIn_Click() {

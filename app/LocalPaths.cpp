@@ -6,6 +6,8 @@
 #include <QStringList>
 
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -84,6 +86,75 @@ PathByteList droppedLocalPaths(const QMimeData* data) {
             paths.append(localPathBytes(url));
     }
     return paths;
+}
+
+namespace {
+
+// "." and ".." parts and doubled "/" taken out of an absolute path as text;
+// the result ends with "/".
+QByteArray cleanFolderText(QByteArrayView folder) {
+    QList<QByteArray> parts;
+    for (const QByteArray& part : folder.toByteArray().split('/')) {
+        if (part.isEmpty() || part == ".")
+            continue;
+        if (part == "..") {
+            if (!parts.isEmpty())
+                parts.removeLast();
+            continue;
+        }
+        parts.append(part);
+    }
+    QByteArray clean("/");
+    for (const QByteArray& part : parts)
+        clean.append(part).append('/');
+    return clean;
+}
+
+} // namespace
+
+QByteArray PathNormalizer::resolveFolder(QByteArrayView folderView) {
+    if (QByteArrayView(m_lastFolder) == folderView && !m_lastFolder.isEmpty())
+        return m_lastResolved;
+    const QByteArray folder = folderView.toByteArray();
+    auto known = m_resolved.constFind(folder);
+    QByteArray resolved;
+    if (known != m_resolved.cend()) {
+        resolved = known.value();
+    } else {
+        if (char* real = ::realpath(folder.constData(), nullptr)) {
+            resolved = QByteArray(real);
+            std::free(real);
+            if (!resolved.endsWith('/'))
+                resolved.append('/');
+        } else {
+            resolved = cleanFolderText(folder);
+        }
+        m_resolved.insert(folder, resolved);
+    }
+    m_lastFolder = folder;
+    m_lastResolved = resolved;
+    return resolved;
+}
+
+bool PathNormalizer::normalize(QByteArrayView path, QByteArray& out) {
+    qsizetype end = path.size();
+    while (end > 1 && path.at(end - 1) == '/')
+        --end;
+    path = path.first(end);
+    if (path.isEmpty() || path.at(0) != '/' || path == "/")
+        return false;
+    const qsizetype slash = path.lastIndexOf('/');
+    const QByteArrayView name = path.sliced(slash + 1);
+    if (name == "." || name == "..") {
+        // The folder itself: its own name in its parent.
+        QByteArray folder = resolveFolder(path.toByteArray() + '/');
+        folder.chop(1);
+        return !folder.isEmpty() && normalize(folder, out);
+    }
+    const QByteArray folder = resolveFolder(path.first(slash + 1));
+    out.resize(0);
+    out.append(folder).append(name);
+    return true;
 }
 
 QByteArray currentFolder() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -41,6 +42,29 @@ QByteArray localPathBytes(const QUrl& url);
 // (as drops from other programs do) is read one URL at a time: a drop of a
 // million files then never holds a million URL objects at once.
 PathByteList droppedLocalPaths(const QMimeData* data);
+
+// Local paths made absolute and normal as they enter the worklist, so that
+// each file has one spelling, the one its journal line keeps: the folder part
+// resolved once ("." and ".." parts, doubled "/" and links in it, as the file
+// system reads them), the name the last part of the path as given, never
+// empty, "." or "..". A path whose last part is "." or ".." names the folder
+// itself, by its own name in its parent; a trailing "/" is dropped. A folder
+// that cannot be resolved (it does not exist, say) is cleaned as text.
+class PathNormalizer {
+public:
+    // The normal form of path, which must be absolute; false when it names
+    // nothing that can be renamed (the root, an empty or relative path).
+    bool normalize(QByteArrayView path, QByteArray& out);
+    // An absolute folder ending with "/", resolved as above.
+    QByteArray resolveFolder(QByteArrayView folder);
+
+private:
+    // The items of one folder mostly come together: the last folder's
+    // resolution is kept, and every other in the table.
+    QByteArray m_lastFolder;
+    QByteArray m_lastResolved;
+    QHash<QByteArray, QByteArray> m_resolved;
+};
 
 // The folder the process is in now, as bytes; empty when it cannot be read.
 QByteArray currentFolder();

@@ -86,6 +86,18 @@ RunPaths::RunPaths(const QStringList& fullPaths, const QStringList& folders,
         case Role::Moving:
             break;
         }
+        JoinedPath path = JoinedPath::parts(fullPaths.at(i));
+        path.hash = currentHash[i];
+        // A file that an earlier item renames already (a journal may name
+        // one file twice) is refused here, where the preview shows it too:
+        // its second rename would meet the file gone.
+        if (const qint32 first = m_current.find(path, current); first >= 0) {
+            m_role[i] = Role::Refused;
+            failures.insert(i, Failure{EEXIST, QStringLiteral("An earlier item of this run "
+                                                              "renames the same file: %1")
+                                                   .arg(fullPaths.at(i))});
+            continue;
+        }
         const JoinedPath target = targetOf(i);
         if (const qint32 at = m_target.insert(target, i, held); at >= 0) {
             const bool keeps = m_role[at] == Role::Same;
@@ -101,8 +113,6 @@ RunPaths::RunPaths(const QStringList& fullPaths, const QStringList& folders,
                                                .arg(target.toString())});
             continue;
         }
-        JoinedPath path = JoinedPath::parts(fullPaths.at(i));
-        path.hash = currentHash[i];
         m_current.insert(path, i, current);
     }
 }

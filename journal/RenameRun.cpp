@@ -3,6 +3,7 @@
 #include "journal/QuotedFields.h"
 #include "platform/fast/FileFinder.h"
 
+#include <QCoreApplication>
 #include <QScopeGuard>
 #include <QSet>
 
@@ -10,8 +11,76 @@
 
 namespace calvex {
 
+RenameRun::~RenameRun() {
+    closeFolders();
+}
+
 bool RenameRun::askCancel(const Failure& failure) {
     return m_cancellation.askAbout(failure);
+}
+
+bool RenameRun::askCancelAfterRename(const Failure& failure) {
+    if (std::exchange(m_failureReported, false))
+        return false;
+    return askCancel(failure);
+}
+
+void RenameRun::closeFolders() {
+    // A folder that failed keeps its failure, so that it is not reported again.
+    for (auto it = m_openFolders.begin(); it != m_openFolders.end();) {
+        if (it->handle >= 0) {
+            m_platform.closeFolder(it->handle);
+            it = m_openFolders.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    m_handlesOpen = 0;
+}
+
+Outcome RenameRun::renameInFolder(qint32 i, const QString& from, const QString& to) {
+    m_failureReported = false;
+    const QString& folder = m_work.folders.at(i);
+    auto it = m_openFolders.find(folder);
+    if (it == m_openFolders.end()) {
+        if (m_handlesOpen >= kFoldersOpen)
+            closeFolders();
+        OpenFolder opened;
+        FolderIdentity id;
+        const Outcome r = m_platform.openFolder(folder, opened.handle, id);
+        // A link in the folder's place (refused, not followed) is a folder
+        // changed as much as another folder there is.
+        const bool isLink = !r && (r.number() == ENOTDIR || r.number() == ELOOP);
+        if (!r && !isLink) {
+            opened.handle = -1;
+            opened.failure = Failure{
+                r.number(),
+                QCoreApplication::translate("RenameRun", "%1 (no file in this folder is renamed)")
+                    .arg(r.description())};
+        } else if (isLink || (m_work.folderIds && m_work.folderIds->contains(folder) &&
+                              m_work.folderIds->value(folder) != id)) {
+            // Moved, replaced, or made a link to another folder since the
+            // files were added: renaming here would rename other files.
+            if (!isLink)
+                m_platform.closeFolder(opened.handle);
+            opened.handle = -1;
+            opened.failure =
+                Failure{ESTALE, QCoreApplication::translate(
+                                    "RenameRun",
+                                    "The folder %1 is no longer the folder the files were added "
+                                    "from (it was moved, replaced or made a link since): no file "
+                                    "in it is renamed")
+                                    .arg(folder)};
+        }
+        if (opened.handle >= 0)
+            ++m_handlesOpen;
+        it = m_openFolders.insert(folder, std::move(opened));
+    }
+    if (it->failure) {
+        m_failureReported = std::exchange(it->reported, true);
+        return *it->failure;
+    }
+    return m_platform.renameInFolder(it->handle, folder, from, to);
 }
 
 bool RenameRun::start(const QString& folder, const QDateTime& when) {
@@ -256,7 +325,7 @@ bool RenameRun::renameOnce(qint32 i, const Failure* refused) {
 
     const QString from = m_work.fullPaths.at(i);
     const QString target = folder + newName;
-    Outcome renamed = refused ? Outcome(*refused) : m_platform.renameFile(from, target);
+    Outcome renamed = refused ? Outcome(*refused) : renameInFolder(i, nameIn(i, from), newName);
     if (!renamed && !refused && renamed.number() == EEXIST && m_platform.sameEntry(from, target)) {
         // Letter case alone, where the file system ignores it: the file goes
         // through a temporary name, and the journal records both hops. So do
@@ -269,7 +338,7 @@ bool RenameRun::renameOnce(qint32 i, const Failure* refused) {
         Failure failure = renamed.failure();
         if (refused)
             failure.description += QStringLiteral(" (%1 is not renamed)").arg(from);
-        if (askCancel(failure)) {
+        if (refused ? askCancel(failure) : askCancelAfterRename(failure)) {
             // A cancelled item gets no line; its file was not touched.
             m_journal.dropLastLine();
             return false;
@@ -303,7 +372,7 @@ bool RenameRun::moveToTemporary(qint32 i) {
             return true;
         }
         // The rename never replaces: a taken name is simply the next one's turn.
-        const Outcome moved = m_platform.renameFile(m_work.fullPaths.at(i), tempPath);
+        const Outcome moved = renameInFolder(i, nameIn(i, m_work.fullPaths.at(i)), temp);
         if (moved) {
             m_temporary.insert(i, temp);
             m_work.fullPaths[i] = tempPath;
@@ -316,7 +385,7 @@ bool RenameRun::moveToTemporary(qint32 i) {
     }
 
     // The file was not touched: the item fails as its own rename would.
-    if (askCancel(failure))
+    if (askCancelAfterRename(failure))
         return false;
     if (Outcome written = m_journal.writeLine(itemLine(i, newName, name));
         !written && askCancel(written.failure()))
@@ -340,7 +409,7 @@ bool RenameRun::moveFromTemporary(qint32 i) {
         m_status.append(statusLine(markerError(), newName));
         return true;
     }
-    const Outcome moved = m_platform.renameFile(folder + temp, target);
+    const Outcome moved = renameInFolder(i, temp, newName);
     if (moved) {
         m_temporary.remove(i);
         m_work.fullPaths[i] = target;
@@ -350,9 +419,11 @@ bool RenameRun::moveFromTemporary(qint32 i) {
     // The journal keeps the file under its temporary name.
     m_journal.dropLastLine();
     Failure failure = moved.failure();
+    const bool reported = m_failureReported; // putBack renames again
     if (!putBack(i))
         failure.description += QStringLiteral(" (the file keeps the name \"%1\")").arg(temp);
-    if (askCancel(failure))
+    m_failureReported = reported;
+    if (askCancelAfterRename(failure))
         return false;
     m_status.append(statusLine(markerError(), newName));
     return true;
@@ -364,7 +435,7 @@ bool RenameRun::putBack(qint32 i) {
     const QString& name = m_work.names.at(i);
     if (!m_journal.writeLine(itemLine(i, name, temp)))
         return false;
-    if (!m_platform.renameFile(folder + temp, folder + name)) {
+    if (!renameInFolder(i, temp, name)) {
         m_journal.dropLastLine();
         return false;
     }
@@ -378,7 +449,8 @@ void RenameRun::windUp() {
     // that the one before it takes back, and the last frees the name of the
     // file that opened the cycle. Their lines go, and so do their statuses.
     for (auto it = m_cycleMoves.rbegin(); it != m_cycleMoves.rend(); ++it) {
-        if (!m_platform.renameFile(m_work.fullPaths.at(it->item), it->from))
+        if (!renameInFolder(it->item, nameIn(it->item, m_work.fullPaths.at(it->item)),
+                            nameIn(it->item, it->from)))
             break;
         m_work.fullPaths[it->item] = it->from;
         m_journal.cutBack(it->lineStart);

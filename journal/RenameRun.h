@@ -27,6 +27,12 @@ struct RenameWorklist {
     // item's line renamed (0 where unknown). An item whose path now leads to
     // another file is left alone.
     const std::vector<quint64>* expectedIds = nullptr;
+    // The identity of each folder when the worklist was made (an unknown one,
+    // all zero, for a folder that could not be read then). A folder that is
+    // another one by now, or was unknown, has its items refused; a folder
+    // missing from the table, or every folder without it, is taken as it is
+    // when the run opens it.
+    const QHash<QString, FolderIdentity>* folderIds = nullptr;
 };
 
 // One Rename run after the user has confirmed it: creates the journal, renames
@@ -57,6 +63,7 @@ public:
     RenameRun(Platform& platform, RenameWorklist work)
         : m_platform(platform), m_work(work), m_journal(platform),
           m_cancellation(Cancellation::forRenaming(platform)) {}
+    ~RenameRun();
 
     static QString markerOk() { return QStringLiteral("[  OK  ] "); }
     static QString markerError() { return QStringLiteral("[Error ] "); }
@@ -95,6 +102,21 @@ private:
     void writeLinesAhead(size_t from);
     QString firstFreeTemporary(qint32 i) const;
     QByteArray itemLine(qint32 i, const QString& given, const QString& prior) const;
+
+    // Renames item i's file from one name to another inside the item's
+    // folder, through the folder's handle: opened once, at the first rename
+    // in it, after checking that it is still the folder the worklist was made
+    // with. A folder that fails so fails every rename in it; its failure is
+    // put to the user once (see askCancelAfterRename).
+    Outcome renameInFolder(qint32 i, const QString& from, const QString& to);
+    // askCancel for the failure of the last renameInFolder, except one that
+    // the user was told of already (a folder that changed): that one goes on.
+    bool askCancelAfterRename(const Failure& failure);
+    // The name of item i's file in its folder, from a path in that folder.
+    QString nameIn(qint32 i, const QString& path) const {
+        return path.mid(m_work.folders.at(i).size());
+    }
+    void closeFolders();
 
     // True for a change of letter case alone in a folder whose file system
     // has shown that it ignores case: such a rename takes two hops.
@@ -136,6 +158,19 @@ private:
     qint32 m_cycleItem = -1; // the item that opened the cycle under way
     std::vector<CycleMove> m_cycleMoves;
     std::optional<RunPaths> m_previewPaths;
+    // The folders opened for renames; a folder that cannot be renamed in has
+    // no handle (-1) and the failure that says why.
+    struct OpenFolder {
+        FolderHandle handle = -1;
+        std::optional<Failure> failure;
+        bool reported = false;
+    };
+    QHash<QString, OpenFolder> m_openFolders;
+    int m_handlesOpen = 0;
+    bool m_failureReported = false; // the last renameInFolder failed as before
+    // Handles kept open at once: a run through many folders closes them and
+    // opens each again, checked again, when it comes back to it.
+    static constexpr int kFoldersOpen = 64;
 };
 
 } // namespace calvex

@@ -29,6 +29,17 @@ struct FileAttributes {
 };
 
 using FileHandle = int;
+// A folder opened for renames inside it (see openFolder).
+using FolderHandle = int;
+
+// A folder as the file system tells it apart from every other: the numbers
+// of its device and of its inode. All zero where it is unknown.
+struct FolderIdentity {
+    quint64 device = 0;
+    quint64 inode = 0;
+    bool isKnown() const { return device != 0 || inode != 0; }
+    friend bool operator==(const FolderIdentity&, const FolderIdentity&) = default;
+};
 
 // Every service whose result a test must control. Paths use "/"; a folder
 // ends with "/". Failures come back as Outcome with errno and its text.
@@ -96,6 +107,18 @@ public:
     // letter case alone fails with EEXIST where the file system ignores case
     // (see sameEntry): the caller goes through a temporary name it records.
     virtual Outcome renameFile(const QString& from, const QString& to) = 0;
+    // The identity of the folder at path (ending with "/"), a link in its
+    // last part not followed: a link there is not the folder it leads to.
+    virtual Outcome folderIdentity(const QString& folder, FolderIdentity& id) = 0;
+    // Opens the folder at path once, a link in its last part not followed,
+    // for renames inside it that reach that very folder whatever later
+    // becomes of its path; id is the identity of the folder opened.
+    virtual Outcome openFolder(const QString& folder, FolderHandle& handle, FolderIdentity& id) = 0;
+    // renameFile inside an opened folder, from one bare name to another;
+    // folder is the folder's path, for the failure's text.
+    virtual Outcome renameInFolder(FolderHandle handle, const QString& folder, const QString& from,
+                                   const QString& to) = 0;
+    virtual void closeFolder(FolderHandle handle) = 0;
     // Whether anything bears path (a link is not followed), and the number
     // that tells its file apart from the others of the file system (the inode
     // number), or 0 where the file system does not keep that number from one

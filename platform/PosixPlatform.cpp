@@ -58,9 +58,14 @@ QByteArray nameOf(const QByteArray& path) {
     return slash < 0 ? path : path.mid(slash + 1);
 }
 
-bool exists(const QByteArray& path) {
+// Paths below are read from dfd, a folder opened by openFolder, or from the
+// current folder (AT_FDCWD) for a whole path.
+bool exists(int dfd, const QByteArray& path) {
     struct stat st;
-    return ::lstat(path.constData(), &st) == 0;
+    return ::fstatat(dfd, path.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+}
+bool exists(const QByteArray& path) {
+    return exists(AT_FDCWD, path);
 }
 
 bool sameFile(const QByteArray& a, const QByteArray& b) {
@@ -90,10 +95,14 @@ bool onlyCaseMatchIs(const QByteArray& folder, const QString& wanted, const QByt
     return matches == 1 && itself;
 }
 
-bool folderHoldsExactName(const QByteArray& folder, const QByteArray& name) {
-    DIR* dir = ::opendir(folder.constData());
-    if (!dir)
+bool folderHoldsExactName(int dfd, const QByteArray& folder, const QByteArray& name) {
+    const int fd = ::openat(dfd, folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR* dir = fd < 0 ? nullptr : ::fdopendir(fd);
+    if (!dir) {
+        if (fd >= 0)
+            ::close(fd);
         return true; // cannot tell: assume the name is taken
+    }
     bool found = false;
     while (dirent* e = ::readdir(dir)) {
         if (name == e->d_name) {
@@ -104,6 +113,9 @@ bool folderHoldsExactName(const QByteArray& folder, const QByteArray& name) {
     ::closedir(dir);
     return found;
 }
+bool folderHoldsExactName(const QByteArray& folder, const QByteArray& name) {
+    return folderHoldsExactName(AT_FDCWD, folder, name);
+}
 
 // One rename that never replaces: renameat2 with RENAME_NOREPLACE where the
 // file system supports it, else link() and unlink() for regular files, and
@@ -112,20 +124,20 @@ bool folderHoldsExactName(const QByteArray& folder, const QByteArray& name) {
 // program would be replaced; FAT-like file systems offer no atomic way.
 // A file under two names of one folder, both listed as they are spelt, that
 // are links to one inode: what a link() without its unlink() leaves.
-bool isLinkLeftover(const QByteArray& from, const QByteArray& to) {
+bool isLinkLeftover(int dfd, const QByteArray& from, const QByteArray& to) {
     struct stat sa, sb;
-    if (::lstat(from.constData(), &sa) != 0 || ::lstat(to.constData(), &sb) != 0)
+    if (::fstatat(dfd, from.constData(), &sa, AT_SYMLINK_NOFOLLOW) != 0 ||
+        ::fstatat(dfd, to.constData(), &sb, AT_SYMLINK_NOFOLLOW) != 0)
         return false;
     return S_ISREG(sa.st_mode) && sa.st_nlink >= 2 && sa.st_dev == sb.st_dev &&
            sa.st_ino == sb.st_ino && folderOf(from) == folderOf(to) &&
-           folderHoldsExactName(folderOf(from), nameOf(from)) &&
-           folderHoldsExactName(folderOf(to), nameOf(to));
+           folderHoldsExactName(dfd, folderOf(from), nameOf(from)) &&
+           folderHoldsExactName(dfd, folderOf(to), nameOf(to));
 }
 
-int renameNoReplace(const QByteArray& from, const QByteArray& to) {
+int renameNoReplace(int dfd, const QByteArray& from, const QByteArray& to) {
     if (retry([&] {
-            return ::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(),
-                               RENAME_NOREPLACE);
+            return ::renameat2(dfd, from.constData(), dfd, to.constData(), RENAME_NOREPLACE);
         }) == 0)
         return 0;
     const int err = errno;
@@ -133,14 +145,14 @@ int renameNoReplace(const QByteArray& from, const QByteArray& to) {
         return err;
 
     struct stat st;
-    if (::lstat(from.constData(), &st) != 0)
+    if (::fstatat(dfd, from.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
         return errno;
     if (S_ISREG(st.st_mode)) {
-        if (::link(from.constData(), to.constData()) == 0) {
-            if (::unlink(from.constData()) == 0)
+        if (::linkat(dfd, from.constData(), dfd, to.constData(), 0) == 0) {
+            if (::unlinkat(dfd, from.constData(), 0) == 0)
                 return 0;
             const int unlinkErr = errno;
-            ::unlink(to.constData()); // undo: the source still holds the file
+            ::unlinkat(dfd, to.constData(), 0); // undo: the source still holds the file
             return unlinkErr;
         }
         const int linkErr = errno;
@@ -148,11 +160,21 @@ int renameNoReplace(const QByteArray& from, const QByteArray& to) {
             linkErr == ENOSPC || linkErr == ENAMETOOLONG)
             return linkErr;
     }
-    if (exists(to))
+    if (exists(dfd, to))
         return EEXIST;
-    if (::rename(from.constData(), to.constData()) != 0)
+    if (::renameat(dfd, from.constData(), dfd, to.constData()) != 0)
         return errno;
     return 0;
+}
+
+// The rename of renameFile and renameInFolder; from and to are read from dfd.
+int renameAt(int dfd, const QByteArray& from, const QByteArray& to) {
+    int err = renameNoReplace(dfd, from, to);
+    // A rename through link() and unlink() that was killed between the two
+    // leaves the file under both names: finish it.
+    if (err == EEXIST && isLinkLeftover(dfd, from, to))
+        err = ::unlinkat(dfd, from.constData(), 0) == 0 ? 0 : errno;
+    return err;
 }
 
 } // namespace
@@ -309,16 +331,65 @@ Outcome PosixPlatform::renameFile(const QString& from, const QString& to) {
     if (newName.isEmpty() || newName == "." || newName == "..")
         return Failure{EINVAL, QStringLiteral("Not a valid file name: ") + to};
 
-    int err = renameNoReplace(src, dst);
-    // A rename through link() and unlink() that was killed between the two
-    // leaves the file under both names: finish it.
-    if (err == EEXIST && isLinkLeftover(src, dst)) {
-        err = ::unlink(src.constData()) == 0 ? 0 : errno;
-    }
-    if (err != 0)
+    if (const int err = renameAt(AT_FDCWD, src, dst); err != 0)
         return Failure::fromErrno(
             err, QStringLiteral("%1 cannot be renamed to \"%2\"").arg(from, decodePath(newName)));
     return {};
+}
+
+Outcome PosixPlatform::folderIdentity(const QString& folder, FolderIdentity& id) {
+    id = {};
+    QByteArray path = encodePath(folder);
+    // The last part itself, not what a link there leads to.
+    while (path.size() > 1 && path.endsWith('/'))
+        path.chop(1);
+    struct stat st;
+    if (::lstat(path.constData(), &st) != 0)
+        return Failure::fromErrno(errno, folder);
+    if (!S_ISDIR(st.st_mode))
+        return Failure::fromErrno(ENOTDIR, folder);
+    id = {quint64(st.st_dev), quint64(st.st_ino)};
+    return {};
+}
+
+Outcome PosixPlatform::openFolder(const QString& folder, FolderHandle& handle, FolderIdentity& id) {
+    id = {};
+    QByteArray path = encodePath(folder);
+    while (path.size() > 1 && path.endsWith('/'))
+        path.chop(1);
+    // O_NOFOLLOW with O_DIRECTORY: a link in the last part fails to open.
+    const int fd = retry(
+        [&] { return ::open(path.constData(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC); });
+    if (fd < 0)
+        return Failure::fromErrno(errno == ELOOP ? ENOTDIR : errno, folder);
+    struct stat st;
+    if (::fstat(fd, &st) != 0) {
+        const int err = errno;
+        ::close(fd);
+        return Failure::fromErrno(err, folder);
+    }
+    id = {quint64(st.st_dev), quint64(st.st_ino)};
+    handle = fd;
+    return {};
+}
+
+Outcome PosixPlatform::renameInFolder(FolderHandle handle, const QString& folder,
+                                      const QString& from, const QString& to) {
+    const QByteArray src = encodePath(from);
+    const QByteArray dst = encodePath(to);
+    for (const QByteArray* name : {&src, &dst}) {
+        if (name->isEmpty() || *name == "." || *name == ".." || name->contains('/'))
+            return Failure{EINVAL,
+                           QStringLiteral("Not a valid file name: ") + folder + decodePath(*name)};
+    }
+    if (const int err = renameAt(handle, src, dst); err != 0)
+        return Failure::fromErrno(
+            err, QStringLiteral("%1 cannot be renamed to \"%2\"").arg(folder + from, to));
+    return {};
+}
+
+void PosixPlatform::closeFolder(FolderHandle handle) {
+    ::close(handle);
 }
 
 bool PosixPlatform::keepsIds(quint64 device, const QByteArray& folder) {

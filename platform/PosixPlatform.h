@@ -22,6 +22,11 @@ public:
     Outcome readAttributes(const QString& path, FileAttributes& out) override;
     Outcome listFiles(const QString& folder, const QString& pattern, QStringList& names) override;
     Outcome renameFile(const QString& from, const QString& to) override;
+    Outcome folderIdentity(const QString& folder, FolderIdentity& id) override;
+    Outcome openFolder(const QString& folder, FolderHandle& handle, FolderIdentity& id) override;
+    Outcome renameInFolder(FolderHandle handle, const QString& folder, const QString& from,
+                           const QString& to) override;
+    void closeFolder(FolderHandle handle) override;
     bool fileId(const QString& path, quint64& id) override;
     bool sameEntry(const QString& a, const QString& b) override;
     Outcome setCurrentDirectory(const QString& folder) override;

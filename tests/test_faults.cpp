@@ -19,6 +19,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QSignalBlocker>
 #include <QTest>
 
 #include <cerrno>
@@ -1472,6 +1473,147 @@ private slots:
         QCOMPARE(after, before);
         const int lost = lostFiles(before, after);
         tally.done(probe + QStringLiteral(": ") + outcome, lost);
+        QCOMPARE(lost, 0);
+    }
+
+    // ---- Folders that change under a run -------------------------------------------
+
+    // A folder on the way to the files changes while the run renames in it:
+    // every rename still lands in the folder the files were added from, and
+    // no file moves to another folder.
+    void folderChangesDuringRun_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("a link in the path given, flipped at every rename") << "flip link";
+        QTest::newRow("the folder moved away and a link to another put in its place") << "replace";
+    }
+    void folderChangesDuringRun() {
+        QFETCH(QString, how);
+        Tally tally(QStringLiteral("folder changes during a run"));
+        Fixture fx;
+        CalvexMain& w = fx.open();
+        const QString base = fx.filesFolder();
+        const QString a = base + "A/", b = base + "B/", moved = base + "A moved/";
+        QVERIFY(QDir().mkpath(a) && QDir().mkpath(b));
+        const QStringList names = numberedNames("f", 20, 3, ".txt");
+        makeFiles(a, names);
+        makeFiles(b, names);
+        const auto tree = [&] {
+            Snapshot all;
+            for (const QString& folder : {a, b, moved}) {
+                if (QFileInfo(folder.chopped(1)).isSymLink())
+                    continue; // the link put in the folder's place
+                const Snapshot one = snapshot(folder);
+                for (auto it = one.begin(); it != one.end(); ++it)
+                    all.insert(encodePath(QFileInfo(folder.chopped(1)).fileName()) + '/' + it.key(),
+                               it.value());
+            }
+            return all;
+        };
+        const Snapshot before = tree();
+        QString given = a;
+        if (how == QLatin1String("flip link")) {
+            given = base + "L/";
+            QVERIFY(QFile::link(base + "A", base + "L"));
+        }
+        QStringList paths;
+        for (const QString& n : names)
+            paths.append(given + n);
+        int renames = 0;
+        fx.platform.beforeCall(ScriptedPlatform::Op::RenameFile, [&](const QString&) {
+            ++renames;
+            if (how == QLatin1String("flip link")) {
+                const QString to = renames % 2 ? base + "B" : base + "A";
+                QFile::remove(base + "L");
+                QFile::link(to, base + "L");
+            } else if (renames == 5) {
+                QDir().rename(base + "A", base + "A moved");
+                QFile::link(base + "B", base + "A");
+            }
+        });
+        fx.drop(paths);
+        const QSignalBlocker quiet(w.OptRestore);
+        w.OptRestore->setChecked(true);
+        w.NewNames = numberedNames("g", 20, 3, ".txt");
+        const Run run = confirmRename(fx);
+        fx.platform.beforeCall(ScriptedPlatform::Op::RenameFile, {});
+        QCOMPARE(run.prompts, QStringList());
+        QCOMPARE(run.status.filter("[  OK  ]").size(), 20);
+        const Snapshot after = tree();
+        // Folder B as it was; the files of A renamed where they are.
+        const QString home = how == QLatin1String("flip link") ? "A/" : "A moved/";
+        QStringList expected;
+        for (const QString& n : names)
+            expected << "B/" + n;
+        for (const QString& n : numberedNames("g", 20, 3, ".txt"))
+            expected << home + n;
+        expected.sort();
+        QCOMPARE(namesOf(after), expected);
+        for (const QString& n : names)
+            QCOMPARE(after.value(encodePath("B/" + n)), before.value(encodePath("B/" + n)));
+        QString outcome = QStringLiteral("all renamed in the folder they were added from");
+        if (how == QLatin1String("flip link")) {
+            const Run back = restoreFrom(fx, run.journal);
+            QCOMPARE(back.status.filter("[  OK  ]").size(), 20);
+            QCOMPARE(tree(), before);
+            outcome += QStringLiteral("; run undone");
+        }
+        const int lost = lostFiles(before, tree());
+        tally.done(outcome, lost);
+        QCOMPARE(lost, 0);
+    }
+
+    // The folder of the files is another one by the time Rename is clicked:
+    // nothing is renamed in it, and the user is told once, by the folder's name.
+    void folderChangedBeforeRename_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("number");
+        QTest::newRow("replaced by a link to another folder") << "link" << ESTALE;
+        QTest::newRow("replaced by another folder") << "folder" << ESTALE;
+        QTest::newRow("moved away") << "gone" << ENOENT;
+        QTest::newRow("cannot be opened") << "refused" << EACCES;
+    }
+    void folderChangedBeforeRename() {
+        QFETCH(QString, how);
+        QFETCH(int, number);
+        Tally tally(QStringLiteral("folder changed before Rename"));
+        Fixture fx;
+        CalvexMain& w = fx.open();
+        const QString base = fx.filesFolder();
+        const QString a = base + "A/", b = base + "B/";
+        QVERIFY(QDir().mkpath(a) && QDir().mkpath(b));
+        const QStringList names = numberedNames("f", 10, 3, ".txt");
+        const QStringList paths = makeFiles(a, names);
+        makeFiles(b, names);
+        fx.drop(paths);
+        const QSignalBlocker quiet(w.OptRestore);
+        w.OptRestore->setChecked(true);
+        w.NewNames = numberedNames("g", 10, 3, ".txt");
+        w.DoPreview_Click();
+
+        if (how != QLatin1String("refused"))
+            QVERIFY(QDir().rename(base + "A", base + "A old"));
+        if (how == QLatin1String("link"))
+            QVERIFY(QFile::link(base + "B", base + "A"));
+        else if (how == QLatin1String("folder"))
+            QVERIFY(QDir().mkpath(a) && makeFiles(a, names).size() == 10);
+        else if (how == QLatin1String("refused"))
+            fx.platform.failOn(ScriptedPlatform::Op::OpenFolder, Failure::fromErrno(EACCES, a), -1);
+        const Snapshot beforeA = snapshot(how == QLatin1String("refused") ? a : base + "A old/");
+        const Snapshot beforeB = snapshot(b);
+        const Snapshot beforeNew = snapshot(a);
+        const Run run = confirmRename(fx);
+        QCOMPARE(run.numbers(), QList<int>{number});
+        QVERIFY2(run.prompts[0].contains(a), qPrintable(run.prompts[0]));
+        QVERIFY(run.prompts[0].endsWith(kFailureTail));
+        QCOMPARE(run.status.size(), 10);
+        QCOMPARE(run.status.filter("[Error ]").size(), 10);
+        QCOMPARE(snapshot(b), beforeB);
+        QCOMPARE(snapshot(a), beforeNew);
+        const Snapshot afterA = snapshot(how == QLatin1String("refused") ? a : base + "A old/");
+        QCOMPARE(afterA, beforeA);
+        QCOMPARE(journalItems(run.journal), 10);
+        const int lost = lostFiles(beforeA, afterA) + lostFiles(beforeB, snapshot(b));
+        tally.done(QStringLiteral("nothing renamed, told once (%1)").arg(number), lost);
         QCOMPARE(lost, 0);
     }
 

@@ -65,15 +65,18 @@ private slots:
         QCOMPARE(w.ListIn->lines(), QStringList({"a", "a"}));
     }
 
-    void folderAndRootAreItems() {
+    // A folder is an item named by its own name in its parent; the root has
+    // no such name, and an item without a name could be neither renamed nor
+    // kept in a journal: it is left out, and the user told so.
+    void folderIsAnItemRootIsLeftOut() {
         Fixture fx;
         CalvexMain& w = fx.open();
         fx.drop({fx.filesDir.path(), "/"});
-        QCOMPARE(w.LastIndex, 1);
+        QCOMPARE(w.LastIndex, 0);
         QCOMPARE(w.Names.at(0), QFileInfo(fx.filesDir.path()).fileName());
         QCOMPARE(w.Folders.at(0), QFileInfo(fx.filesDir.path()).path() + "/");
-        QCOMPARE(w.Folders.at(1), QString("/"));
-        QCOMPARE(w.Names.at(1), QString());
+        QCOMPARE(fx.platform.okCount(), 1);
+        QVERIFY(fx.platform.prompts.first().text.endsWith("\r\n/"));
     }
 
     void dropWithoutFilesChangesNothing() {

@@ -18,7 +18,8 @@
 
 namespace {
 
-void intrude(const char* call, const char* path) {
+// path is read from dir, a folder's descriptor or AT_FDCWD, as the call reads it.
+void intrude(const char* call, int dir, const char* path) {
     const char* name = std::getenv("CALVEX_INTRUDE_NAME");
     const char* at = std::getenv("CALVEX_INTRUDE_AT");
     if (!name || !at || std::strcmp(at, call) != 0)
@@ -27,7 +28,7 @@ void intrude(const char* call, const char* path) {
     if (std::strcmp(slash ? slash + 1 : path, name) != 0)
         return;
     const int saved = errno;
-    const int fd = ::open(path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    const int fd = ::openat(dir, path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd >= 0) {
         static const char text[] = "written by another program\n";
         (void)!::write(fd, text, sizeof text - 1);
@@ -46,7 +47,7 @@ extern "C" int renameat2(int oldDir, const char* oldPath, int newDir, const char
                          unsigned int flags) {
     using Fn = int (*)(int, const char*, int, const char*, unsigned int);
     static Fn real = next<Fn>("renameat2");
-    intrude("renameat2", newPath);
+    intrude("renameat2", newDir, newPath);
     if (const char* slow = std::getenv("CALVEX_SLOW_RENAME_MS")) {
         const long ms = std::atol(slow);
         const timespec pause{ms / 1000, (ms % 1000) * 1000000L};
@@ -62,6 +63,13 @@ extern "C" int renameat2(int oldDir, const char* oldPath, int newDir, const char
 extern "C" int link(const char* oldPath, const char* newPath) {
     using Fn = int (*)(const char*, const char*);
     static Fn real = next<Fn>("link");
-    intrude("link", newPath);
+    intrude("link", AT_FDCWD, newPath);
     return real(oldPath, newPath);
+}
+
+extern "C" int linkat(int oldDir, const char* oldPath, int newDir, const char* newPath, int flags) {
+    using Fn = int (*)(int, const char*, int, const char*, int);
+    static Fn real = next<Fn>("linkat");
+    intrude("link", newDir, newPath);
+    return real(oldDir, oldPath, newDir, newPath, flags);
 }

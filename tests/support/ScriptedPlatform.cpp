@@ -138,6 +138,25 @@ Outcome ScriptedPlatform::renameFile(const QString& from, const QString& to) {
     return PosixPlatform::renameFile(from, to);
 }
 
+Outcome ScriptedPlatform::renameInFolder(FolderHandle handle, const QString& folder,
+                                         const QString& from, const QString& to) {
+    if (auto inj = check(Op::RenameFile, folder + from))
+        return inj->failure;
+    return PosixPlatform::renameInFolder(handle, folder, from, to);
+}
+
+Outcome ScriptedPlatform::folderIdentity(const QString& f, FolderIdentity& id) {
+    if (auto inj = check(Op::FolderIdentity, f))
+        return inj->failure;
+    return PosixPlatform::folderIdentity(f, id);
+}
+
+Outcome ScriptedPlatform::openFolder(const QString& f, FolderHandle& handle, FolderIdentity& id) {
+    if (auto inj = check(Op::OpenFolder, f))
+        return inj->failure;
+    return PosixPlatform::openFolder(f, handle, id);
+}
+
 Outcome ScriptedPlatform::setCurrentDirectory(const QString& f) {
     if (auto inj = check(Op::SetCurrentDirectory, f))
         return inj->failure;
@@ -150,8 +169,7 @@ Outcome ScriptedPlatform::createNewFile(const QString& path, FileHandle& handle)
     return PosixPlatform::createNewFile(path, handle);
 }
 
-Outcome ScriptedPlatform::appendBytes(FileHandle handle, const QByteArray& bytes,
-                                      qint64& written) {
+Outcome ScriptedPlatform::appendBytes(FileHandle handle, const QByteArray& bytes, qint64& written) {
     if (auto inj = check(Op::AppendBytes, {})) {
         written = 0;
         const qint64 part = qMin<qint64>(inj->partialBytes, bytes.size());

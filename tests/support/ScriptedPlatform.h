@@ -31,8 +31,10 @@ public:
         AppendToFile,
         ReadFile,
         PathExists,
-        NamesInFolder,  // a failure makes the folder one that cannot be listed
-        FileIdsInFolder // the same
+        NamesInFolder,   // a failure makes the folder one that cannot be listed
+        FileIdsInFolder, // the same
+        FolderIdentity,  // the identity a worklist records of each folder
+        OpenFolder       // a run opening a folder for its renames
     };
 
     struct Prompt {
@@ -110,6 +112,12 @@ public:
     Outcome readAttributes(const QString& path, FileAttributes& out) override;
     Outcome listFiles(const QString& folder, const QString& pattern, QStringList& names) override;
     Outcome renameFile(const QString& from, const QString& to) override;
+    // A rename inside an opened folder counts, fails and runs its hook as a
+    // RenameFile of the whole path does.
+    Outcome renameInFolder(FolderHandle handle, const QString& folder, const QString& from,
+                           const QString& to) override;
+    Outcome folderIdentity(const QString& folder, FolderIdentity& id) override;
+    Outcome openFolder(const QString& folder, FolderHandle& handle, FolderIdentity& id) override;
     Outcome setCurrentDirectory(const QString& folder) override;
     Outcome createNewFile(const QString& path, FileHandle& handle) override;
     Outcome appendBytes(FileHandle handle, const QByteArray& bytes, qint64& written) override;
