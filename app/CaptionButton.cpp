@@ -4,11 +4,27 @@
 #include <QStylePainter>
 
 #include <algorithm>
+#include <utility>
 
 namespace calvex {
 
 namespace {
 constexpr qreal kSmallestPointSize = 6.0;
+}
+
+CaptionButton::CaptionButton(const QString& text, QWidget* parent) : QPushButton(text, parent) {
+    // Connected first, so that a refused click is settled before any other
+    // receiver of clicked() runs.
+    connect(this, &QAbstractButton::clicked, this, [this] {
+        if (std::exchange(m_pressRefused, false))
+            return;
+        emit commanded();
+    });
+}
+
+void CaptionButton::nextCheckState() {
+    if (!m_pressRefused)
+        QPushButton::nextCheckState();
 }
 
 QFont CaptionButton::captionFont() const {

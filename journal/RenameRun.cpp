@@ -114,7 +114,7 @@ void RenameRun::writeLinesAhead(size_t from) {
         case PlanStep::Kind::Refused:
         case PlanStep::Kind::Duplicate:
             lines.append(itemLine(i, newName, name));
-            m_lineAheadOf.push_back(i);
+            m_lineAheadOf.push_back(qint64(k));
             continue;
         case PlanStep::Kind::ToTemporary: {
             const QString temp = firstFreeTemporary(i);
@@ -160,6 +160,7 @@ bool RenameRun::renameItems(qint32& itemIndex) {
     for (size_t k = 0; k < plan.steps.size(); ++k) {
         const PlanStep& step = plan.steps[k];
         const qint32 i = itemIndex = step.item;
+        m_step = k;
         // Between two items: a Cancel in the progress window ends the run
         // here, as a "Yes" to the cancel question at this item's failure would.
         if (!report.goOn(m_status.size(), m_work.names.at(i)))
@@ -241,7 +242,9 @@ bool RenameRun::renameOnce(qint32 i, const Failure* refused) {
 
     // The line goes first: a rename that the journal does not hold could
     // never be undone. Mostly it was written ahead, from the same texts.
-    if (m_journal.hasLinesAhead() && m_lineAheadOf[size_t(m_journal.linesAheadUsed())] == i) {
+    if (m_journal.hasLinesAhead() &&
+        m_lineAheadOf[size_t(m_journal.linesAheadUsed())] == qint64(m_step) &&
+        m_plan->steps[m_step].item == i) {
         m_journal.useLineAhead();
     } else if (Outcome written = m_journal.writeLine(itemLine(i, newName, name)); !written) {
         if (askCancel(written.failure()))
