@@ -3,6 +3,7 @@
 #include "journal/QuotedFields.h"
 #include "platform/fast/FileFinder.h"
 
+#include <QCoreApplication>
 #include <QScopeGuard>
 #include <QSet>
 
@@ -14,11 +15,25 @@ bool RenameRun::askCancel(const Failure& failure) {
     return m_cancellation.askAbout(failure);
 }
 
+Failure RenameRun::journalFailure(Failure failure, qint32 item) const {
+    // A journal that could not be created is named by its own failure.
+    const QString journal = m_journal.path();
+    if (journal.isEmpty())
+        return failure;
+    failure.description +=
+        item < 0
+            ? QCoreApplication::translate("RenameRun", " (writing the journal %1)").arg(journal)
+            : QCoreApplication::translate("RenameRun", " (writing the journal %1, the line of %2)")
+                  .arg(journal, m_work.folders.at(item) + m_work.names.at(item));
+    return failure;
+}
+
 bool RenameRun::start(const QString& folder, const QDateTime& when) {
     if (Outcome created = m_journal.create(folder, when); !created && askCancel(created.failure()))
         return false;
     const QByteArray first = QByteArray::number(m_work.lastIndex) + kCrLf;
-    if (Outcome written = m_journal.writeLine(first); !written && askCancel(written.failure()))
+    if (Outcome written = m_journal.writeLine(first);
+        !written && askCancel(journalFailure(written.failure(), -1)))
         return false;
     return true;
 }
@@ -247,7 +262,7 @@ bool RenameRun::renameOnce(qint32 i, const Failure* refused) {
         m_plan->steps[m_step].item == i) {
         m_journal.useLineAhead();
     } else if (Outcome written = m_journal.writeLine(itemLine(i, newName, name)); !written) {
-        if (askCancel(written.failure()))
+        if (askCancel(journalFailure(written.failure(), i)))
             return false;
         m_status.append((same ? markerSame() : markerError()) + newName);
         return true;
@@ -300,7 +315,7 @@ bool RenameRun::moveToTemporary(qint32 i) {
             continue;
         if (Outcome written = m_journal.writeLine(itemLine(i, temp, name)); !written) {
             // Without its line the file may not move; the cycle stays closed.
-            if (askCancel(written.failure()))
+            if (askCancel(journalFailure(written.failure(), i)))
                 return false;
             m_status.append(statusLine(markerError(), newName));
             return true;
@@ -322,7 +337,7 @@ bool RenameRun::moveToTemporary(qint32 i) {
     if (askCancel(failure))
         return false;
     if (Outcome written = m_journal.writeLine(itemLine(i, newName, name));
-        !written && askCancel(written.failure()))
+        !written && askCancel(journalFailure(written.failure(), i)))
         return false;
     m_status.append(statusLine(markerError(), newName));
     return true;
@@ -338,7 +353,7 @@ bool RenameRun::moveFromTemporary(qint32 i) {
     const QString target = folder + newName;
 
     if (Outcome written = m_journal.writeLine(itemLine(i, newName, temp)); !written) {
-        if (askCancel(written.failure()))
+        if (askCancel(journalFailure(written.failure(), i)))
             return false;
         m_status.append(statusLine(markerError(), newName));
         return true;
@@ -413,7 +428,7 @@ void RenameRun::windUp() {
 
 bool RenameRun::finish() {
     if (Outcome closed = m_journal.close(); !closed)
-        return !askCancel(closed.failure());
+        return !askCancel(journalFailure(closed.failure(), -1));
     return true;
 }
 

@@ -94,6 +94,9 @@ private:
     // need; after a batch that failed, the next steps write their own lines.
     void writeLinesAhead(size_t from);
     QString firstFreeTemporary(qint32 i) const;
+    // A failure to write the journal, naming the journal and the item whose
+    // line it was (-1: none, as for line 1).
+    Failure journalFailure(Failure failure, qint32 item) const;
     QByteArray itemLine(qint32 i, const QString& given, const QString& prior) const;
 
     // True for a change of letter case alone in a folder whose file system
