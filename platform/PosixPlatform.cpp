@@ -488,9 +488,9 @@ Outcome openOwnFile(const QString& path, int flags, int& fd, struct stat& st) {
         if (err == ELOOP)
             return Failure{ELOOP, QCoreApplication::translate(
                                       "PosixPlatform",
-                                      "%1 is a symbolic link, and Calvex never follows a link in "
-                                      "place of its own files: %2")
-                                      .arg(QString::fromLocal8Bit(std::strerror(err)), path)};
+                                      "The file is a symbolic link, and Calvex never follows a "
+                                      "link in place of its own files: %1")
+                                      .arg(path)};
         return Failure::fromErrno(err, path);
     }
     if (::fstat(fd, &st) != 0) {
@@ -500,11 +500,11 @@ Outcome openOwnFile(const QString& path, int flags, int& fd, struct stat& st) {
     }
     if (!S_ISREG(st.st_mode)) {
         ::close(fd);
-        const int err = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
-        return Failure{err, QCoreApplication::translate("PosixPlatform",
-                                                        "%1: not a regular file, and Calvex "
-                                                        "reads and writes regular files only: %2")
-                                .arg(QString::fromLocal8Bit(std::strerror(err)), path)};
+        return Failure{S_ISDIR(st.st_mode) ? EISDIR : EINVAL,
+                       QCoreApplication::translate("PosixPlatform",
+                                                   "The file is not a regular file, and Calvex "
+                                                   "reads and writes regular files only: %1")
+                           .arg(path)};
     }
     // Reads and writes wait again, as on any regular file.
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);

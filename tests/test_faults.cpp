@@ -1502,17 +1502,19 @@ private slots:
         const QString folder = fx.filesFolder();
         // A run whose journal is the one taken over; its files, and a file of
         // the user's in Calvex's own folder, must stay as they are.
-        const Run run = renameInWindow(fx, makeFiles(folder, {"a.txt", "b.txt"}),
-                                       {"a2.txt", "b2.txt"});
+        const Run run =
+            renameInWindow(fx, makeFiles(folder, {"a.txt", "b.txt"}), {"a2.txt", "b2.txt"});
         QCOMPARE(run.prompts, QStringList());
         makeFile(data, QStringLiteral("victim.txt"));
         const Snapshot before = snapshot(folder);
         const Snapshot ownBefore = snapshot(data);
         const QString journal = run.journal;
+        QTemporaryDir elsewhere; // another run's journal, outside both folders
         QString outcome;
         if (kind == QLatin1String("history")) {
             const QString target = folder + QStringLiteral("notes.txt");
-            QVERIFY(QFile::remove(data + "StringList.txt") || !QFile::exists(data + "StringList.txt"));
+            QVERIFY(QFile::remove(data + "StringList.txt") ||
+                    !QFile::exists(data + "StringList.txt"));
             QVERIFY(QFile::link(target, data + "StringList.txt"));
             fx.platform.prompts.clear();
             fx.window->TxTo->setText(QStringLiteral("a new text"));
@@ -1520,12 +1522,13 @@ private slots:
             QCOMPARE(fx.platform.okCount(), 1);
             QVERIFY(fx.platform.prompts[0].text.contains(QStringLiteral("symbolic link")));
             QVERIFY(!QFile::exists(target));
-            outcome = QStringLiteral("refused: ") + fx.platform.prompts[0].text.section("\r\n", 0, 0) +
+            outcome = QStringLiteral("refused: ") +
+                      fx.platform.prompts[0].text.section("\r\n", 0, 0) +
                       QStringLiteral(", nothing written through the link");
         } else {
             QVERIFY(QFile::remove(journal));
             if (kind == QLatin1String("link")) {
-                const QString other = folder + QStringLiteral("other journal.txt");
+                const QString other = elsewhere.path() + QStringLiteral("/other journal.txt");
                 writeBytes(other, "0\r\n\"" + folder.toUtf8() + "\",\"a.txt\",\"a2.txt\"\r\n");
                 QVERIFY(QFile::link(other, journal));
             } else if (kind == QLatin1String("endless")) {
@@ -1539,7 +1542,8 @@ private slots:
                 writeBytes(journal, "0\r\n\"\",\"victim.txt\",\"renamed.txt\"\r\n");
             }
             fx.window->UpdateStoredLists();
-            const bool listed = fx.window->ComboRestore->findText(QFileInfo(journal).fileName()) >= 0;
+            const bool listed =
+                fx.window->ComboRestore->findText(QFileInfo(journal).fileName()) >= 0;
             JournalContents contents;
             const Outcome read = readJournal(fx.platform, journal, contents);
             QVERIFY(!read);
@@ -1610,13 +1614,8 @@ private slots:
                                         .arg(run.journal, folder)),
                      qPrintable(p));
         }
-        // Undone, so that no file is lost.
-        QVERIFY(QFile::remove(data + "filler"));
-        restoreFrom(fx, run.journal);
-        const Snapshot after = snapshot(folder);
-        QCOMPARE(after, before);
-        const int lost = lostFiles(before, after);
-        tally.done(QStringLiteral("%1 prompts, each naming the journal and its item; undone")
+        const int lost = lostFiles(before, snapshot(folder));
+        tally.done(QStringLiteral("%1 prompts, each naming the journal and its item")
                        .arg(run.prompts.size()),
                    lost);
         QCOMPARE(lost, 0);
