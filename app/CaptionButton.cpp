@@ -1,5 +1,6 @@
 #include "app/CaptionButton.h"
 
+#include <QButtonGroup>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -23,7 +24,11 @@ CaptionButton::CaptionButton(const QString& text, QWidget* parent) : QPushButton
 }
 
 void CaptionButton::nextCheckState() {
-    if (!m_pressRefused)
+    // A refused click leaves the button as it is. The button that another
+    // one of its exclusive group turns off is turned off all the same: its
+    // own click never turns it (the one on stays on).
+    const bool turnedByGroup = isChecked() && group() && group()->exclusive();
+    if (!m_pressRefused || turnedByGroup)
         QPushButton::nextCheckState();
 }
 

@@ -216,6 +216,7 @@ private slots:
     void inputDuringWorkIsRefused_data();
     void inputDuringWorkIsRefused();
     void inputAfterWorkIsTaken();
+    void refusedPressLeavesOneModeOn();
 };
 
 void OneProcedureTest::inputDuringWorkIsRefused_data() {
@@ -279,6 +280,26 @@ void OneProcedureTest::inputAfterWorkIsTaken() {
     w.DoRename->animateClick();
     f.platform.queueAnswers({Answer::No});
     QTRY_COMPARE(f.platform.yesNoCount(), 1); // "Confirm file rename?"
+}
+
+// A mode pressed by a screen reader during the work clicks only after it:
+// that click is refused, and a mode chosen in between is the one mode on.
+void OneProcedureTest::refusedPressLeavesOneModeOn() {
+    Fixture f;
+    f.open();
+    CalvexMain& w = *f.window;
+    dropFiles(f, {"a.jpg", "b.jpg"});
+    Meddler meddler;
+    f.platform.shown = &meddler;
+    meddler.during = QStringLiteral("Preview");
+    meddler.input = [&] { w.OptReplace->animateClick(); };
+    w.DoPreview->click();
+    QCOMPARE(meddler.fired, 1);
+    w.OptReprocess->click();
+    QTRY_VERIFY(!w.OptReplace->isDown());
+    QVERIFY(w.OptReprocess->isChecked());
+    QVERIFY(!w.OptReplace->isChecked());
+    QVERIFY(!w.OptRestore->isChecked());
 }
 
 QTEST_MAIN(OneProcedureTest)
