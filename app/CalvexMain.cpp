@@ -3,9 +3,11 @@
 #include "app/CaptionButton.h"
 #include "app/LineList.h"
 #include "app/TextBox.h"
+#include "app/WorkLock.h"
 #include "journal/RenamePlan.h"
 
 #include <QButtonGroup>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QFont>
 #include <QIcon>
@@ -25,11 +27,12 @@ QString CalvexMain::windowCaption() {
 }
 
 CalvexMain::CalvexMain(Platform& platform, QWidget* parent)
-    : QWidget(parent), m_platform(platform) {
+    : QWidget(parent), m_platform(platform), m_lock(new WorkLock(this)) {
     initResources();
     Form_Initialize();
     createControls();
     buildLayout();
+    guardControls();
     connectEvents();
     setUpKeyboardAndAccessibility();
     Form_Load();
@@ -140,6 +143,33 @@ void CalvexMain::createControls() {
     DoPreview->setEnabled(false);
 }
 
+void CalvexMain::guardControls() {
+    for (QPushButton* b :
+         {OptReplace, OptReprocess, OptRestore, CkNumNam, CkAppend, CkReverse, DoRename, DoPreview})
+        m_lock->guard(b);
+    for (QPushButton* b : DataOrd)
+        m_lock->guard(b);
+    for (TextBox* box : {TxFrom, TxTo, TxOffset, TxZeros})
+        m_lock->guard(box);
+    m_lock->guard(ComboRestore);
+    m_lock->guard(ListIn);
+    m_lock->guard(ListOut);
+}
+
+bool CalvexMain::refusesInput() const {
+    return m_lock->refuses();
+}
+
+void CalvexMain::closeEvent(QCloseEvent* event) {
+    // Closing the window in the middle of a run would end it between a
+    // journal line and its rename.
+    if (m_lock->busy()) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
+}
+
 void CalvexMain::connectEvents() {
     connect(ListIn, &LineList::filesDropped, this, &CalvexMain::ListIn_OLEDragDrop);
     connect(ListIn, &LineList::lineSelected, this, &CalvexMain::ListIn_Click);
@@ -178,8 +208,11 @@ void CalvexMain::connectEvents() {
     connect(TxFrom, &TextBox::keyDown, this, &CalvexMain::TxFrom_KeyDown);
     connect(TxTo, &TextBox::keyDown, this, &CalvexMain::Txto_KeyDown);
 
-    connect(DoPreview, &QPushButton::clicked, this, &CalvexMain::DoPreview_Click);
-    connect(DoRename, &QPushButton::clicked, this, &CalvexMain::DoRename_Click);
+    // A click whose press came while work ran commands nothing.
+    connect(static_cast<CaptionButton*>(DoPreview), &CaptionButton::commanded, this,
+            &CalvexMain::DoPreview_Click);
+    connect(static_cast<CaptionButton*>(DoRename), &CaptionButton::commanded, this,
+            &CalvexMain::DoRename_Click);
     connect(ComboRestore, &QComboBox::activated, this, &CalvexMain::ComboRestore_Click);
 }
 

@@ -23,6 +23,7 @@ class FileFinder;
 class LineList;
 class PathByteList;
 class TextBox;
+class WorkLock;
 
 // The one window. It owns all run-time state (the state record below, with
 // the worklist arrays) and every control; its handlers read the controls,
@@ -144,8 +145,12 @@ public slots:
     void TxFrom_KeyDown(int key, Qt::KeyboardModifiers shift);
     void Txto_KeyDown(int key, Qt::KeyboardModifiers shift);
 
+    // One procedure at a time: refuses input while work runs.
+    WorkLock& workLock() { return *m_lock; }
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private slots:
     void previewOnEnter(int code);
@@ -155,6 +160,13 @@ private:
     void connectEvents();
     void buildLayout();
     void setUpKeyboardAndAccessibility();
+    // Puts the controls whose state work must not see changing under the lock.
+    void guardControls();
+    // True (and the input dropped) while work runs: a handler of input
+    // starts nothing then.
+    bool refusesInput() const;
+    // Choosing the journal selected in the journal list, as one piece of work.
+    void chooseJournal();
     // Fills the worklist from the exact bytes of local paths, as a drop does.
     void takePaths(PathByteList paths);
     // Sets a grid panel's caption (panels show it in upper case).
@@ -170,6 +182,7 @@ private:
     Outcome rememberText(const QString& text);
 
     Platform& m_platform;
+    WorkLock* m_lock = nullptr;
     // The paths that the preview of a Rename run builds, which the run then
     // takes over instead of building them anew; open only for that run.
     PathsHandOver m_pathsForRun;

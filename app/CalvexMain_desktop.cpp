@@ -76,8 +76,8 @@ void CalvexMain::setUpKeyboardAndAccessibility() {
         {"Alt+W", TxTo},         {"Alt+N", TxOffset},   {"Alt+D", TxZeros}};
     for (const auto& [sequence, target] : keys) {
         auto* shortcut = new QShortcut(QKeySequence(QLatin1String(sequence)), this);
-        connect(shortcut, &QShortcut::activated, this, [target] {
-            if (!target->isEnabled())
+        connect(shortcut, &QShortcut::activated, this, [this, target] {
+            if (!target->isEnabled() || refusesInput())
                 return;
             if (auto* button = qobject_cast<QPushButton*>(target))
                 button->click();

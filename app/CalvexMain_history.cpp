@@ -86,17 +86,25 @@ QString CalvexMain::FindHistory(const QString& text) const {
 }
 
 void CalvexMain::TxFrom_Change() {
+    if (refusesInput())
+        return;
     historyChange(*this, TxFrom, FromState);
 }
 void CalvexMain::TxTo_Change() {
+    if (refusesInput())
+        return;
     historyChange(*this, TxTo, ToState);
 }
 
 void CalvexMain::TxFrom_KeyDown(int key, Qt::KeyboardModifiers) {
+    if (refusesInput())
+        return;
     historyKey(*this, TxFrom, FromState, key);
 }
 
 void CalvexMain::Txto_KeyDown(int key, Qt::KeyboardModifiers) {
+    if (refusesInput())
+        return;
     historyKey(*this, TxTo, ToState, key);
 }
 

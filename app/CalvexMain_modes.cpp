@@ -28,6 +28,8 @@ void setInUse(QWidget* input, bool inUse) {
 } // namespace
 
 void CalvexMain::OptReplace_Click() {
+    if (refusesInput())
+        return;
     enum { Replace, Recreate, Restore } mode;
     if (OptReprocess->isChecked())
         mode = Recreate;
@@ -63,32 +65,44 @@ void CalvexMain::OptReplace_Click() {
 }
 
 void CalvexMain::OptReprocess_Click() {
+    if (refusesInput())
+        return;
     OptReplace_Click();
 }
 
 void CalvexMain::OptRestore_Click() {
+    if (refusesInput())
+        return;
     OptReplace_Click();
 }
 
 void CalvexMain::CkNumNam_Click() {
+    if (refusesInput())
+        return;
     CkNumNam->setText(CkNumNam->isChecked() ? QStringLiteral("Number / Name")
                                             : QStringLiteral("Name / Number"));
     DoPreview_Click();
 }
 
 void CalvexMain::CkAppend_Click() {
+    if (refusesInput())
+        return;
     CkAppend->setText(CkAppend->isChecked() ? QStringLiteral("Append Original Name")
                                             : QStringLiteral("Delete Original Name"));
     DoPreview_Click();
 }
 
 void CalvexMain::CkReverse_Click() {
+    if (refusesInput())
+        return;
     CkReverse->setText(CkReverse->isChecked() ? QStringLiteral("Descending")
                                               : QStringLiteral("Ascending"));
     DoPreview_Click();
 }
 
 void CalvexMain::DataOrd_Click(int index) {
+    if (refusesInput())
+        return;
     if (index == LastSortIndex)
         return;
     DoPreview_Click();
@@ -98,6 +112,8 @@ void CalvexMain::DataOrd_Click(int index) {
 // Enter in any of the four boxes shows the preview; every character still
 // reaches the box.
 void CalvexMain::previewOnEnter(int code) {
+    if (refusesInput())
+        return;
     if (code == 13)
         DoPreview_Click();
 }

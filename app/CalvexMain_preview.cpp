@@ -3,6 +3,7 @@
 #include "app/BusyCursor.h"
 #include "app/LineList.h"
 #include "app/TextBox.h"
+#include "app/WorkLock.h"
 #include "journal/RenamePlan.h"
 #include "preview/NameUtils.h"
 #include "preview/PreviewEngine.h"
@@ -27,6 +28,9 @@ QString cleanBox(TextBox* box) {
 } // namespace
 
 void CalvexMain::DoPreview_Click() {
+    if (refusesInput())
+        return;
+    const WorkLock::Work work(*m_lock);
     preview(nullptr);
 }
 
@@ -36,8 +40,11 @@ void CalvexMain::preview(FileFinder* listings) {
     const BusyCursor busy(BusyCursor::noticeable(qsizetype(LastIndex) + 1));
 
     PreviewSettings settings;
-    settings.findText = cleanBox(TxFrom);
-    settings.replaceText = cleanBox(TxTo);
+    {
+        const WorkLock::Own own(*m_lock);
+        settings.findText = cleanBox(TxFrom);
+        settings.replaceText = cleanBox(TxTo);
+    }
     ListOut->clear();
 
     if (OptReplace->isChecked())

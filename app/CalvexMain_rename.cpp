@@ -3,6 +3,7 @@
 #include "app/BusyCursor.h"
 #include "app/HeapSettings.h"
 #include "app/LineList.h"
+#include "app/WorkLock.h"
 #include "journal/RenameRun.h"
 
 #include <QCoreApplication>
@@ -12,19 +13,32 @@
 namespace calvex {
 
 void CalvexMain::DoRename_Click() {
-    if (LastIndex == -1)
+    if (LastIndex == -1 || refusesInput())
         return;
+    // From the preview to the last status line: nothing the user does
+    // meanwhile changes what the run renames.
+    const WorkLock::Work work(*m_lock);
     const BusyCursor busy(BusyCursor::noticeable(qsizetype(LastIndex) + 1));
     m_pathsForRun.open();
     const auto dropPaths = qScopeGuard([this] { m_pathsForRun.close(); });
-    DoPreview_Click();
+    preview(nullptr);
     QCoreApplication::processEvents();
     if (m_platform.askYesNo(QStringLiteral("Confirm file rename?")) != Answer::Yes)
         return;
 
-    RenameRun run(m_platform, RenameWorklist{FullPaths, Folders, Names, NewNames, LastIndex,
-                                             &m_journalIds, &m_folderIds});
-    run.usePreviewPaths(m_pathsForRun.takeOver(FullPaths, Folders, Names, NewNames, LastIndex + 1));
+    // The run works on its own copy of the lists it was confirmed with
+    // (shared with the worklist until one of them is written), and the new
+    // paths go back to the worklist at the end.
+    QStringList fullPaths = FullPaths;
+    const QStringList folders = Folders;
+    const QStringList names = Names;
+    const QStringList newNames = NewNames;
+    const std::vector<quint64> journalIds = m_journalIds;
+    const QHash<QString, FolderIdentity> folderIds = m_folderIds;
+    const qint32 lastIndex = LastIndex;
+    RenameRun run(m_platform, RenameWorklist{fullPaths, folders, names, newNames, lastIndex,
+                                             &journalIds, &folderIds});
+    run.usePreviewPaths(m_pathsForRun.takeOver(fullPaths, folders, names, newNames, lastIndex + 1));
     bool goOn = run.start(m_platform.dataFolder(), m_platform.now());
     if (goOn) {
         ListIn->clear();
@@ -36,6 +50,7 @@ void CalvexMain::DoRename_Click() {
         ListIn->addLines(run.statusLines());
     }
     run.finish();
+    FullPaths = std::move(fullPaths);
     DoRename->setEnabled(false);
     DoPreview->setEnabled(false);
     if (Outcome r = refreshStoredLists(); !r)

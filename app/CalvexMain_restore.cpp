@@ -5,6 +5,7 @@
 #include "app/LocalPaths.h"
 #include "app/NaturalOrder.h"
 #include "app/TextBox.h"
+#include "app/WorkLock.h"
 #include "journal/JournalReader.h"
 #include "platform/fast/FileFinder.h"
 
@@ -42,22 +43,28 @@ Outcome CalvexMain::refreshStoredLists() {
     QStringList names;
     if (Outcome r = p.listFiles(folder, QStringLiteral("Log*.txt"), names); !r)
         return r;
-    ComboRestore->clear();
-    // Ordered by the whole text, as the list boxes order their lines.
-    std::sort(names.begin(), names.end(), naturalLess);
-    ComboRestore->addItems(names);
-    // Adding entries selected the first one: nothing is selected until the
-    // saved position is set again, so that a failing history step leaves
-    // no journal chosen that the user did not choose.
-    ComboRestore->setCurrentIndex(-1);
+    {
+        const WorkLock::Own own(*m_lock);
+        ComboRestore->clear();
+        // Ordered by the whole text, as the list boxes order their lines.
+        std::sort(names.begin(), names.end(), naturalLess);
+        ComboRestore->addItems(names);
+        // Adding entries selected the first one: nothing is selected until the
+        // saved position is set again, so that a failing history step leaves
+        // no journal chosen that the user did not choose.
+        ComboRestore->setCurrentIndex(-1);
+    }
 
     if (Outcome r = rememberText(TxFrom->text()); !r)
         return r;
     if (Outcome r = rememberText(TxTo->text()); !r)
         return r;
 
-    // A journal that is gone selects nothing.
-    ComboRestore->setCurrentIndex(savedName.isEmpty() ? -1 : ComboRestore->findText(savedName));
+    {
+        const WorkLock::Own own(*m_lock);
+        // A journal that is gone selects nothing.
+        ComboRestore->setCurrentIndex(savedName.isEmpty() ? -1 : ComboRestore->findText(savedName));
+    }
     QCoreApplication::processEvents();
     return {};
 }
@@ -70,8 +77,13 @@ void CalvexMain::UpdateStoredLists() {
 }
 
 void CalvexMain::ComboRestore_Click() {
-    if (RefreshBusy)
+    if (RefreshBusy || refusesInput())
         return;
+    const WorkLock::Work lock(*m_lock);
+    chooseJournal();
+}
+
+void CalvexMain::chooseJournal() {
     // A journal's size is known only once it is read.
     const BusyCursor busy(true);
     // Reading the journal and the preview of its items are one piece of work.
@@ -84,7 +96,7 @@ void CalvexMain::ComboRestore_Click() {
     const QString chosen = ComboRestore->currentText();
     if (Outcome r = refreshStoredLists(); !r) {
         report(r.failure());
-        DoPreview_Click();
+        preview(nullptr);
         return;
     }
     ListIn->clear();
@@ -101,10 +113,12 @@ void CalvexMain::ComboRestore_Click() {
     FileFinder listings(m_platform);
     FileFinder* fresh = &listings;
     JournalContents journal;
-    const Outcome read = readJournal(
-        m_platform, m_platform.dataFolder() + ComboRestore->currentText(), journal, &listings);
+    // The journal chosen, whatever the list shows by now.
+    const Outcome read =
+        readJournal(m_platform, m_platform.dataFolder() + chosen, journal, &listings);
     if (!read && read.number() == ECANCELED) {
         // Stopped by the user: nothing of the journal is taken, and none is chosen.
+        const WorkLock::Own own(*m_lock);
         ComboRestore->setCurrentIndex(-1);
         DoRename->setEnabled(false);
         return;
@@ -166,7 +180,10 @@ bool CalvexMain::resolveFolders(QStringList& folders) {
 }
 
 void CalvexMain::UndoLastRun() {
+    if (refusesInput())
+        return;
     OptRestore->setChecked(true); // runs the mode procedure on a change
+    const WorkLock::Work lock(*m_lock);
     UpdateStoredLists();
     // The newest journal by the time in its name, then by its copy number;
     // other files named "Log*.txt" may be in the list.
@@ -187,8 +204,11 @@ void CalvexMain::UndoLastRun() {
     }
     if (newest < 0)
         return;
-    ComboRestore->setCurrentIndex(newest);
-    ComboRestore_Click();
+    {
+        const WorkLock::Own own(*m_lock);
+        ComboRestore->setCurrentIndex(newest);
+    }
+    chooseJournal();
     if (DoRename->isEnabled())
         DoRename->setFocus(Qt::ShortcutFocusReason);
 }

@@ -3,6 +3,7 @@
 #include "app/BusyCursor.h"
 #include "app/LineList.h"
 #include "app/LocalPaths.h"
+#include "app/WorkLock.h"
 #include "platform/fast/Ascii.h"
 #include "platform/fast/PathTable.h"
 #include "preview/NameUtils.h"
@@ -22,11 +23,14 @@ const QString kTipHint = QStringLiteral(" [Double-click to copy the active filen
 } // namespace
 
 void CalvexMain::ListIn_OLEDragDrop(const QMimeData* data) {
+    if (refusesInput())
+        return;
     // Only local paths count.
     takePaths(droppedLocalPaths(data));
 }
 
 void CalvexMain::takePaths(PathByteList rawPaths) {
+    const WorkLock::Work work(*m_lock);
     const BusyCursor busy(BusyCursor::noticeable(rawPaths.size()));
     // The drop and the preview it runs are one piece of work. Stopped while
     // the paths are read, it leaves the worklist as it was.
@@ -99,7 +103,7 @@ void CalvexMain::takePaths(PathByteList rawPaths) {
     m_addFolder = Folders.at(0);
     DoRename->setEnabled(true);
     DoPreview->setEnabled(true);
-    DoPreview_Click();
+    preview(nullptr);
 }
 
 void CalvexMain::recordFolderIdentities() {
@@ -123,22 +127,32 @@ void CalvexMain::recordFolderIdentities() {
 }
 
 void CalvexMain::ListIn_Click() {
+    if (refusesInput())
+        return;
     ListIn->setToolTip(ListIn->selectedText() + kTipHint);
 }
 
 void CalvexMain::ListOut_Click() {
+    if (refusesInput())
+        return;
     ListOut->setToolTip(ListOut->selectedText() + kTipHint);
 }
 
 void CalvexMain::ListIn_DblClick() {
+    if (refusesInput())
+        return;
     m_platform.setClipboardText(ListIn->selectedText());
 }
 
 void CalvexMain::ListOut_DblClick() {
+    if (refusesInput())
+        return;
     m_platform.setClipboardText(ListOut->selectedText());
 }
 
 void CalvexMain::AddFiles_Click() {
+    if (refusesInput())
+        return;
     // Calvex's own folder is the current one (for the journals); the user's
     // files are elsewhere.
     const QString folder =

@@ -1,14 +1,35 @@
 #include "app/CaptionButton.h"
 
+#include <QButtonGroup>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
 #include <algorithm>
+#include <utility>
 
 namespace calvex {
 
 namespace {
 constexpr qreal kSmallestPointSize = 6.0;
+}
+
+CaptionButton::CaptionButton(const QString& text, QWidget* parent) : QPushButton(text, parent) {
+    // Connected first, so that a refused click is settled before any other
+    // receiver of clicked() runs.
+    connect(this, &QAbstractButton::clicked, this, [this] {
+        if (std::exchange(m_pressRefused, false))
+            return;
+        emit commanded();
+    });
+}
+
+void CaptionButton::nextCheckState() {
+    // A refused click leaves the button as it is. The button that another
+    // one of its exclusive group turns off is turned off all the same: its
+    // own click never turns it (the one on stays on).
+    const bool turnedByGroup = isChecked() && group() && group()->exclusive();
+    if (!m_pressRefused || turnedByGroup)
+        QPushButton::nextCheckState();
 }
 
 QFont CaptionButton::captionFont() const {

@@ -2,14 +2,47 @@
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QMimeData>
 #include <QScrollBar>
 
 namespace calvex {
 
-LineList::LineList(QWidget* parent) : QListView(parent), m_model(new SortedLineModel(this)) {
+// The selection of a list that can refuse a change from outside.
+class LineList::Selection : public QItemSelectionModel {
+public:
+    using QItemSelectionModel::QItemSelectionModel;
+
+    bool refused = false;
+    int ownChanges = 0; // the list's own changes to its lines under way
+
+    void select(const QModelIndex& index, SelectionFlags command) override {
+        if (!refused || ownChanges > 0)
+            QItemSelectionModel::select(index, command);
+    }
+    void select(const QItemSelection& selection, SelectionFlags command) override {
+        if (!refused || ownChanges > 0)
+            QItemSelectionModel::select(selection, command);
+    }
+};
+
+namespace {
+// The list's own change to its lines, which may change its selection.
+struct OwnChange {
+    explicit OwnChange(int& count) : m_count(count) { ++m_count; }
+    ~OwnChange() { --m_count; }
+    int& m_count;
+};
+} // namespace
+
+LineList::LineList(QWidget* parent)
+    : QListView(parent), m_model(new SortedLineModel(this)),
+      m_selection(new Selection(m_model, this)) {
     setModel(m_model);
+    QItemSelectionModel* given = selectionModel();
+    setSelectionModel(m_selection);
+    delete given;
     setUniformItemSizes(true);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -19,6 +52,35 @@ LineList::LineList(QWidget* parent) : QListView(parent), m_model(new SortedLineM
                 if (!selected.isEmpty())
                     emit lineSelected();
             });
+}
+
+void LineList::clear() {
+    const OwnChange own(m_selection->ownChanges);
+    m_model->clear();
+    setNote({});
+}
+
+void LineList::addLine(const QString& line) {
+    const OwnChange own(m_selection->ownChanges);
+    m_model->addLine(line);
+}
+
+void LineList::addLines(const ListLines& lines) {
+    const OwnChange own(m_selection->ownChanges);
+    m_model->addLines(lines);
+}
+
+void LineList::addLines(const ListLines& lines, const QStringList& warnings) {
+    const OwnChange own(m_selection->ownChanges);
+    m_model->addLines(lines, warnings);
+}
+
+void LineList::setSelectionRefused(bool refused) {
+    m_selection->refused = refused;
+}
+
+bool LineList::selectionRefused() const {
+    return m_selection->refused;
 }
 
 QString LineList::selectedText() const {

@@ -17,15 +17,10 @@ class LineList : public QListView {
 public:
     explicit LineList(QWidget* parent = nullptr);
 
-    void clear() {
-        m_model->clear();
-        setNote({});
-    }
-    void addLine(const QString& line) { m_model->addLine(line); }
-    void addLines(const ListLines& lines) { m_model->addLines(lines); }
-    void addLines(const ListLines& lines, const QStringList& warnings) {
-        m_model->addLines(lines, warnings);
-    }
+    void clear();
+    void addLine(const QString& line);
+    void addLines(const ListLines& lines);
+    void addLines(const ListLines& lines, const QStringList& warnings);
     int count() const { return m_model->rowCount(); }
     QStringList lines() const { return m_model->lines(); }
     const SortedLineModel* lineModel() const { return m_model; }
@@ -36,6 +31,11 @@ public:
     QString note() const { return m_noteText; }
     QString selectedText() const;
     void setAcceptsFiles(bool accept);
+    // While refused, the selection changes only with the lines themselves
+    // (a list cleared has none): a line selected from outside, by a screen
+    // reader say, stays unselected.
+    void setSelectionRefused(bool refused);
+    bool selectionRefused() const;
 
 signals:
     void lineSelected();
@@ -53,7 +53,9 @@ private:
     void showNote();
     void placeNote();
 
+    class Selection;
     SortedLineModel* m_model;
+    Selection* m_selection;
     QLabel* m_note = nullptr;
     QString m_noteText;
     bool m_acceptsFiles = false;

@@ -3,8 +3,10 @@
 #include "journal/NameRules.h"
 #include "journal/QuotedFields.h"
 #include "journal/RenamePlan.h"
+#include "journal/RenameRun.h"
 #include "platform/fast/FileFinder.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 #include <cerrno>
@@ -17,6 +19,8 @@ namespace {
 
 Outcome readItems(QByteArray bytes, const QString& path, JournalContents& out,
                   const FileLookup& lookup, Progress* progress, FileFinder* finder);
+Outcome readCount(FieldReader& reader, const QString& path, qint64& count);
+Outcome checkJournalSize(qint64 size, const QByteArray& head, const QString& path);
 
 } // namespace
 
@@ -24,7 +28,15 @@ Outcome readJournal(Platform& platform, const QString& path, JournalContents& ou
                     FileFinder* finder) {
     out = {};
     QByteArray bytes;
-    if (Outcome r = platform.readFile(path, bytes); !r)
+    // A journal larger than its line 1 allows is refused before the rest of
+    // it is read: a damaged or foreign file could take all memory.
+    if (Outcome r = platform.readFileInPieces(
+            path, bytes,
+            [&path](qint64 size, const QByteArray& head) {
+                return checkJournalSize(size, head, path);
+            },
+            platform.progress(), QStringLiteral("Reading the journal file"));
+        !r)
         return r;
     std::optional<FileFinder> own;
     if (!finder)
@@ -52,6 +64,55 @@ struct ItemLine {
 // most 2n bytes between its quotes. Longer fields are refused before they are
 // decoded: no file can bear such a name.
 constexpr qsizetype kMaxField = 2 * kMaxPathBytes;
+
+// The longest item line the reader takes: three fields of at most kMaxField
+// bytes between their quotes, the commas, a file number, CR LF.
+constexpr qint64 kLongestItemLine = 3 * (kMaxField + 2) + 3 + 20 + 2;
+
+// The most bytes a journal whose line 1 announces `count` can hold: line 1,
+// two lines per item (the two hops of a cycle), and the lines a killed run
+// wrote ahead.
+qint64 largestJournal(qint64 count) {
+    return 32 + (qMax<qint64>(count, -1) + 1 + RenameRun::kLinesAhead) * 2 * kLongestItemLine;
+}
+
+Outcome readCount(FieldReader& reader, const QString& path, qint64& count) {
+    if (Outcome r = reader.readNumber(count); !r)
+        return Failure{r.number(),
+                       QStringLiteral("Line 1 of the journal holds no item count (%1): %2")
+                           .arg(r.description(), path)};
+    if (count < std::numeric_limits<qint32>::min() || count > std::numeric_limits<qint32>::max())
+        return Failure{EBADMSG,
+                       QStringLiteral("Line 1 of the journal holds no valid item count (%1): %2")
+                           .arg(count)
+                           .arg(path)};
+    return {};
+}
+
+Outcome checkJournalSize(qint64 size, const QByteArray& head, const QString& path) {
+    const auto tooLarge = [&](qint64 count) {
+        return Failure{EFBIG, QCoreApplication::translate(
+                                  "JournalReader",
+                                  "The file is larger (%1 bytes) than any journal of %2 items "
+                                  "Calvex writes, and is not read: %3")
+                                  .arg(size)
+                                  .arg(count + 1)
+                                  .arg(path)};
+    };
+    // Larger than the largest worklist's journal: refused before its line 1.
+    const qint64 largestCount = std::numeric_limits<qint32>::max();
+    if (size > largestJournal(largestCount))
+        return tooLarge(largestCount);
+    // Line 1 lies in the first piece; without a count the journal is
+    // refused here, as the reader would refuse it after reading it all.
+    FieldReader reader(head.left(4096));
+    qint64 count = 0;
+    if (Outcome r = readCount(reader, path, count); !r)
+        return r;
+    if (size > largestJournal(count))
+        return tooLarge(qMax<qint64>(count, -1));
+    return {};
+}
 
 Outcome readItemLine(FieldReader& reader, ItemLine& item) {
     Outcome r = reader.readField(item.folder, kMaxField);
@@ -81,6 +142,7 @@ qsizetype nameBytes(const QString& name) {
 // The folder of the item lines read last, once found usable: the items of one
 // folder mostly come together, and its checks need not run again for each.
 struct UsableFolder {
+    bool known = false; // until the first line, no folder is: "" is none either
     QString folder;
     qsizetype bytes = 0;
 };
@@ -103,9 +165,10 @@ QString unusableNameReason(qsizetype folderBytes, const QString& name) {
 // run gave that no file can bear (a name the run refused) only means that
 // nothing was renamed: such an item is read as one that keeps its name.
 QString refusedItemReason(ItemLine& item, UsableFolder& usable) {
-    if (item.folder != usable.folder) {
+    if (!usable.known || item.folder != usable.folder) {
         if (QString why = refusedFolderReason(item.folder); !why.isEmpty())
             return why;
+        usable.known = true;
         usable.folder = item.folder;
         usable.bytes = encodePath(item.folder).size();
     }
@@ -128,15 +191,8 @@ Outcome readItems(QByteArray bytes, const QString& path, JournalContents& out,
     FieldReader reader(std::move(bytes));
 
     qint64 count = 0;
-    if (Outcome r = reader.readNumber(count); !r)
-        return Failure{r.number(),
-                       QStringLiteral("Line 1 of the journal holds no item count (%1): %2")
-                           .arg(r.description(), path)};
-    if (count < std::numeric_limits<qint32>::min() || count > std::numeric_limits<qint32>::max())
-        return Failure{EBADMSG,
-                       QStringLiteral("Line 1 of the journal holds no valid item count (%1): %2")
-                           .arg(count)
-                           .arg(path)};
+    if (Outcome r = readCount(reader, path, count); !r)
+        return r;
     // Any count below 0 announces no items, as the -1 of an empty worklist
     // does; it is read as that -1, so that no other count below 0 ever
     // reaches the worklist.

@@ -103,7 +103,7 @@ Outcome JournalWriter::writeLine(const QByteArray& line) {
     qint64 written = 0;
     Outcome result = m_platform.appendBytes(m_handle, line, written);
     if (result && written != line.size())
-        result = Failure::fromErrno(ENOSPC, m_path);
+        result = Failure::fromErrno(ENOSPC); // the run names the journal and the item
     if (!result) {
         if (written > 0)
             cutTo(m_size);

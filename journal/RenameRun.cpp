@@ -83,11 +83,25 @@ Outcome RenameRun::renameInFolder(qint32 i, const QString& from, const QString& 
     return m_platform.renameInFolder(it->handle, folder, from, to);
 }
 
+Failure RenameRun::journalFailure(Failure failure, qint32 item) const {
+    // A journal that could not be created is named by its own failure.
+    const QString journal = m_journal.path();
+    if (journal.isEmpty())
+        return failure;
+    failure.description +=
+        item < 0
+            ? QCoreApplication::translate("RenameRun", " (writing the journal %1)").arg(journal)
+            : QCoreApplication::translate("RenameRun", " (writing the journal %1, the line of %2)")
+                  .arg(journal, m_work.folders.at(item) + m_work.names.at(item));
+    return failure;
+}
+
 bool RenameRun::start(const QString& folder, const QDateTime& when) {
     if (Outcome created = m_journal.create(folder, when); !created && askCancel(created.failure()))
         return false;
     const QByteArray first = QByteArray::number(m_work.lastIndex) + kCrLf;
-    if (Outcome written = m_journal.writeLine(first); !written && askCancel(written.failure()))
+    if (Outcome written = m_journal.writeLine(first);
+        !written && askCancel(journalFailure(written.failure(), -1)))
         return false;
     return true;
 }
@@ -183,7 +197,7 @@ void RenameRun::writeLinesAhead(size_t from) {
         case PlanStep::Kind::Refused:
         case PlanStep::Kind::Duplicate:
             lines.append(itemLine(i, newName, name));
-            m_lineAheadOf.push_back(i);
+            m_lineAheadOf.push_back(qint64(k));
             continue;
         case PlanStep::Kind::ToTemporary: {
             const QString temp = firstFreeTemporary(i);
@@ -229,6 +243,7 @@ bool RenameRun::renameItems(qint32& itemIndex) {
     for (size_t k = 0; k < plan.steps.size(); ++k) {
         const PlanStep& step = plan.steps[k];
         const qint32 i = itemIndex = step.item;
+        m_step = k;
         // Between two items: a Cancel in the progress window ends the run
         // here, as a "Yes" to the cancel question at this item's failure would.
         if (!report.goOn(m_status.size(), m_work.names.at(i)))
@@ -310,10 +325,12 @@ bool RenameRun::renameOnce(qint32 i, const Failure* refused) {
 
     // The line goes first: a rename that the journal does not hold could
     // never be undone. Mostly it was written ahead, from the same texts.
-    if (m_journal.hasLinesAhead() && m_lineAheadOf[size_t(m_journal.linesAheadUsed())] == i) {
+    if (m_journal.hasLinesAhead() &&
+        m_lineAheadOf[size_t(m_journal.linesAheadUsed())] == qint64(m_step) &&
+        m_plan->steps[m_step].item == i) {
         m_journal.useLineAhead();
     } else if (Outcome written = m_journal.writeLine(itemLine(i, newName, name)); !written) {
-        if (askCancel(written.failure()))
+        if (askCancel(journalFailure(written.failure(), i)))
             return false;
         m_status.append((same ? markerSame() : markerError()) + newName);
         return true;
@@ -366,7 +383,7 @@ bool RenameRun::moveToTemporary(qint32 i) {
             continue;
         if (Outcome written = m_journal.writeLine(itemLine(i, temp, name)); !written) {
             // Without its line the file may not move; the cycle stays closed.
-            if (askCancel(written.failure()))
+            if (askCancel(journalFailure(written.failure(), i)))
                 return false;
             m_status.append(statusLine(markerError(), newName));
             return true;
@@ -388,7 +405,7 @@ bool RenameRun::moveToTemporary(qint32 i) {
     if (askCancelAfterRename(failure))
         return false;
     if (Outcome written = m_journal.writeLine(itemLine(i, newName, name));
-        !written && askCancel(written.failure()))
+        !written && askCancel(journalFailure(written.failure(), i)))
         return false;
     m_status.append(statusLine(markerError(), newName));
     return true;
@@ -404,7 +421,7 @@ bool RenameRun::moveFromTemporary(qint32 i) {
     const QString target = folder + newName;
 
     if (Outcome written = m_journal.writeLine(itemLine(i, newName, temp)); !written) {
-        if (askCancel(written.failure()))
+        if (askCancel(journalFailure(written.failure(), i)))
             return false;
         m_status.append(statusLine(markerError(), newName));
         return true;
@@ -482,7 +499,7 @@ void RenameRun::windUp() {
 
 bool RenameRun::finish() {
     if (Outcome closed = m_journal.close(); !closed)
-        return !askCancel(closed.failure());
+        return !askCancel(journalFailure(closed.failure(), -1));
     return true;
 }
 

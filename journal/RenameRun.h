@@ -101,6 +101,9 @@ private:
     // need; after a batch that failed, the next steps write their own lines.
     void writeLinesAhead(size_t from);
     QString firstFreeTemporary(qint32 i) const;
+    // A failure to write the journal, naming the journal and the item whose
+    // line it was (-1: none, as for line 1).
+    Failure journalFailure(Failure failure, qint32 item) const;
     QByteArray itemLine(qint32 i, const QString& given, const QString& prior) const;
 
     // Renames item i's file from one name to another inside the item's
@@ -143,9 +146,11 @@ private:
     const RenamePlan* m_plan = nullptr;
     std::vector<quint64> m_ids; // the number of each item's file, 0 where unknown
     int m_stepsOnTheirOwn = 0;  // steps left to write their own lines
-    // For each line written ahead, the item whose plain line (proposed name,
-    // name before) it is, or -1: such a line is taken without building it again.
-    std::vector<qint32> m_lineAheadOf;
+    // For each line written ahead, the step of the plan whose plain line
+    // (proposed name, name before) it is, or -1: such a line is taken without
+    // building it again, by that very step only.
+    std::vector<qint64> m_lineAheadOf;
+    size_t m_step = 0; // the step of the plan under way
     QSet<QString> m_foldersIgnoringCase;
     QHash<qint32, QString> m_temporary; // item -> temporary name it bears now
     // The renames done inside the cycle under way, to undo them on a cancel.

@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <functional>
+
 namespace calvex {
 
 class FolderNames; // platform/fast/PathTable.h
@@ -145,9 +147,21 @@ public:
     virtual Outcome closeFile(FileHandle handle) = 0;
     virtual Outcome syncFolder(const QString& folder) = 0;
 
-    // Whole-file operations (the history file, reading journals).
+    // Whole-file operations on Calvex's own files (the history file, reading
+    // journals). A link in the file's place is never followed, and only a
+    // regular file is read or appended to: each is refused with a failure
+    // that says why.
     virtual Outcome appendToFile(const QString& path, const QByteArray& bytes) = 0;
     virtual Outcome readFile(const QString& path, QByteArray& bytes) = 0;
+    // Reads a file as readFile does, in pieces: `accept` is told the file's
+    // size and its first piece before the rest is read, and its failure ends
+    // the reading; progress, when given, hears of each piece (the count in
+    // KiB) under `what`, and a stop asked there ends the reading with
+    // ECANCELED. A file that grows meanwhile is read up to the size told.
+    using ReadCheck = std::function<Outcome(qint64 size, const QByteArray& head)>;
+    virtual Outcome readFileInPieces(const QString& path, QByteArray& bytes,
+                                     const ReadCheck& accept, Progress* progress,
+                                     const QString& what) = 0;
 
     // Where long work reports how far it is and learns that the user wants it
     // to stop; none where nobody watches (a benchmark, a child process).

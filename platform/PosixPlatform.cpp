@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QStandardPaths>
 
 #include <cerrno>
@@ -13,6 +14,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <fnmatch.h>
+#include <optional>
 #include <sys/stat.h>
 #include <sys/vfs.h>
 #include <unistd.h>
@@ -305,10 +307,13 @@ Outcome PosixPlatform::listFiles(const QString& folder, const QString& pattern,
     while (dirent* e = ::readdir(dir)) {
         if (::fnmatch(pat.constData(), e->d_name, FNM_PERIOD) != 0)
             continue;
+        // Only regular files: a link named like a journal is not one of
+        // Calvex's files, whatever it leads to.
         bool regular = e->d_type == DT_REG;
-        if (e->d_type == DT_UNKNOWN || e->d_type == DT_LNK) {
+        if (e->d_type == DT_UNKNOWN) {
             struct stat st;
-            regular = ::fstatat(dfd, e->d_name, &st, 0) == 0 && S_ISREG(st.st_mode);
+            regular =
+                ::fstatat(dfd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode);
         }
         if (regular)
             names.append(decodePath(QByteArray(e->d_name)));
@@ -538,20 +543,58 @@ Outcome PosixPlatform::syncFolder(const QString& folder) {
     return {};
 }
 
-Outcome PosixPlatform::appendToFile(const QString& path, const QByteArray& bytes) {
-    const int fd = retry([&] {
-        return ::open(encodePath(path).constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC,
+namespace {
+
+// Opens one of Calvex's own files without following a link in its place
+// (another program's file would be read, or appended to), and only when it
+// is a regular file: a FIFO or a device could block the window or never end.
+// O_NONBLOCK keeps the open of a FIFO from waiting for a writer.
+Outcome openOwnFile(const QString& path, int flags, int& fd, struct stat& st) {
+    fd = retry([&] {
+        return ::open(encodePath(path).constData(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
                       0644);
     });
-    if (fd < 0)
-        return Failure::fromErrno(errno, path);
+    if (fd < 0) {
+        const int err = errno;
+        if (err == ELOOP)
+            return Failure{ELOOP, QCoreApplication::translate(
+                                      "PosixPlatform",
+                                      "The file is a symbolic link, and Calvex never follows a "
+                                      "link in place of its own files: %1")
+                                      .arg(path)};
+        return Failure::fromErrno(err, path);
+    }
+    if (::fstat(fd, &st) != 0) {
+        const int err = errno;
+        ::close(fd);
+        return Failure::fromErrno(err, path);
+    }
+    if (!S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return Failure{S_ISDIR(st.st_mode) ? EISDIR : EINVAL,
+                       QCoreApplication::translate("PosixPlatform",
+                                                   "The file is not a regular file, and Calvex "
+                                                   "reads and writes regular files only: %1")
+                           .arg(path)};
+    }
+    // Reads and writes wait again, as on any regular file.
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return {};
+}
+
+} // namespace
+
+Outcome PosixPlatform::appendToFile(const QString& path, const QByteArray& bytes) {
+    int fd = -1;
+    struct stat st;
+    if (Outcome opened = openOwnFile(path, O_WRONLY | O_CREAT | O_APPEND, fd, st); !opened)
+        return opened;
     qint64 written = 0;
     Outcome result = appendBytes(fd, bytes, written);
     if (result && ::close(fd) != 0 && errno != EINTR)
         return Failure::fromErrno(errno, path);
     if (!result) {
         // A line cut short would join the next one: take it back.
-        struct stat st;
         if (written > 0 && ::fstat(fd, &st) == 0)
             (void)::ftruncate(fd, st.st_size - written);
         ::close(fd);
@@ -560,33 +603,53 @@ Outcome PosixPlatform::appendToFile(const QString& path, const QByteArray& bytes
 }
 
 Outcome PosixPlatform::readFile(const QString& path, QByteArray& bytes) {
-    const int fd =
-        retry([&] { return ::open(encodePath(path).constData(), O_RDONLY | O_CLOEXEC); });
-    if (fd < 0)
-        return Failure::fromErrno(errno, path);
+    return PosixPlatform::readFileInPieces(path, bytes, {}, nullptr, {});
+}
+
+Outcome PosixPlatform::readFileInPieces(const QString& path, QByteArray& bytes,
+                                        const ReadCheck& accept, Progress* progress,
+                                        const QString& what) {
+    int fd = -1;
     struct stat st;
-    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
-        const int err = S_ISDIR(st.st_mode) ? EISDIR : errno;
-        ::close(fd);
-        return Failure::fromErrno(err, path);
-    }
+    if (Outcome opened = openOwnFile(path, O_RDONLY, fd, st); !opened)
+        return opened;
+    const auto closeIt = qScopeGuard([fd] { ::close(fd); });
+    const qint64 size = st.st_size;
     bytes.clear();
-    bytes.reserve(static_cast<qsizetype>(st.st_size));
-    char buffer[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            const int err = errno;
-            ::close(fd);
-            return Failure::fromErrno(err, path);
-        }
+    constexpr qint64 kPiece = 1 << 20;
+    const QString name = path.section(QLatin1Char('/'), -1);
+    std::optional<WorkReport> report;
+    if (progress)
+        report.emplace(progress, what, (size + 1023) / 1024);
+    bool asked = !accept;
+    // The size told is all that is read: memory follows the size accepted,
+    // whatever the file does meanwhile.
+    while (bytes.size() < size) {
+        if (report && !report->goOn(bytes.size() / 1024, name))
+            return Failure{ECANCELED,
+                           QCoreApplication::translate("PosixPlatform", "Reading was cancelled: %1")
+                               .arg(path)};
+        const qsizetype at = bytes.size();
+        const qint64 want = qMin(kPiece, size - at);
+        bytes.resize(at + want);
+        ssize_t n;
+        do
+            n = ::read(fd, bytes.data() + at, size_t(want));
+        while (n < 0 && errno == EINTR);
+        if (n < 0)
+            return Failure::fromErrno(errno, path);
+        bytes.resize(at + n);
         if (n == 0)
-            break;
-        bytes.append(buffer, n);
+            break; // shorter than it was: what is there is read
+        if (!asked) {
+            asked = true;
+            if (Outcome r = accept(size, bytes); !r)
+                return r;
+            bytes.reserve(size);
+        }
     }
-    ::close(fd);
+    if (!asked)
+        return accept(size, bytes);
     return {};
 }
 

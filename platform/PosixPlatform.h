@@ -40,6 +40,8 @@ public:
 
     Outcome appendToFile(const QString& path, const QByteArray& bytes) override;
     Outcome readFile(const QString& path, QByteArray& bytes) override;
+    Outcome readFileInPieces(const QString& path, QByteArray& bytes, const ReadCheck& accept,
+                             Progress* progress, const QString& what) override;
 
     // The program's folder when it can be written, else the per-user data folder.
     static QString defaultDataFolder();

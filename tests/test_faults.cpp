@@ -356,6 +356,10 @@ QString errnoName(int n) {
         return QStringLiteral("EILSEQ");
     case ENODATA:
         return QStringLiteral("ENODATA");
+    case ELOOP:
+        return QStringLiteral("ELOOP");
+    case EFBIG:
+        return QStringLiteral("EFBIG");
     case 0:
         return QStringLiteral("ok");
     default:
@@ -1614,6 +1618,148 @@ private slots:
         QCOMPARE(journalItems(run.journal), 10);
         const int lost = lostFiles(beforeA, afterA) + lostFiles(beforeB, snapshot(b));
         tally.done(QStringLiteral("nothing renamed, told once (%1)").arg(number), lost);
+        QCOMPARE(lost, 0);
+    }
+
+    // ---- Calvex's own files taken over, and what a failing journal tells ----
+
+    // A journal or the history file that is not Calvex's own: a link, an
+    // endless file, a file larger than any run writes, a first line that
+    // points into Calvex's own folder. Nothing is read through a link,
+    // nothing of the user's is renamed, and each is refused with its reason.
+    void ownFilesTakenOver_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("journal replaced by a link to another run's journal") << "link";
+        QTest::newRow("journal that is a link to /proc/self/pagemap") << "endless";
+        QTest::newRow("2 GiB sparse journal") << "sparse";
+        QTest::newRow("first item line with an empty folder") << "empty folder";
+        QTest::newRow("history file replaced by a link") << "history";
+    }
+    void ownFilesTakenOver() {
+        QFETCH(QString, kind);
+        Tally tally(QStringLiteral("Calvex's own file taken over"));
+        Fixture fx;
+        fx.open();
+        const QString data = fx.platform.folder;
+        const QString folder = fx.filesFolder();
+        // A run whose journal is the one taken over; its files, and a file of
+        // the user's in Calvex's own folder, must stay as they are.
+        const Run run =
+            renameInWindow(fx, makeFiles(folder, {"a.txt", "b.txt"}), {"a2.txt", "b2.txt"});
+        QCOMPARE(run.prompts, QStringList());
+        makeFile(data, QStringLiteral("victim.txt"));
+        const Snapshot before = snapshot(folder);
+        const Snapshot ownBefore = snapshot(data);
+        const QString journal = run.journal;
+        QTemporaryDir elsewhere; // another run's journal, outside both folders
+        QString outcome;
+        if (kind == QLatin1String("history")) {
+            const QString target = folder + QStringLiteral("notes.txt");
+            QVERIFY(QFile::remove(data + "StringList.txt") ||
+                    !QFile::exists(data + "StringList.txt"));
+            QVERIFY(QFile::link(target, data + "StringList.txt"));
+            fx.platform.prompts.clear();
+            fx.window->TxTo->setText(QStringLiteral("a new text"));
+            fx.window->UpdateStoredLists();
+            QCOMPARE(fx.platform.okCount(), 1);
+            QVERIFY(fx.platform.prompts[0].text.contains(QStringLiteral("symbolic link")));
+            QVERIFY(!QFile::exists(target));
+            outcome = QStringLiteral("refused: ") +
+                      fx.platform.prompts[0].text.section("\r\n", 0, 0) +
+                      QStringLiteral(", nothing written through the link");
+        } else {
+            QVERIFY(QFile::remove(journal));
+            if (kind == QLatin1String("link")) {
+                const QString other = elsewhere.path() + QStringLiteral("/other journal.txt");
+                writeBytes(other, "0\r\n\"" + folder.toUtf8() + "\",\"a.txt\",\"a2.txt\"\r\n");
+                QVERIFY(QFile::link(other, journal));
+            } else if (kind == QLatin1String("endless")) {
+                QVERIFY(QFile::link(QStringLiteral("/proc/self/pagemap"), journal));
+            } else if (kind == QLatin1String("sparse")) {
+                QFile f(journal);
+                QVERIFY(f.open(QIODevice::WriteOnly));
+                f.write("1\r\n");
+                QVERIFY(f.resize(qint64(2) << 30));
+            } else {
+                writeBytes(journal, "0\r\n\"\",\"victim.txt\",\"renamed.txt\"\r\n");
+            }
+            fx.window->UpdateStoredLists();
+            const bool listed =
+                fx.window->ComboRestore->findText(QFileInfo(journal).fileName()) >= 0;
+            JournalContents contents;
+            const Outcome read = readJournal(fx.platform, journal, contents);
+            QVERIFY(!read);
+            QCOMPARE(contents.items(), 0);
+            if (kind == QLatin1String("link") || kind == QLatin1String("endless")) {
+                QVERIFY(!listed); // only regular files are offered
+                QCOMPARE(read.number(), ELOOP);
+            } else {
+                QVERIFY(listed);
+                // Chosen, it is refused with its reason, and Rename stays off.
+                fx.platform.prompts.clear();
+                chooseJournal(*fx.window, QFileInfo(journal).fileName());
+                QCOMPARE(fx.platform.okCount(), 1);
+                QVERIFY(!fx.window->DoRename->isEnabled());
+                QCOMPARE(read.number(), kind == QLatin1String("sparse") ? EFBIG : EINVAL);
+            }
+            outcome = QStringLiteral("refused with %1%2: %3")
+                          .arg(errnoName(read.number()))
+                          .arg(kind == QLatin1String("link") || kind == QLatin1String("endless")
+                                   ? QStringLiteral(", not listed")
+                                   : QString())
+                          .arg(read.description().section(QStringLiteral(": "), 0, 0).left(60));
+        }
+        QCOMPARE(snapshot(folder), before);
+        Snapshot ownAfter = snapshot(data);
+        QCOMPARE(ownAfter.value("victim.txt"), ownBefore.value("victim.txt"));
+        const int lost = lostFiles(before, snapshot(folder));
+        tally.done(outcome, lost);
+        QCOMPARE(lost, 0);
+    }
+
+    // The journal's disk fills up: every prompt names the journal and the
+    // item whose line did not go out.
+    void journalDiskFullNamesJournalAndItem() {
+        Tally tally(QStringLiteral("journal disk full: the prompt names the journal and the item"));
+        QTemporaryDir mountDir;
+        Undo undo;
+        const Command m =
+            command("mount", {"-t", "tmpfs", "-o", "size=64k", "tmpfs", mountDir.path()});
+        if (!m.ok)
+            SKIP_FAULT(tally, "full disk for the journal: tmpfs mount refused: " + m.output);
+        undo.add([d = mountDir.path()] { unmount(d); });
+        const QString data = mountDir.path() + "/";
+        {
+            QFile filler(data + "filler");
+            QVERIFY(filler.open(QIODevice::WriteOnly));
+            const QByteArray page(4096, 'x');
+            while (filler.write(page) == page.size() && filler.flush()) {
+            }
+            filler.close();
+            QVERIFY(filler.resize(filler.size() - 4096));
+        }
+        Fixture fx;
+        fx.platform.folder = data;
+        fx.open();
+        const QString folder = fx.filesFolder();
+        QStringList names, proposed;
+        for (int i = 0; i < 200; ++i) {
+            names << QStringLiteral("file-%1.dat").arg(i, 3, 10, QChar('0'));
+            proposed << QStringLiteral("renamed-%1.dat").arg(i, 3, 10, QChar('0'));
+        }
+        const Snapshot before = snapshot(folder);
+        const Run run = renameInWindow(fx, makeFiles(folder, names), proposed);
+        QVERIFY(!run.prompts.isEmpty());
+        for (const QString& p : run.prompts) {
+            QVERIFY2(p.startsWith(QString::number(ENOSPC) + "\r\n") &&
+                         p.contains(QStringLiteral("writing the journal %1, the line of %2file-")
+                                        .arg(run.journal, folder)),
+                     qPrintable(p));
+        }
+        const int lost = lostFiles(before, snapshot(folder));
+        tally.done(QStringLiteral("%1 prompts, each naming the journal and its item")
+                       .arg(run.prompts.size()),
+                   lost);
         QCOMPARE(lost, 0);
     }
 

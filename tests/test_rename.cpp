@@ -250,6 +250,11 @@ private slots:
         QCOMPARE(filesIn(fx.filesFolder()), onDisk);
         QCOMPARE(sorted(w.ListIn->lines()), sorted(status));
         QVERIFY(fx.platform.prompts[1].text.startsWith(QString::number(ENOSPC) + "\r\n"));
+        // The prompt names the journal and the item whose line did not go out.
+        QVERIFY2(fx.platform.prompts[1].text.contains(
+                     QStringLiteral("(writing the journal %1, the line of %2)")
+                         .arg(fx.platform.folder + kJournal, fx.filesFolder() + "b")),
+                 qPrintable(fx.platform.prompts[1].text));
         const QByteArray bytes = fileBytes(fx.platform.folder + kJournal);
         QVERIFY(bytes.endsWith("\r\n"));
         QCOMPARE(crlfLines(fx.platform.folder + kJournal),

@@ -7,12 +7,15 @@
 //                        a file system that does not offer it
 //   CALVEX_SLOW_RENAME_MS  each renameat2 first waits this long, as on a slow
 //                        network share (a long run to watch)
+//   CALVEX_SLOW_STAT_MS  each statx of a path under CALVEX_SLOW_STAT_IN first
+//                        waits this long (a long preview to watch)
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <stdio.h>
+#include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -58,6 +61,20 @@ extern "C" int renameat2(int oldDir, const char* oldPath, int newDir, const char
         return -1;
     }
     return real(oldDir, oldPath, newDir, newPath, flags);
+}
+
+extern "C" int statx(int dir, const char* path, int flags, unsigned int mask,
+                     struct statx* out) {
+    using Fn = int (*)(int, const char*, int, unsigned int, struct statx*);
+    static Fn real = next<Fn>("statx");
+    const char* slow = std::getenv("CALVEX_SLOW_STAT_MS");
+    const char* in = std::getenv("CALVEX_SLOW_STAT_IN");
+    if (slow && in && path && std::strstr(path, in)) {
+        const long ms = std::atol(slow);
+        const timespec pause{ms / 1000, (ms % 1000) * 1000000L};
+        nanosleep(&pause, nullptr);
+    }
+    return real(dir, path, flags, mask, out);
 }
 
 extern "C" int link(const char* oldPath, const char* newPath) {

@@ -8,11 +8,13 @@ void ScriptedPlatform::queueAnswers(std::initializer_list<Answer> answers) {
 }
 
 int ScriptedPlatform::yesNoCount() const {
-    return static_cast<int>(std::count_if(prompts.begin(), prompts.end(),
-                                          [](const Prompt& p) { return p.yesNo; }));
+    return static_cast<int>(
+        std::count_if(prompts.begin(), prompts.end(), [](const Prompt& p) { return p.yesNo; }));
 }
 
-int ScriptedPlatform::okCount() const { return static_cast<int>(prompts.size()) - yesNoCount(); }
+int ScriptedPlatform::okCount() const {
+    return static_cast<int>(prompts.size()) - yesNoCount();
+}
 
 void ScriptedPlatform::begin(const QString& what, qint64 total) {
     if (m_open.isEmpty())
@@ -48,7 +50,9 @@ Answer ScriptedPlatform::askYesNo(const QString& text) {
     return m_answers.isEmpty() ? defaultAnswer : m_answers.dequeue();
 }
 
-void ScriptedPlatform::inform(const QString& text) { prompts.append({false, text}); }
+void ScriptedPlatform::inform(const QString& text) {
+    prompts.append({false, text});
+}
 
 QList<QUrl> ScriptedPlatform::chooseFiles(const QString& folder) {
     ++fileDialogs;
@@ -216,6 +220,14 @@ Outcome ScriptedPlatform::readFile(const QString& path, QByteArray& bytes) {
     if (auto inj = check(Op::ReadFile, path))
         return inj->failure;
     return PosixPlatform::readFile(path, bytes);
+}
+
+Outcome ScriptedPlatform::readFileInPieces(const QString& path, QByteArray& bytes,
+                                           const ReadCheck& accept, Progress* progress,
+                                           const QString& what) {
+    if (auto inj = check(Op::ReadFile, path))
+        return inj->failure;
+    return PosixPlatform::readFileInPieces(path, bytes, accept, progress, what);
 }
 
 } // namespace calvex

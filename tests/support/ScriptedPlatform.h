@@ -127,6 +127,9 @@ public:
     Outcome syncFolder(const QString& folder) override;
     Outcome appendToFile(const QString& path, const QByteArray& bytes) override;
     Outcome readFile(const QString& path, QByteArray& bytes) override;
+    // Fails as readFile is made to (Op::ReadFile).
+    Outcome readFileInPieces(const QString& path, QByteArray& bytes, const ReadCheck& accept,
+                             Progress* progress, const QString& what) override;
 
 private:
     struct Injection {

@@ -1,0 +1,234 @@
+// Calvex's own files are its own: journals and the history file are never
+// read or appended to through a link, only regular files are offered in the
+// journal list, every item line (the first one too) passes the same checks,
+// a journal larger than its line 1 allows is refused before it is read, and
+// a large journal is read under progress and can be stopped.
+#include "journal/JournalReader.h"
+#include "tests/support/JournalSupport.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QPushButton>
+#include <QtTest>
+
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace calvex;
+using namespace calvex::test;
+
+namespace {
+
+void makeLink(const QString& target, const QString& link) {
+    QVERIFY2(
+        ::symlink(QFile::encodeName(target).constData(), QFile::encodeName(link).constData()) == 0,
+        qPrintable(link));
+}
+
+// A file of `size` bytes that begins with `head` and is a hole after it.
+void makeSparse(const QString& path, const QByteArray& head, qint64 size) {
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QCOMPARE(f.write(head), head.size());
+    QVERIFY(f.resize(size));
+}
+
+} // namespace
+
+class OwnFilesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void journalListHoldsRegularFilesOnly();
+    void linkOrOtherFileInPlaceOfAJournalIsRefused_data();
+    void linkOrOtherFileInPlaceOfAJournalIsRefused();
+    void historyFileThatIsALinkIsRefused_data();
+    void historyFileThatIsALinkIsRefused();
+    void firstItemLineIsCheckedAsEveryOther_data();
+    void firstItemLineIsCheckedAsEveryOther();
+    void oversizedJournalIsRefusedBeforeItIsRead_data();
+    void oversizedJournalIsRefusedBeforeItIsRead();
+    void largeJournalIsReadUnderProgressAndCanBeStopped();
+};
+
+void OwnFilesTest::journalListHoldsRegularFilesOnly() {
+    Fixture fx;
+    const QString d = fx.platform.folder;
+    writeBytes(d + "Log a.txt", "-1\r\n");
+    writeBytes(fx.filesFolder() + "elsewhere.txt", "-1\r\n");
+    makeLink(fx.filesFolder() + "elsewhere.txt", d + "Log link.txt");
+    makeLink(d + "Log a.txt", d + "Log link to a journal.txt");
+    QVERIFY(QDir().mkdir(d + "Log folder.txt"));
+    QCOMPARE(::mkfifo(QFile::encodeName(d + "Log fifo.txt").constData(), 0644), 0);
+    CalvexMain& w = fx.open();
+    QStringList listed;
+    for (int k = 0; k < w.ComboRestore->count(); ++k)
+        listed << w.ComboRestore->itemText(k);
+    QCOMPARE(listed, QStringList{"Log a.txt"});
+}
+
+void OwnFilesTest::linkOrOtherFileInPlaceOfAJournalIsRefused_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("says");
+    QTest::newRow("link to a journal elsewhere") << "link" << ELOOP << "symbolic link";
+    QTest::newRow("link to an endless file") << "endless" << ELOOP << "symbolic link";
+    QTest::newRow("link that leads nowhere") << "dangling" << ELOOP << "symbolic link";
+    QTest::newRow("named pipe") << "fifo" << EINVAL << "not a regular file";
+}
+
+void OwnFilesTest::linkOrOtherFileInPlaceOfAJournalIsRefused() {
+    QFETCH(QString, kind);
+    QFETCH(int, number);
+    QFETCH(QString, says);
+    Fixture fx;
+    const QString path = fx.platform.folder + "Log x.txt";
+    const QString other = fx.filesFolder() + "journal.txt";
+    writeBytes(other, "0\r\n\"" + fx.filesFolder().toUtf8() + "\",\"b\",\"a\"\r\n");
+    if (kind == "link")
+        makeLink(other, path);
+    else if (kind == "endless")
+        makeLink(QStringLiteral("/proc/self/pagemap"), path);
+    else if (kind == "dangling")
+        makeLink(fx.filesFolder() + "none.txt", path);
+    else
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+    JournalContents contents;
+    const Outcome r = readJournal(fx.platform, path, contents);
+    QCOMPARE(r.number(), number);
+    QVERIFY2(r.description().contains(says) && r.description().contains(path),
+             qPrintable(r.description()));
+    QCOMPARE(contents.items(), 0);
+    QVERIFY(!contents.countRead);
+}
+
+void OwnFilesTest::historyFileThatIsALinkIsRefused_data() {
+    QTest::addColumn<bool>("leadsSomewhere");
+    QTest::newRow("link to another file") << true;
+    QTest::newRow("link that leads nowhere") << false;
+}
+
+void OwnFilesTest::historyFileThatIsALinkIsRefused() {
+    QFETCH(bool, leadsSomewhere);
+    Fixture fx;
+    const QString target = fx.filesFolder() + "notes.txt";
+    if (leadsSomewhere)
+        writeBytes(target, "\"remembered\"\r\n");
+    makeLink(target, fx.platform.folder + "StringList.txt");
+    CalvexMain& w = fx.open();
+    // Not read: the texts of another file are not offered.
+    QCOMPARE(w.HistoryCount, 0);
+    if (leadsSomewhere) {
+        QCOMPARE(fx.platform.okCount(), 1);
+        QVERIFY2(fx.platform.prompts[0].text.startsWith(QString::number(ELOOP) + "\r\n") &&
+                     fx.platform.prompts[0].text.contains("symbolic link"),
+                 qPrintable(fx.platform.prompts[0].text));
+    }
+    // Nor appended to, nor created through the link.
+    fx.platform.prompts.clear();
+    w.TxTo->setText(QStringLiteral("new text"));
+    w.UpdateStoredLists();
+    QCOMPARE(fx.platform.okCount(), 1);
+    QVERIFY(fx.platform.prompts[0].text.contains("symbolic link"));
+    if (leadsSomewhere)
+        QCOMPARE(fileBytes(target), QByteArray("\"remembered\"\r\n"));
+    else
+        QVERIFY(!QFileInfo::exists(target));
+}
+
+void OwnFilesTest::firstItemLineIsCheckedAsEveryOther_data() {
+    QTest::addColumn<QByteArray>("folder");
+    QTest::newRow("empty folder") << QByteArray("");
+    QTest::newRow("relative folder") << QByteArray("sub/");
+    QTest::newRow("folder with ..") << QByteArray("/tmp/../etc/");
+}
+
+// A line that is refused as the second item line is refused as the first.
+void OwnFilesTest::firstItemLineIsCheckedAsEveryOther() {
+    QFETCH(QByteArray, folder);
+    Fixture fx;
+    const QByteArray good = "\"" + fx.filesFolder().toUtf8() + "\",\"b\",\"a\"\r\n";
+    const QByteArray bad = "\"" + folder + "\",\"d\",\"c\"\r\n";
+    const auto read = [&](const QByteArray& bytes, JournalContents& contents) {
+        const QString path = fx.platform.folder + "Log x.txt";
+        writeBytes(path, bytes);
+        return readJournal(fx.platform, path, contents);
+    };
+    JournalContents second, first;
+    const Outcome secondRefused = read("1\r\n" + good + bad, second);
+    QCOMPARE(secondRefused.number(), EINVAL);
+    QCOMPARE(second.items(), 1);
+    const Outcome firstRefused = read("1\r\n" + bad + good, first);
+    QCOMPARE(firstRefused.number(), EINVAL);
+    QVERIFY2(firstRefused.description().startsWith("Line 2 of the journal cannot be used"),
+             qPrintable(firstRefused.description()));
+    QCOMPARE(first.items(), 0);
+}
+
+void OwnFilesTest::oversizedJournalIsRefusedBeforeItIsRead_data() {
+    QTest::addColumn<QByteArray>("head");
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<int>("number");
+    // Three items take at most some 150 KB, whatever their names.
+    QTest::newRow("3 items in 1 GiB") << QByteArray("2\r\n") << (qint64(1) << 30) << EFBIG;
+    QTest::newRow("no items in 64 MiB") << QByteArray("-1\r\n") << (qint64(64) << 20) << EFBIG;
+    // No count at all: refused at line 1, not after 2 GiB of zeros.
+    QTest::newRow("2 GiB of zeros") << QByteArray() << (qint64(2) << 30) << EBADMSG;
+}
+
+void OwnFilesTest::oversizedJournalIsRefusedBeforeItIsRead() {
+    QFETCH(QByteArray, head);
+    QFETCH(qint64, size);
+    QFETCH(int, number);
+    Fixture fx;
+    const QString path = fx.platform.folder + "Log big.txt";
+    makeSparse(path, head, size);
+    JournalContents contents;
+    const Outcome r = readJournal(fx.platform, path, contents);
+    QCOMPARE(r.number(), number);
+    QVERIFY(r.description().contains(path));
+    // One piece of the file was read, its first.
+    const ScriptedPlatform::Work& reading = fx.platform.works.value(0);
+    QCOMPARE(reading.what, QStringLiteral("Reading the journal file"));
+    QCOMPARE(reading.total, size / 1024);
+    QCOMPARE(reading.done, QList<qint64>{0});
+}
+
+void OwnFilesTest::largeJournalIsReadUnderProgressAndCanBeStopped() {
+    Fixture fx;
+    const QString d = fx.platform.folder;
+    // 6 MiB of item lines, more than the line 1 count needs is allowed for.
+    const QByteArray line = "\"" + fx.filesFolder().toUtf8() + "\",\"" + QByteArray(200, 'b') +
+                            "\",\"" + QByteArray(200, 'a') + "\"\r\n";
+    const int lines = int((qint64(6) << 20) / line.size());
+    QByteArray bytes = QByteArray::number(lines - 1) + "\r\n";
+    for (int k = 0; k < lines; ++k)
+        bytes += line;
+    writeBytes(d + "Log big.txt", bytes);
+    CalvexMain& w = fx.open();
+    loadWorklist(fx, {"a"}, {"b"});
+    const QStringList names = w.Names;
+    fx.platform.prompts.clear();
+    fx.platform.stopIn = QStringLiteral("Reading the journal file");
+    fx.platform.stopAt = 3 * 1024; // three pieces of 1 MiB read
+    chooseJournal(w, "Log big.txt");
+    // Stopped: nothing of the journal is taken, nothing is said.
+    QCOMPARE(w.Names, names);
+    QCOMPARE(fx.platform.prompts.size(), 0);
+    QCOMPARE(w.ComboRestore->currentIndex(), -1);
+    const auto reading =
+        std::find_if(fx.platform.works.cbegin(), fx.platform.works.cend(),
+                     [](const auto& work) { return work.what == "Reading the journal file"; });
+    QVERIFY(reading != fx.platform.works.cend());
+    QCOMPARE(reading->total, (bytes.size() + 1023) / 1024);
+    QCOMPARE(reading->done, (QList<qint64>{0, 1024, 2048, 3072}));
+
+    // Left alone, the same journal is read whole.
+    fx.platform.stopAt = -1;
+    chooseJournal(w, "Log big.txt");
+    QCOMPARE(w.LastIndex, lines - 1);
+    QCOMPARE(fx.platform.okCount(), 0);
+}
+
+QTEST_MAIN(OwnFilesTest)
+#include "test_own_files.moc"
