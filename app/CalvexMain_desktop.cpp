@@ -5,6 +5,7 @@
 #include "app/TextBox.h"
 
 #include <QAction>
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -67,6 +68,17 @@ void CalvexMain::setUpKeyboardAndAccessibility() {
                         DataOrd[3], DataOrd[4],   CkReverse,  DoRename,     DoPreview};
     for (size_t i = 0; i + 1 < std::size(order); ++i)
         setTabOrder(order[i], order[i + 1]);
+
+    // A group of option buttons is one Tab stop, on the button chosen, as a
+    // group of radio buttons is; the arrow keys move the choice within it.
+    for (QButtonGroup* group : {OptReplace->group(), DataOrd[0]->group()}) {
+        const auto stopOnChecked = [group] {
+            for (QAbstractButton* b : group->buttons())
+                b->setFocusPolicy(b->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+        };
+        stopOnChecked();
+        connect(group, &QButtonGroup::buttonToggled, this, stopOnChecked);
+    }
 
     // Alt access keys on letters the captions hold, without touching the
     // captions themselves: a button is clicked, a box takes the focus.

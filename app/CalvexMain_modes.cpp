@@ -13,15 +13,19 @@ namespace {
 
 const QColor kGrey(128, 128, 128);
 const QColor kWhite(255, 255, 255);
+const QColor kBlack(0, 0, 0);
 
 // An input the current mode uses is enabled and white, one it does not use is
-// disabled and grey.
+// disabled and grey. The text is black on both, whatever the desktop's theme:
+// a dark theme's light text would not read on them.
 void setInUse(QWidget* input, bool inUse) {
     input->setEnabled(inUse);
     QPalette palette = input->palette();
     const QColor& colour = inUse ? kWhite : kGrey;
     palette.setColor(QPalette::Base, colour);
     palette.setColor(QPalette::Button, colour);
+    palette.setColor(QPalette::Text, kBlack);
+    palette.setColor(QPalette::ButtonText, kBlack);
     input->setPalette(palette);
 }
 

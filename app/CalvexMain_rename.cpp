@@ -3,6 +3,7 @@
 #include "app/BusyCursor.h"
 #include "app/HeapSettings.h"
 #include "app/LineList.h"
+#include "app/TextBox.h"
 #include "journal/RenameRun.h"
 
 #include <QCoreApplication>
@@ -36,6 +37,9 @@ void CalvexMain::DoRename_Click() {
         ListIn->addLines(run.statusLines());
     }
     run.finish();
+    // Ctrl+Z now offers this run for undoing, unless typing is done after it.
+    for (TextBox* box : {TxFrom, TxTo, TxOffset, TxZeros})
+        box->forgetTyping();
     DoRename->setEnabled(false);
     DoPreview->setEnabled(false);
     if (Outcome r = refreshStoredLists(); !r)

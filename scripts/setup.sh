@@ -28,6 +28,25 @@ if ((${#missing[@]})); then
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
+# The locales the tests run the window under (a row whose locale is missing
+# is skipped).
+if [[ "${1:-}" == --tests ]]; then
+    wanted=()
+    for loc in de_DE fr_FR tr_TR; do
+        locale -a 2>/dev/null | grep -qix "$loc.utf-\?8" || wanted+=("$loc.UTF-8")
+    done
+    if ((${#wanted[@]})); then
+        echo "Generating the locales: ${wanted[*]}"
+        sudo=()
+        [[ $(id -u) -eq 0 ]] || sudo=(sudo)
+        for loc in "${wanted[@]}"; do
+            "${sudo[@]}" sed -i "s/^# *\($loc UTF-8\)/\1/" /etc/locale.gen
+            grep -q "^$loc UTF-8" /etc/locale.gen || echo "$loc UTF-8" | "${sudo[@]}" tee -a /etc/locale.gen >/dev/null
+        done
+        "${sudo[@]}" locale-gen
+    fi
+fi
+
 build="$root/build"
 if [[ ! -f "$build/build.ninja" ]]; then
     cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
