@@ -46,13 +46,13 @@ void CalvexMain::OptReplace_Click() {
     setInUse(TxZeros, mode == Recreate);
     setInUse(ComboRestore, mode == Restore);
 
-    LabSearch->setText(mode == Replace ? QStringLiteral("Find") : QString());
-    LabReplace->setText(mode == Replace    ? QStringLiteral("Replace with")
-                        : mode == Recreate ? QStringLiteral("Common part")
+    LabSearch->setText(mode == Replace ? tr("Find") : QString());
+    LabReplace->setText(mode == Replace    ? tr("Replace with")
+                        : mode == Recreate ? tr("Common part")
                                            : QString());
-    LabOffset->setText(mode == Recreate ? QStringLiteral("First number") : QString());
-    LabZeros->setText(mode == Recreate ? QStringLiteral("Number of digits") : QString());
-    LabRestore->setText(mode == Restore ? QStringLiteral("Restore file") : QString());
+    LabOffset->setText(mode == Recreate ? tr("First number") : QString());
+    LabZeros->setText(mode == Recreate ? tr("Number of digits") : QString());
+    LabRestore->setText(mode == Restore ? tr("Restore file") : QString());
 
     const bool recreate = mode == Recreate;
     setPanelEnabled(SpanOption, recreate);
@@ -75,20 +75,18 @@ void CalvexMain::OptRestore_Click() {
 }
 
 void CalvexMain::CkNumNam_Click() {
-    CkNumNam->setText(CkNumNam->isChecked() ? QStringLiteral("Number / Name")
-                                            : QStringLiteral("Name / Number"));
+    CkNumNam->setText(CkNumNam->isChecked() ? tr("Number / Name") : tr("Name / Number"));
     DoPreview_Click();
 }
 
 void CalvexMain::CkAppend_Click() {
-    CkAppend->setText(CkAppend->isChecked() ? QStringLiteral("Append Original Name")
-                                            : QStringLiteral("Delete Original Name"));
+    CkAppend->setText(CkAppend->isChecked() ? tr("Append Original Name")
+                                            : tr("Delete Original Name"));
     DoPreview_Click();
 }
 
 void CalvexMain::CkReverse_Click() {
-    CkReverse->setText(CkReverse->isChecked() ? QStringLiteral("Descending")
-                                              : QStringLiteral("Ascending"));
+    CkReverse->setText(CkReverse->isChecked() ? tr("Descending") : tr("Ascending"));
     DoPreview_Click();
 }
 

@@ -20,7 +20,7 @@ void CalvexMain::DoRename_Click() {
     const auto dropPaths = qScopeGuard([this] { m_pathsForRun.close(); });
     DoPreview_Click();
     QCoreApplication::processEvents();
-    if (m_platform.askYesNo(QStringLiteral("Confirm file rename?")) != Answer::Yes)
+    if (m_platform.askYesNo(tr("Confirm file rename?")) != Answer::Yes)
         return;
 
     RenameRun run(m_platform,

@@ -6,6 +6,7 @@
 #include "platform/fast/Ascii.h"
 #include "preview/NameUtils.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QMimeData>
@@ -16,7 +17,11 @@ namespace calvex {
 
 namespace {
 
-const QString kTipHint = QStringLiteral(" [Double-click to copy the active filename text]");
+// Read when used, so that it is in the language loaded.
+QString tipHint() {
+    return QCoreApplication::translate("calvex::CalvexMain",
+                                       " [Double-click to copy the active filename text]");
+}
 
 } // namespace
 
@@ -47,8 +52,8 @@ void CalvexMain::takePaths(PathByteList rawPaths) {
     }
     rawPaths = PathByteList();
     if (!refused.isEmpty()) {
-        m_platform.inform(QStringLiteral("These items were left out, because their names are not "
-                                         "valid UTF-8 text and could not be renamed safely:") +
+        m_platform.inform(tr("These items were left out, because their names are not "
+                             "valid UTF-8 text and could not be renamed safely:") +
                           QLatin1String(kCrLf) + itemsForReport(refused));
     }
     const qsizetype n = paths.size();
@@ -77,11 +82,11 @@ void CalvexMain::takePaths(PathByteList rawPaths) {
 }
 
 void CalvexMain::ListIn_Click() {
-    ListIn->setToolTip(ListIn->selectedText() + kTipHint);
+    ListIn->setToolTip(ListIn->selectedText() + tipHint());
 }
 
 void CalvexMain::ListOut_Click() {
-    ListOut->setToolTip(ListOut->selectedText() + kTipHint);
+    ListOut->setToolTip(ListOut->selectedText() + tipHint());
 }
 
 void CalvexMain::ListIn_DblClick() {
