@@ -95,8 +95,8 @@ void SortedLineModel::addLines(const ListLines& lines, const QStringList& warnin
         if (const int byNumber = m_lines.compareByNumber(i - 1, i); byNumber != 0)
             arrivedInOrder = byNumber < 0;
         else
-            arrivedInOrder =
-                !naturalLess(m_lines.textAt(i, spelled), m_lines.textAt(i - 1, spelledBefore));
+            arrivedInOrder = !naturalLess(m_lines.textAt(i, spelled),
+                                          m_lines.textAt(i - 1, spelledBefore));
     }
     if (arrivedInOrder) {
         endResetModel();
