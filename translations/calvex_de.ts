@@ -141,11 +141,11 @@
     </message>
     <message>
         <source>Worklist (%1 items)</source>
-        <translation>Arbeitsliste (%1 Einträge)</translation>
+        <translation>Arbeitsliste (%1 Elemente)</translation>
     </message>
     <message>
         <source>Preview list (%1 items)</source>
-        <translation>Vorschauliste (%1 Einträge)</translation>
+        <translation>Vorschauliste (%1 Elemente)</translation>
     </message>
     <message>
         <source>Confirm file rename?</source>
@@ -195,6 +195,37 @@
     <message>
         <source>About Calvex</source>
         <translation>Über Calvex</translation>
+    </message>
+</context>
+<context>
+    <name>calvex::LayoutDesign</name>
+    <message>
+        <source>WORKLIST</source>
+        <translation>ARBEITSLISTE</translation>
+    </message>
+    <message>
+        <source>PREVIEW LIST</source>
+        <translation>VORSCHAULISTE</translation>
+    </message>
+    <message>
+        <source>SETTINGS</source>
+        <translation>EINSTELLUNGEN</translation>
+    </message>
+    <message>
+        <source>MODE</source>
+        <translation>MODUS</translation>
+    </message>
+    <message>
+        <source>RECREATE OPTIONS</source>
+        <translation>OPTIONEN: NEU BENENNEN</translation>
+    </message>
+    <message>
+        <source>RECREATE SORTING METHOD</source>
+        <translation>SORTIERUNG: NEU BENENNEN</translation>
+    </message>
+    <message>
+        <source>ACTIONS</source>
+        <translation>AKTIONEN</translation>
     </message>
 </context>
 <context>

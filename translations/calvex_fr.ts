@@ -141,11 +141,11 @@
     </message>
     <message>
         <source>Worklist (%1 items)</source>
-        <translation>Liste de travail (%1 éléments)</translation>
+        <translation>Liste de travail (%1 objets)</translation>
     </message>
     <message>
         <source>Preview list (%1 items)</source>
-        <translation>Liste d&apos;aperçu (%1 éléments)</translation>
+        <translation>Liste d&apos;aperçu (%1 objets)</translation>
     </message>
     <message>
         <source>Confirm file rename?</source>
@@ -195,6 +195,37 @@
     <message>
         <source>About Calvex</source>
         <translation>À propos de Calvex</translation>
+    </message>
+</context>
+<context>
+    <name>calvex::LayoutDesign</name>
+    <message>
+        <source>WORKLIST</source>
+        <translation>LISTE DE TRAVAIL</translation>
+    </message>
+    <message>
+        <source>PREVIEW LIST</source>
+        <translation>LISTE D&apos;APERÇU</translation>
+    </message>
+    <message>
+        <source>SETTINGS</source>
+        <translation>REGLAGES</translation>
+    </message>
+    <message>
+        <source>MODE</source>
+        <translation>MODE</translation>
+    </message>
+    <message>
+        <source>RECREATE OPTIONS</source>
+        <translation>OPTIONS DE RECREATION</translation>
+    </message>
+    <message>
+        <source>RECREATE SORTING METHOD</source>
+        <translation>TRI POUR RECREER</translation>
+    </message>
+    <message>
+        <source>ACTIONS</source>
+        <translation>ACTIONS</translation>
     </message>
 </context>
 <context>
