@@ -3,6 +3,7 @@
 # builds into build/ incrementally.
 #   setup.sh          what the program needs: its packages, and the calvex target
 #   setup.sh --tests  also the packages of the tests, and every target
+#   setup.sh --package  also the packages that making the Debian package needs
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
@@ -11,6 +12,9 @@ targets=(--target calvex)
 if [[ "${1:-}" == --tests ]]; then
     lists+=("$root/scripts/packages.txt")
     targets=()
+elif [[ "${1:-}" == --package ]]; then
+    lists+=("$root/scripts/packages-package.txt")
+    targets=(--target calvex calvex_docs)
 fi
 
 missing=()
