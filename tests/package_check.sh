@@ -68,8 +68,14 @@ readelf -dW "$bin" | grep -Eq 'BIND_NOW|FLAGS.*NOW' || fail "calvex is not bound
 readelf --dyn-syms -W "$bin" | grep -q '__stack_chk_fail' || fail "calvex has no stack protector"
 # The checked buffer functions show in the binary only where a call of the
 # program's own code can be checked: the flag is looked for in the build.
-grep -rqs -- '-D_FORTIFY_SOURCE=2' "$build/build.ninja" "$build/CMakeFiles/Makefile2" "$build/app/CMakeFiles" ||
-    fail "the program is built without -D_FORTIFY_SOURCE=2"
+# A Debug build (the sanitizer build of CI) has no optimisation, which the
+# checks need, and goes without them.
+if grep -qx 'CMAKE_BUILD_TYPE:STRING=Debug' "$build/CMakeCache.txt"; then
+    echo "fortify: not looked for in a Debug build"
+else
+    grep -rqs -- '-D_FORTIFY_SOURCE=2' "$build/build.ninja" "$build/CMakeFiles/Makefile2" \
+        "$build/app/CMakeFiles" || fail "the program is built without -D_FORTIFY_SOURCE=2"
+fi
 
 version=$("$bin" --version) || fail "calvex --version failed"
 [[ "$version" == "calvex "* ]] || fail "calvex --version: $version"
