@@ -207,9 +207,9 @@ private slots:
     void tabOrderRunsFromSettingsToActions() {
         Fixture fx;
         CalvexMain& w = fx.open();
-        QList<QWidget*> expected = {w.TxFrom,       w.TxTo,       w.TxOffset,     w.TxZeros,
+        QList<QWidget*> expected = {w.TxFrom,     w.TxTo,       w.TxOffset,     w.TxZeros,
                                     w.ComboRestore, w.OptReplace, w.OptReprocess, w.OptRestore,
-                                    w.CkNumNam,     w.CkAppend};
+                                    w.CkNumNam,   w.CkAppend};
         for (QPushButton* b : w.DataOrd)
             expected << b;
         expected << w.CkReverse << w.DoRename << w.DoPreview;
@@ -234,8 +234,7 @@ private slots:
                 option.initFrom(b);
                 const QRect room =
                     b->style()->subElementRect(QStyle::SE_PushButtonContents, &option, b);
-                QVERIFY2(QFontMetrics(b->captionFont()).horizontalAdvance(b->text()) <=
-                             room.width(),
+                QVERIFY2(QFontMetrics(b->captionFont()).horizontalAdvance(b->text()) <= room.width(),
                          qPrintable(b->objectName() + ": " + b->text()));
                 QVERIFY(b->captionFont().pointSizeF() >= 6.0);
             }
