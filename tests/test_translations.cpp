@@ -1,6 +1,7 @@
 #include "app/CaptionButton.h"
 #include "app/HelpWindow.h"
 #include "app/Translations.h"
+#include "controls/spanner/Spanner.h"
 #include "tests/support/TestSupport.h"
 
 #include <QAction>
@@ -11,6 +12,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QTest>
 #include <QTextBrowser>
@@ -30,6 +32,38 @@ QStringList shownTexts(CalvexMain& w) {
     for (QPushButton* button : w.findChildren<QPushButton*>())
         texts << button->text();
     return texts;
+}
+
+// The rows of an image holding a pixel other than the background.
+int inkRows(const QImage& image, QRgb background) {
+    int rows = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != background) {
+                ++rows;
+                break;
+            }
+        }
+    }
+    return rows;
+}
+
+// Whether a panel's caption shows every row of its ink in its narrow band,
+// the accents over its capitals included: the band grabbed from the window
+// has as many rows of ink as the same text drawn with room around it.
+bool captionWhole(QLabel* band) {
+    const QRgb grey = band->palette().color(QPalette::Window).rgb();
+    const QFontMetrics fm(band->font());
+    QImage room(fm.horizontalAdvance(band->text()) + 20, band->height() * 4, QImage::Format_RGB32);
+    room.fill(grey);
+    {
+        QPainter painter(&room);
+        painter.setFont(band->font());
+        painter.setPen(band->palette().color(QPalette::WindowText));
+        painter.drawText(10, band->height() * 2, band->text());
+    }
+    const QImage shown = band->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    return inkRows(shown, grey) == inkRows(room, grey);
 }
 
 } // namespace
@@ -139,6 +173,13 @@ private slots:
                                                               .arg(room.width())));
                 // Nor is an accent over a capital cut off at the top, in the
                 // narrow band of a panel's caption.
+                if (auto* panel = qobject_cast<Spanner*>(label->parentWidget());
+                    panel && panel->captionLabel() == label) {
+                    QVERIFY2(
+                        captionWhole(label),
+                        qPrintable(QStringLiteral("\"%1\" is cut in its band").arg(label->text())));
+                    continue;
+                }
                 const int baseline = room.top() + (room.height() - fm.height()) / 2 + fm.ascent();
                 const QRect ink = fm.tightBoundingRect(label->text());
                 QVERIFY2(

@@ -141,11 +141,11 @@
     </message>
     <message>
         <source>Worklist (%1 items)</source>
-        <translation>Arbeitsliste (%1 Elemente)</translation>
+        <translation>Arbeitsliste (%1 Einträge)</translation>
     </message>
     <message>
         <source>Preview list (%1 items)</source>
-        <translation>Vorschauliste (%1 Elemente)</translation>
+        <translation>Vorschauliste (%1 Einträge)</translation>
     </message>
     <message>
         <source>Confirm file rename?</source>

@@ -141,11 +141,11 @@
     </message>
     <message>
         <source>Worklist (%1 items)</source>
-        <translation>Liste de travail (%1 objets)</translation>
+        <translation>Liste de travail (%1 éléments)</translation>
     </message>
     <message>
         <source>Preview list (%1 items)</source>
-        <translation>Liste d&apos;aperçu (%1 objets)</translation>
+        <translation>Liste d&apos;aperçu (%1 éléments)</translation>
     </message>
     <message>
         <source>Confirm file rename?</source>
@@ -209,7 +209,7 @@
     </message>
     <message>
         <source>SETTINGS</source>
-        <translation>REGLAGES</translation>
+        <translation>RÉGLAGES</translation>
     </message>
     <message>
         <source>MODE</source>
@@ -217,11 +217,11 @@
     </message>
     <message>
         <source>RECREATE OPTIONS</source>
-        <translation>OPTIONS DE RECREATION</translation>
+        <translation>OPTIONS DE RECRÉATION</translation>
     </message>
     <message>
         <source>RECREATE SORTING METHOD</source>
-        <translation>TRI POUR RECREER</translation>
+        <translation>TRI POUR RECRÉER</translation>
     </message>
     <message>
         <source>ACTIONS</source>
