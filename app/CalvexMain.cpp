@@ -23,7 +23,7 @@ static void initResources() {
 namespace calvex {
 
 QString CalvexMain::windowCaption() {
-    return QStringLiteral("Calvex - Drag and drop files in the worklist - calvex@calvex.dev");
+    return tr("Calvex - Drag and drop files in the worklist - calvex@calvex.dev");
 }
 
 CalvexMain::CalvexMain(Platform& platform, QWidget* parent)
@@ -99,11 +99,11 @@ void CalvexMain::createControls() {
     TxTo = box("TxTo", {}, true);
     TxOffset = box("TxOffset", QStringLiteral("0"), false);
     TxZeros = box("TxZeros", QStringLiteral("3"), false);
-    LabSearch = label("LabSearch", QStringLiteral("Find"));
-    LabReplace = label("LabReplace", QStringLiteral("Replace with"));
-    LabOffset = label("LabOffset", QStringLiteral("First number"));
-    LabZeros = label("LabZeros", QStringLiteral("Digits"));
-    LabRestore = label("LabRestore", QStringLiteral("Restore File"));
+    LabSearch = label("LabSearch", tr("Find"));
+    LabReplace = label("LabReplace", tr("Replace with"));
+    LabOffset = label("LabOffset", tr("First number"));
+    LabZeros = label("LabZeros", tr("Digits"));
+    LabRestore = label("LabRestore", tr("Restore File"));
 
     PicCombo = new QWidget(this);
     PicCombo->setObjectName(QStringLiteral("PicCombo"));
@@ -112,20 +112,19 @@ void CalvexMain::createControls() {
     ComboRestore->setEditable(false);
     ComboRestore->setInsertPolicy(QComboBox::InsertAlphabetically);
 
-    OptReplace = toggle("OptReplace", QStringLiteral("Replace"), true);
-    OptReprocess = toggle("OptReprocess", QStringLiteral("Recreate"), false);
-    OptRestore = toggle("OptRestore", QStringLiteral("Restore"), false);
+    OptReplace = toggle("OptReplace", tr("Replace"), true);
+    OptReprocess = toggle("OptReprocess", tr("Recreate"), false);
+    OptRestore = toggle("OptRestore", tr("Restore"), false);
     auto* modes = new QButtonGroup(this);
     modes->setExclusive(true);
     for (QPushButton* b : {OptReplace, OptReprocess, OptRestore})
         modes->addButton(b);
 
-    CkNumNam = toggle("CkNumNam", QStringLiteral("Name / Number"), false);
-    CkAppend = toggle("CkAppend", QStringLiteral("Delete Original Name"), false);
+    CkNumNam = toggle("CkNumNam", tr("Name / Number"), false);
+    CkAppend = toggle("CkAppend", tr("Delete Original Name"), false);
 
-    const QString sortCaptions[5] = {QStringLiteral("Created"), QStringLiteral("Modified"),
-                                     QStringLiteral("Accessed"), QStringLiteral("Name"),
-                                     QStringLiteral("Filesize")};
+    const QString sortCaptions[5] = {tr("Created"), tr("Modified"), tr("Accessed"), tr("Name"),
+                                     tr("Filesize")};
     auto* sortGroup = new QButtonGroup(this);
     sortGroup->setExclusive(true);
     for (int i = 0; i < 5; ++i) {
@@ -133,12 +132,12 @@ void CalvexMain::createControls() {
         DataOrd[i] = toggle(name.constData(), sortCaptions[i], i == 3);
         sortGroup->addButton(DataOrd[i], i);
     }
-    CkReverse = toggle("CkReverse", QStringLiteral("Ascending"), false);
+    CkReverse = toggle("CkReverse", tr("Ascending"), false);
 
-    DoRename = new CaptionButton(QStringLiteral("Rename"), this);
+    DoRename = new CaptionButton(tr("Rename"), this);
     named(DoRename, "DoRename");
     DoRename->setEnabled(false);
-    DoPreview = new CaptionButton(QStringLiteral("Preview"), this);
+    DoPreview = new CaptionButton(tr("Preview"), this);
     named(DoPreview, "DoPreview");
     DoPreview->setEnabled(false);
 }

@@ -1,10 +1,12 @@
 #include "app/CalvexMain.h"
 
+#include "app/HelpWindow.h"
 #include "app/LineList.h"
 #include "app/LocalPaths.h"
 #include "app/TextBox.h"
 
 #include <QAction>
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -21,15 +23,15 @@ void CalvexMain::openCommandLine(const QList<QByteArray>& arguments,
     QStringList missing;
     const QList<QByteArray> paths = commandLinePaths(arguments, startFolder, missing);
     if (!missing.isEmpty()) {
-        m_platform.inform(QStringLiteral("These items were left out, because they are not "
-                                         "existing local files or folders:") +
+        m_platform.inform(tr("These items were left out, because they are not "
+                             "existing local files or folders:") +
                           QLatin1String(kCrLf) + itemsForReport(missing));
     }
     takePaths(paths);
 }
 
 void CalvexMain::setUpKeyboardAndAccessibility() {
-    auto* addFiles = new QAction(QStringLiteral("Add files..."), this);
+    auto* addFiles = new QAction(tr("Add files..."), this);
     addFiles->setObjectName(QStringLiteral("AddFiles"));
     addFiles->setShortcut(QKeySequence::Open);
     addFiles->setShortcutContext(Qt::WindowShortcut);
@@ -38,8 +40,22 @@ void CalvexMain::setUpKeyboardAndAccessibility() {
     ListIn->addAction(addFiles);
     ListIn->setContextMenuPolicy(Qt::ActionsContextMenu);
 
+    // F1, and the worklist's menu: the guide and the About box.
+    auto* help = new QAction(tr("Help"), this);
+    help->setObjectName(QStringLiteral("Help"));
+    help->setShortcut(QKeySequence::HelpContents);
+    help->setShortcutContext(Qt::WindowShortcut);
+    connect(help, &QAction::triggered, this,
+            [this] { HelpWindow::showGuide(this, m_platform.dataFolder()); });
+    addAction(help);
+    ListIn->addAction(help);
+    auto* about = new QAction(tr("About Calvex"), this);
+    about->setObjectName(QStringLiteral("About"));
+    connect(about, &QAction::triggered, this, [this] { HelpWindow::showAbout(this); });
+    ListIn->addAction(about);
+
     // A text box keeps Ctrl+Z for its own typing.
-    auto* undo = new QAction(QStringLiteral("Undo the last run"), this);
+    auto* undo = new QAction(tr("Undo the last run"), this);
     undo->setObjectName(QStringLiteral("UndoLastRun"));
     undo->setShortcut(QKeySequence::Undo);
     undo->setShortcutContext(Qt::WindowShortcut);
@@ -56,9 +72,9 @@ void CalvexMain::setUpKeyboardAndAccessibility() {
     for (const auto& [label, box] : buddies)
         label->setBuddy(box);
     // The journal list sits in its own holder, out of its label's reach.
-    ComboRestore->setAccessibleName(QStringLiteral("Restore file"));
-    ListIn->setAccessibleName(QStringLiteral("Worklist"));
-    ListOut->setAccessibleName(QStringLiteral("Preview list"));
+    ComboRestore->setAccessibleName(tr("Restore file"));
+    ListIn->setAccessibleName(tr("Worklist"));
+    ListOut->setAccessibleName(tr("Preview list"));
 
     // Settings top to bottom, then modes, options, sorting and actions.
     QWidget* order[] = {ListIn,     ListOut,      TxFrom,     TxTo,         TxOffset,
@@ -67,6 +83,17 @@ void CalvexMain::setUpKeyboardAndAccessibility() {
                         DataOrd[3], DataOrd[4],   CkReverse,  DoRename,     DoPreview};
     for (size_t i = 0; i + 1 < std::size(order); ++i)
         setTabOrder(order[i], order[i + 1]);
+
+    // A group of option buttons is one Tab stop, on the button chosen, as a
+    // group of radio buttons is; the arrow keys move the choice within it.
+    for (QButtonGroup* group : {OptReplace->group(), DataOrd[0]->group()}) {
+        const auto stopOnChecked = [group] {
+            for (QAbstractButton* b : group->buttons())
+                b->setFocusPolicy(b->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+        };
+        stopOnChecked();
+        connect(group, &QButtonGroup::buttonToggled, this, stopOnChecked);
+    }
 
     // Alt access keys on letters the captions hold, without touching the
     // captions themselves: a button is clicked, a box takes the focus.

@@ -5,6 +5,7 @@
 #include "controls/splitter/Splitter.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QHash>
 
@@ -88,8 +89,15 @@ void CalvexMain::buildLayout() {
         QWidget* w = byName.value(node.name);
         if (auto* split = qobject_cast<Splitter*>(w))
             split->readProperties(node.settings);
-        else if (auto* span = qobject_cast<Spanner*>(w))
+        else if (auto* span = qobject_cast<Spanner*>(w)) {
             span->readProperties(node.settings);
+            // The design's captions, in the language loaded.
+            const QString caption = span->Caption();
+            const QString shown =
+                QCoreApplication::translate("calvex::LayoutDesign", caption.toUtf8().constData());
+            if (shown != caption)
+                span->setCaption(shown);
+        }
     }
 
     // The drop-down list takes the height of its cell at the design size once;

@@ -13,15 +13,19 @@ namespace {
 
 const QColor kGrey(128, 128, 128);
 const QColor kWhite(255, 255, 255);
+const QColor kBlack(0, 0, 0);
 
 // An input the current mode uses is enabled and white, one it does not use is
-// disabled and grey.
+// disabled and grey. The text is black on both, whatever the desktop's theme:
+// a dark theme's light text would not read on them.
 void setInUse(QWidget* input, bool inUse) {
     input->setEnabled(inUse);
     QPalette palette = input->palette();
     const QColor& colour = inUse ? kWhite : kGrey;
     palette.setColor(QPalette::Base, colour);
     palette.setColor(QPalette::Button, colour);
+    palette.setColor(QPalette::Text, kBlack);
+    palette.setColor(QPalette::ButtonText, kBlack);
     input->setPalette(palette);
 }
 
@@ -44,13 +48,13 @@ void CalvexMain::OptReplace_Click() {
     setInUse(TxZeros, mode == Recreate);
     setInUse(ComboRestore, mode == Restore);
 
-    LabSearch->setText(mode == Replace ? QStringLiteral("Find") : QString());
-    LabReplace->setText(mode == Replace    ? QStringLiteral("Replace with")
-                        : mode == Recreate ? QStringLiteral("Common part")
+    LabSearch->setText(mode == Replace ? tr("Find") : QString());
+    LabReplace->setText(mode == Replace    ? tr("Replace with")
+                        : mode == Recreate ? tr("Common part")
                                            : QString());
-    LabOffset->setText(mode == Recreate ? QStringLiteral("First number") : QString());
-    LabZeros->setText(mode == Recreate ? QStringLiteral("Number of digits") : QString());
-    LabRestore->setText(mode == Restore ? QStringLiteral("Restore file") : QString());
+    LabOffset->setText(mode == Recreate ? tr("First number") : QString());
+    LabZeros->setText(mode == Recreate ? tr("Number of digits") : QString());
+    LabRestore->setText(mode == Restore ? tr("Restore file") : QString());
 
     const bool recreate = mode == Recreate;
     setPanelEnabled(SpanOption, recreate);
@@ -79,24 +83,22 @@ void CalvexMain::OptRestore_Click() {
 void CalvexMain::CkNumNam_Click() {
     if (refusesInput())
         return;
-    CkNumNam->setText(CkNumNam->isChecked() ? QStringLiteral("Number / Name")
-                                            : QStringLiteral("Name / Number"));
+    CkNumNam->setText(CkNumNam->isChecked() ? tr("Number / Name") : tr("Name / Number"));
     DoPreview_Click();
 }
 
 void CalvexMain::CkAppend_Click() {
     if (refusesInput())
         return;
-    CkAppend->setText(CkAppend->isChecked() ? QStringLiteral("Append Original Name")
-                                            : QStringLiteral("Delete Original Name"));
+    CkAppend->setText(CkAppend->isChecked() ? tr("Append Original Name")
+                                            : tr("Delete Original Name"));
     DoPreview_Click();
 }
 
 void CalvexMain::CkReverse_Click() {
     if (refusesInput())
         return;
-    CkReverse->setText(CkReverse->isChecked() ? QStringLiteral("Descending")
-                                              : QStringLiteral("Ascending"));
+    CkReverse->setText(CkReverse->isChecked() ? tr("Descending") : tr("Ascending"));
     DoPreview_Click();
 }
 

@@ -86,14 +86,13 @@ void CalvexMain::preview(FileFinder* listings) {
     m_pathsForRun.offer(std::move(shownPaths));
     ListOut->addLines(result.listOut, conflicts);
     const int failing = ListOut->lineModel()->warningCount();
-    ListOut->setNote(
-        failing == 0 ? QString()
-        : failing == 1
-            ? QStringLiteral("1 name will fail: select the red line to see why")
-            : QStringLiteral("%1 names will fail: select a red line to see why").arg(failing));
+    ListOut->setNote(failing == 0 ? QString()
+                     : failing == 1
+                         ? tr("1 name will fail: select the red line to see why")
+                         : tr("%1 names will fail: select a red line to see why").arg(failing));
 
-    setPanelCaption(SpanListIn, QStringLiteral("Worklist (%1 items)").arg(ListIn->count()));
-    setPanelCaption(SpanListOut, QStringLiteral("Preview list (%1 items)").arg(ListOut->count()));
+    setPanelCaption(SpanListIn, tr("Worklist (%1 items)").arg(ListIn->count()));
+    setPanelCaption(SpanListOut, tr("Preview list (%1 items)").arg(ListOut->count()));
 }
 
 } // namespace calvex

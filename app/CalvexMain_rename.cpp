@@ -3,6 +3,7 @@
 #include "app/BusyCursor.h"
 #include "app/HeapSettings.h"
 #include "app/LineList.h"
+#include "app/TextBox.h"
 #include "app/WorkLock.h"
 #include "journal/RenameRun.h"
 
@@ -23,7 +24,7 @@ void CalvexMain::DoRename_Click() {
     const auto dropPaths = qScopeGuard([this] { m_pathsForRun.close(); });
     preview(nullptr);
     QCoreApplication::processEvents();
-    if (m_platform.askYesNo(QStringLiteral("Confirm file rename?")) != Answer::Yes)
+    if (m_platform.askYesNo(tr("Confirm file rename?")) != Answer::Yes)
         return;
 
     // The run works on its own copy of the lists it was confirmed with
@@ -51,6 +52,9 @@ void CalvexMain::DoRename_Click() {
     }
     run.finish();
     FullPaths = std::move(fullPaths);
+    // Ctrl+Z now offers this run for undoing, unless typing is done after it.
+    for (TextBox* box : {TxFrom, TxTo, TxOffset, TxZeros})
+        box->forgetTyping();
     DoRename->setEnabled(false);
     DoPreview->setEnabled(false);
     if (Outcome r = refreshStoredLists(); !r)

@@ -8,6 +8,7 @@
 #include "platform/fast/PathTable.h"
 #include "preview/NameUtils.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QMimeData>
@@ -18,7 +19,11 @@ namespace calvex {
 
 namespace {
 
-const QString kTipHint = QStringLiteral(" [Double-click to copy the active filename text]");
+// Read when used, so that it is in the language loaded.
+QString tipHint() {
+    return QCoreApplication::translate("calvex::CalvexMain",
+                                       " [Double-click to copy the active filename text]");
+}
 
 } // namespace
 
@@ -67,8 +72,8 @@ void CalvexMain::takePaths(PathByteList rawPaths) {
     }
     rawPaths = PathByteList();
     if (!refused.isEmpty()) {
-        m_platform.inform(QStringLiteral("These items were left out, because their names are not "
-                                         "valid UTF-8 text and could not be renamed safely:") +
+        m_platform.inform(tr("These items were left out, because their names are not "
+                             "valid UTF-8 text and could not be renamed safely:") +
                           QLatin1String(kCrLf) + itemsForReport(refused));
     }
     if (!unnamed.isEmpty()) {
@@ -129,13 +134,13 @@ void CalvexMain::recordFolderIdentities() {
 void CalvexMain::ListIn_Click() {
     if (refusesInput())
         return;
-    ListIn->setToolTip(ListIn->selectedText() + kTipHint);
+    ListIn->setToolTip(ListIn->selectedText() + tipHint());
 }
 
 void CalvexMain::ListOut_Click() {
     if (refusesInput())
         return;
-    ListOut->setToolTip(ListOut->selectedText() + kTipHint);
+    ListOut->setToolTip(ListOut->selectedText() + tipHint());
 }
 
 void CalvexMain::ListIn_DblClick() {

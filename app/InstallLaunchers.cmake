@@ -42,7 +42,14 @@ if(NOT IS_ABSOLUTE "${data}")
     set(data "${CMAKE_INSTALL_PREFIX}/${data}")
 endif()
 file(INSTALL DESTINATION "${data}/applications" TYPE FILE FILES "${stage}/calvex.desktop")
-# Dolphin runs menus from a user's own folder only when they are executable.
-file(INSTALL DESTINATION "${data}/kio/servicemenus" TYPE PROGRAM
+# Dolphin runs menus from a user's own folder only when they are executable;
+# under /usr (the package's prefix) they need not be, and Debian wants data
+# files there not executable.
+if(data MATCHES "^/usr/")
+    set(menuType FILE)
+else()
+    set(menuType PROGRAM)
+endif()
+file(INSTALL DESTINATION "${data}/kio/servicemenus" TYPE ${menuType}
      FILES "${stage}/servicemenu/calvex.desktop")
 file(INSTALL DESTINATION "${data}/calvex" TYPE PROGRAM FILES "${stage}/rename-with-calvex")

@@ -104,7 +104,9 @@ void LineList::showNote() {
     if (!m_note) {
         m_note = new QLabel(this);
         m_note->setObjectName(QStringLiteral("Note"));
-        m_note->setStyleSheet(QStringLiteral("color: rgb(139, 0, 0); padding: 0 3px;"));
+        // Dark red on white under any theme: on a dark theme's list it would not read.
+        m_note->setStyleSheet(QStringLiteral(
+            "color: rgb(139, 0, 0); background-color: rgb(255, 255, 255); padding: 0 3px;"));
         // Wrapped rather than cut: a narrow list shows the whole note.
         m_note->setWordWrap(true);
     }

@@ -2,6 +2,7 @@
 
 #include "platform/Platform.h"
 
+#include <QCoreApplication>
 #include <QMimeData>
 #include <QStringList>
 
@@ -215,7 +216,8 @@ QString itemsForReport(const QStringList& items) {
     const QString lineBreak = QLatin1String(kCrLf);
     QString text = items.mid(0, kReportedItems).join(lineBreak);
     if (items.size() > kReportedItems)
-        text += lineBreak + QStringLiteral("... and %1 more").arg(items.size() - kReportedItems);
+        text += lineBreak + QCoreApplication::translate("calvex::LocalPaths", "... and %1 more")
+                                .arg(items.size() - kReportedItems);
     return text;
 }
 

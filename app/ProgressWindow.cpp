@@ -39,9 +39,25 @@ qint64 ProgressWindow::now() const {
 
 ProgressWindow::~ProgressWindow() = default;
 
+namespace {
+
+// The names of the pieces of work, as the engine reports them; shown in the
+// language loaded.
+[[maybe_unused]] const char* const kWorkNames[] = {
+    QT_TRANSLATE_NOOP("calvex::Work", "Preview"),
+    QT_TRANSLATE_NOOP("calvex::Work", "Reading the files"),
+    QT_TRANSLATE_NOOP("calvex::Work", "Checking the files"),
+    QT_TRANSLATE_NOOP("calvex::Work", "Renaming"),
+    QT_TRANSLATE_NOOP("calvex::Work", "Reading the journal"),
+    QT_TRANSLATE_NOOP("calvex::Work", "Looking for the files"),
+    QT_TRANSLATE_NOOP("calvex::Work", "Adding files")};
+
+} // namespace
+
 QString ProgressWindow::labelText(const QString& what, qint64 done, qint64 total,
                                   const QString& name) {
-    return QStringLiteral("%1\n%2 of %3\n%4").arg(what).arg(done).arg(total).arg(name);
+    const QString shown = QCoreApplication::translate("calvex::Work", what.toUtf8().constData());
+    return tr("%1\n%2 of %3\n%4").arg(shown).arg(done).arg(total).arg(name);
 }
 
 void ProgressWindow::begin(const QString& what, qint64 total) {
@@ -92,7 +108,7 @@ void ProgressWindow::show(qint64 done, const QString& name) {
         // Owned by the window it stands over.
         m_dialog = new QProgressDialog(m_over);
         m_dialog->setObjectName(QStringLiteral("Progress"));
-        m_dialog->setWindowTitle(QStringLiteral("Calvex - Progress"));
+        m_dialog->setWindowTitle(tr("Calvex - Progress"));
         // Over the main window only: its controls take no input meanwhile,
         // while it still repaints.
         m_dialog->setWindowModality(Qt::WindowModal);
@@ -101,7 +117,7 @@ void ProgressWindow::show(qint64 done, const QString& name) {
         m_dialog->setAutoReset(false);
         m_dialog->setAutoClose(false);
         m_dialog->setMinimumWidth(kNameWidth + 60);
-        m_dialog->setCancelButtonText(QStringLiteral("Cancel"));
+        m_dialog->setCancelButtonText(tr("Cancel"));
         connect(m_dialog, &QProgressDialog::canceled, this, [this] { m_cancelled = true; });
         m_dialog->reset(); // stops the dialog's own timer, which would show it by itself
     }

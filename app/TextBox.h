@@ -12,11 +12,17 @@ class TextBox : public QLineEdit {
 public:
     using QLineEdit::QLineEdit;
 
+    // Forgets the typing done so far: Ctrl+Z undoes only what is typed after.
+    void forgetTyping();
+
 signals:
     void keyDown(int key, Qt::KeyboardModifiers modifiers);
     void keyTyped(int code);
 
 protected:
+    // Ctrl+Z with no typing left to undo goes on to the window (which offers
+    // the last run for undoing) instead of doing nothing in the box.
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 };
 

@@ -1,5 +1,7 @@
 #include "journal/QuotedFields.h"
 
+#include <QCoreApplication>
+
 #include "platform/fast/Ascii.h"
 
 #include <algorithm>
@@ -19,7 +21,9 @@ Outcome decodeField(const char* data, qsizetype size, qsizetype start, QString& 
     QString text = QString::fromUtf8(bytes);
     if (text.toUtf8() != bytes)
         return Failure{EILSEQ,
-                       QStringLiteral("A field is not valid UTF-8 text (from byte %1)").arg(start)};
+                       QCoreApplication::translate("calvex::QuotedFields",
+                                                   "A field is not valid UTF-8 text (from byte %1)")
+                           .arg(start)};
     value = std::move(text);
     return {};
 }
@@ -34,15 +38,17 @@ FieldReader::FieldReader(QByteArray bytes) : m_bytes(std::move(bytes)) {
 Outcome FieldReader::readField(QString& value, qsizetype maxBytes) {
     m_lastSeparator = 0;
     if (atEnd())
-        return Failure{ENODATA, QStringLiteral("Read past the end of the file")};
+        return Failure{ENODATA, QCoreApplication::translate("calvex::QuotedFields",
+                                                            "Read past the end of the file")};
     const char* data = m_bytes.constData();
     const qsizetype size = m_bytes.size();
     auto tooLong = [&](qsizetype start) {
         m_pos = size;
-        return Failure{ENAMETOOLONG,
-                       QStringLiteral("A field holds more than %1 bytes (from byte %2)")
-                           .arg(maxBytes)
-                           .arg(start)};
+        return Failure{ENAMETOOLONG, QCoreApplication::translate(
+                                         "calvex::QuotedFields",
+                                         "A field holds more than %1 bytes (from byte %2)")
+                                         .arg(maxBytes)
+                                         .arg(start)};
     };
 
     if (data[m_pos] != '"') {
@@ -65,7 +71,9 @@ Outcome FieldReader::readField(QString& value, qsizetype maxBytes) {
         if (quote < 0) {
             m_pos = size;
             return Failure{
-                EBADMSG, QStringLiteral("A quoted field is not closed (from byte %1)").arg(start)};
+                EBADMSG, QCoreApplication::translate("calvex::QuotedFields",
+                                                     "A quoted field is not closed (from byte %1)")
+                             .arg(start)};
         }
         const bool doubled = quote + 1 < size && data[quote + 1] == '"';
         if (maxBytes >= 0 && text.size() + (quote - from) > maxBytes)
@@ -106,7 +114,9 @@ Outcome FieldReader::readNumber(qint64& value) {
     bool ok = false;
     const qint64 n = digitsOnly ? trimmed.toLongLong(&ok) : 0;
     if (!ok)
-        return Failure{EBADMSG, QStringLiteral("Not a number: \"%1\"").arg(trimmed.left(40))};
+        return Failure{EBADMSG,
+                       QCoreApplication::translate("calvex::QuotedFields", "Not a number: \"%1\"")
+                           .arg(trimmed.left(40))};
     value = n;
     return {};
 }

@@ -1,5 +1,7 @@
 #include "journal/RenamePlan.h"
 
+#include <QCoreApplication>
+
 #include "journal/NameRules.h"
 #include "platform/fast/FileFinder.h"
 
@@ -105,12 +107,15 @@ RunPaths::RunPaths(const QStringList& fullPaths, const QStringList& folders,
             if (!keeps)
                 duplicateOf.insert(i, at);
             failures.insert(
-                i, Failure{EEXIST, keeps ? QStringLiteral("The name is kept by a file of this "
-                                                          "run that is not renamed: %1")
-                                               .arg(target.toString())
-                                         : QStringLiteral("An earlier item of this run is "
-                                                          "given the same name: %1")
-                                               .arg(target.toString())});
+                i, Failure{EEXIST,
+                           keeps ? QCoreApplication::translate("calvex::RenamePlan",
+                                                               "The name is kept by a file of this "
+                                                               "run that is not renamed: %1")
+                                       .arg(target.toString())
+                                 : QCoreApplication::translate("calvex::RenamePlan",
+                                                               "An earlier item of this run is "
+                                                               "given the same name: %1")
+                                       .arg(target.toString())});
             continue;
         }
         m_current.insert(path, i, current);
@@ -277,7 +282,9 @@ QStringList proposalConflicts(const QStringList& fullPaths, const QStringList& f
         const QString& newName = newNames.at(i);
         // Three bytes of UTF-8 at most per UTF-16 unit: only long names are measured.
         if (newName.size() * 3 > kMaxNameBytes && encodePath(newName).size() > kMaxNameBytes) {
-            why[i] = QStringLiteral("A file name holds at most %1 bytes").arg(kMaxNameBytes);
+            why[i] = QCoreApplication::translate("calvex::RenamePlan",
+                                                 "A file name holds at most %1 bytes")
+                         .arg(kMaxNameBytes);
             continue;
         }
         anyIgnoring = ignoresCase(i) || anyIgnoring;
@@ -345,7 +352,9 @@ QStringList proposalConflicts(const QStringList& fullPaths, const QStringList& f
             const bool taken = (!lastListed || lastListed->contains(newName.toCaseFolded())) &&
                                platform.pathExists(folder + newName);
             if (taken)
-                why[i] = QStringLiteral("A file already bears this name, letter case ignored: %1")
+                why[i] = QCoreApplication::translate(
+                             "calvex::RenamePlan",
+                             "A file already bears this name, letter case ignored: %1")
                              .arg(folder + newName);
             continue;
         }
@@ -356,9 +365,11 @@ QStringList proposalConflicts(const QStringList& fullPaths, const QStringList& f
         const bool taken = lastListed ? lastListed->contains(newName, nameHash[k])
                                       : platform.pathExists(folder + newName);
         if (taken)
-            why[i] = QStringLiteral("A file that is not renamed in this run already bears "
-                                    "this name: %1")
-                         .arg(folder + newName);
+            why[i] =
+                QCoreApplication::translate("calvex::RenamePlan",
+                                            "A file that is not renamed in this run already bears "
+                                            "this name: %1")
+                    .arg(folder + newName);
     }
 
     // Where case is ignored, two spellings of one name given in the run meet:
@@ -371,9 +382,11 @@ QStringList proposalConflicts(const QStringList& fullPaths, const QStringList& f
                 continue;
             const QString key = folders.at(i) + newNames.at(i).toCaseFolded();
             if (const auto at = given.constFind(key); at != given.cend())
-                why[i] = QStringLiteral("An earlier item of this run is given the same name, "
-                                        "letter case ignored: %1")
-                             .arg(folders.at(i) + newNames.at(at.value()));
+                why[i] =
+                    QCoreApplication::translate(
+                        "calvex::RenamePlan", "An earlier item of this run is given the same name, "
+                                              "letter case ignored: %1")
+                        .arg(folders.at(i) + newNames.at(at.value()));
             else
                 given.insert(key, i);
         }

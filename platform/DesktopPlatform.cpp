@@ -58,8 +58,9 @@ QList<QUrl> DesktopPlatform::chooseFiles(const QString& folder) {
     NormalCursorWhileAsking pointer;
     // URLs rather than strings, so that the exact bytes of each name survive.
     return QFileDialog::getOpenFileUrls(
-        m_parent, QStringLiteral("Add files"), QUrl::fromLocalFile(folder), QString(), nullptr,
-        QFileDialog::Options(), QStringList{QStringLiteral("file")});
+        m_parent, QCoreApplication::translate("calvex::DesktopPlatform", "Add files"),
+        QUrl::fromLocalFile(folder), QString(), nullptr, QFileDialog::Options(),
+        QStringList{QStringLiteral("file")});
 }
 
 void DesktopPlatform::setClipboardText(const QString& text) {

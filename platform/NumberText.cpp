@@ -1,8 +1,10 @@
 #include "platform/NumberText.h"
 
+#include <clocale>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <locale.h>
 
 namespace calvex {
 
@@ -43,7 +45,10 @@ double leadingNumber(const QString& text) {
         }
     }
     const std::string number(s + start, static_cast<size_t>(i - start));
-    return std::strtod(number.c_str(), nullptr);
+    // Read in the C locale whatever the user's is: strtod alone takes "1.5"
+    // for 1 under a locale whose decimal mark is a comma (de_DE, fr_FR).
+    static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t(0));
+    return strtod_l(number.c_str(), nullptr, c);
 }
 
 template <typename Int> static std::optional<Int> roundTo(double value) {
@@ -56,7 +61,11 @@ template <typename Int> static std::optional<Int> roundTo(double value) {
     return static_cast<Int>(r);
 }
 
-std::optional<qint32> roundToInt32(double value) { return roundTo<qint32>(value); }
-std::optional<qint16> roundToInt16(double value) { return roundTo<qint16>(value); }
+std::optional<qint32> roundToInt32(double value) {
+    return roundTo<qint32>(value);
+}
+std::optional<qint16> roundToInt16(double value) {
+    return roundTo<qint16>(value);
+}
 
 } // namespace calvex

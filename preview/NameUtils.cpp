@@ -1,5 +1,7 @@
 #include "preview/NameUtils.h"
 
+#include <QCoreApplication>
+
 #include "platform/Outcome.h"
 
 #include <cerrno>
@@ -13,10 +15,12 @@ QString PadNumber(qint32 number, qint32 fill, qint32 width) {
     if (d > width)
         return digits;
     if (width > kMaxPadWidth)
-        throw FailureError(Failure{ERANGE, QStringLiteral("The number of digits %1 is too large "
-                                                          "(at most %2)")
-                                               .arg(width)
-                                               .arg(kMaxPadWidth)});
+        throw FailureError(
+            Failure{ERANGE, QCoreApplication::translate("calvex::NameUtils",
+                                                        "The number of digits %1 is too large "
+                                                        "(at most %2)")
+                                .arg(width)
+                                .arg(kMaxPadWidth)});
     return QString(width - d, QChar(static_cast<char16_t>(fill))) + digits;
 }
 
@@ -24,8 +28,15 @@ QString CleanName(const QString& text) {
     QString result = text;
     for (QChar& c : result) {
         switch (c.unicode()) {
-        case u'\\': case u'/': case u'|': case u':': case u'?':
-        case u'*': case u'<': case u'>': case u'"':
+        case u'\\':
+        case u'/':
+        case u'|':
+        case u':':
+        case u'?':
+        case u'*':
+        case u'<':
+        case u'>':
+        case u'"':
             c = u'_';
             break;
         default:

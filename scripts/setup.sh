@@ -3,6 +3,7 @@
 # builds into build/ incrementally.
 #   setup.sh          what the program needs: its packages, and the calvex target
 #   setup.sh --tests  also the packages of the tests, and every target
+#   setup.sh --package  also the packages that making the Debian package needs
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
@@ -11,6 +12,9 @@ targets=(--target calvex)
 if [[ "${1:-}" == --tests ]]; then
     lists+=("$root/scripts/packages.txt")
     targets=()
+elif [[ "${1:-}" == --package ]]; then
+    lists+=("$root/scripts/packages-package.txt")
+    targets=(--target calvex calvex_docs)
 fi
 
 missing=()
@@ -26,6 +30,25 @@ if ((${#missing[@]})); then
     [[ $(id -u) -eq 0 ]] || sudo=(sudo)
     "${sudo[@]}" apt-get update -qq
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# The locales the tests run the window under (a row whose locale is missing
+# is skipped).
+if [[ "${1:-}" == --tests ]]; then
+    wanted=()
+    for loc in de_DE fr_FR tr_TR; do
+        locale -a 2>/dev/null | grep -qix "$loc.utf-\?8" || wanted+=("$loc.UTF-8")
+    done
+    if ((${#wanted[@]})); then
+        echo "Generating the locales: ${wanted[*]}"
+        sudo=()
+        [[ $(id -u) -eq 0 ]] || sudo=(sudo)
+        for loc in "${wanted[@]}"; do
+            "${sudo[@]}" sed -i "s/^# *\($loc UTF-8\)/\1/" /etc/locale.gen
+            grep -q "^$loc UTF-8" /etc/locale.gen || echo "$loc UTF-8" | "${sudo[@]}" tee -a /etc/locale.gen >/dev/null
+        done
+        "${sudo[@]}" locale-gen
+    fi
 fi
 
 build="$root/build"

@@ -171,8 +171,11 @@ private slots:
         CalvexMain& w = fx.open();
         QCOMPARE(w.ListIn->contextMenuPolicy(), Qt::ActionsContextMenu);
         const QList<QAction*> actions = w.ListIn->actions();
-        QCOMPARE(actions.size(), 1);
-        QCOMPARE(actions.first()->text(), QString("Add files..."));
+        // The guide and the About box follow it.
+        QStringList texts;
+        for (QAction* action : actions)
+            texts << action->text();
+        QCOMPARE(texts, QStringList({"Add files...", "Help", "About Calvex"}));
         const QString a = fx.makeFile("a.txt");
         fx.platform.fileChoices.append({QUrl::fromLocalFile(a)});
         actions.first()->trigger();

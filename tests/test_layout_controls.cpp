@@ -6,6 +6,7 @@
 
 #include <QLabel>
 #include <QMenu>
+#include <QPainter>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -17,6 +18,20 @@
 using namespace calvex;
 
 namespace {
+
+// The rows of an image holding a pixel other than the background.
+int inkRows(const QImage& image, QRgb background) {
+    int rows = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != background) {
+                ++rows;
+                break;
+            }
+        }
+    }
+    return rows;
+}
 
 QWidget* tagged(QWidget* parent, const QString& tag) {
     auto* w = new QPushButton(tag, parent);
@@ -59,6 +74,8 @@ private slots:
     void spannerStoredSettings();
     void spannerPlacesChildrenInPixels();
     void spannerEmptyCaptionAndHiddenChildren();
+    void spannerCaptionInkInBand_data();
+    void spannerCaptionInkInBand();
 
     void splitterLoadsTwoPasses();
     void splitterDragAndRelease();
@@ -282,6 +299,55 @@ void LayoutControlsTest::spannerEmptyCaptionAndHiddenChildren() {
     QCOMPARE(panel->bandHeight(), 0.0f);
     QCOMPARE(shown->geometry(), twipsToPixels(TwipRect{0, 30, 1500, 735}));
     QCOMPARE(hidden->geometry(), twipsToPixels(TwipRect{0, 765, 1500, 735}));
+}
+
+void LayoutControlsTest::spannerCaptionInkInBand_data() {
+    QTest::addColumn<QString>("caption");
+    // Whether the caption's ink may be taller than the band, so that its
+    // letters may be drawn a pixel smaller.
+    QTest::addColumn<bool>("mayShrink");
+    QTest::newRow("plain") << "SETTINGS" << false;
+    QTest::newRow("acute") << "RÉGLAGES" << false;
+    QTest::newRow("grave and cedilla") << "À LA FAÇON" << true;
+    QTest::newRow("umlauts") << "ÜBER ÄÖ" << false;
+    QTest::newRow("umlaut and parentheses") << "ARBEITSLISTE (3 EINTRÄGE)" << true;
+}
+
+// The band keeps the height of a plain caption, and every row of a caption's
+// ink, accents over capitals included, is drawn in it: the caption grabbed
+// from the band has as many rows of ink as the same text drawn with room.
+void LayoutControlsTest::spannerCaptionInkInBand() {
+    QFETCH(QString, caption);
+    QFETCH(bool, mayShrink);
+    QWidget top;
+    auto* plain = new Spanner(&top);
+    plain->setCaption("MODE");
+    auto* panel = new Spanner(&top);
+    panel->setCaption(caption);
+    panel->setGeometry(0, 0, 400, 60);
+    plain->setGeometry(0, 60, 400, 60);
+    top.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&top));
+
+    QLabel* label = panel->captionLabel();
+    QCOMPARE(label->height(), plain->captionLabel()->height());
+    QCOMPARE(panel->bandHeight(), plain->bandHeight());
+    if (!mayShrink)
+        QCOMPARE(label->font(), plain->captionLabel()->font());
+
+    const QRgb grey = QColor(128, 128, 128).rgb();
+    const QFontMetrics fm(label->font());
+    QImage room(fm.horizontalAdvance(caption) + 20, label->height() * 4, QImage::Format_RGB32);
+    room.fill(grey);
+    {
+        QPainter painter(&room);
+        painter.setFont(label->font());
+        painter.setPen(Qt::black);
+        painter.drawText(10, label->height() * 2, caption);
+    }
+    const QImage band = label->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QVERIFY(inkRows(room, grey) > 0);
+    QCOMPARE(inkRows(band, grey), inkRows(room, grey));
 }
 
 void LayoutControlsTest::splitterLoadsTwoPasses() {

@@ -7,6 +7,7 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QPainter>
 
 #include <algorithm>
 #include <limits>
@@ -47,6 +48,55 @@ QFont captionFont(int linePixels) {
     return font;
 }
 
+// The band of a panel's caption. The band is one line of the caption font
+// high, and the font's ascent is that of its plain capitals: the accent over
+// an É or an Ü rises above it, and a label centring the line, which clips its
+// text to its contents, would cut it off at the top. A caption whose ink
+// fits where it is centred is drawn as any label draws it; one that would be
+// cut is drawn with its ink in the middle of the band, and in the rare caption
+// whose ink is taller than the band (an Ä beside a parenthesis) a pixel
+// smaller, so that the band and every row below it keep their place.
+class CaptionBand : public QLabel {
+public:
+    using QLabel::QLabel;
+
+    void place(QFont font, int line) {
+        QFontMetrics fm(font);
+        QRect ink = fm.tightBoundingRect(text());
+        const int centred = (line - fm.height()) / 2 + fm.ascent();
+        m_baseline = -1;
+        if (centred + ink.top() < 0 || centred + ink.bottom() >= line) {
+            for (int pixels = QFontInfo(font).pixelSize() - 1; ink.height() > line && pixels > 1;
+                 --pixels) {
+                font.setPixelSize(pixels);
+                fm = QFontMetrics(font);
+                ink = fm.tightBoundingRect(text());
+            }
+            m_baseline = (line - ink.height()) / 2 - ink.top();
+        }
+        if (this->font() != font)
+            setFont(font);
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        if (m_baseline < 0) {
+            QLabel::paintEvent(event);
+            return;
+        }
+        QPainter painter(this);
+        painter.setFont(font());
+        painter.setPen(palette().color(QPalette::WindowText));
+        const int x = (width() - fontMetrics().horizontalAdvance(text())) / 2;
+        painter.drawText(QPoint(x, m_baseline), text());
+    }
+
+private:
+    // Where the caption's baseline is drawn, or -1 where the label centres it.
+    int m_baseline = -1;
+};
+
 void setCaptionColor(QLabel* label, const QColor& text) {
     QPalette palette = label->palette();
     palette.setColor(QPalette::Window, QColor(128, 128, 128));
@@ -57,7 +107,7 @@ void setCaptionColor(QLabel* label, const QColor& text) {
 } // namespace
 
 Spanner::Spanner(QWidget* parent) : QWidget(parent) {
-    m_label = new QLabel(QStringLiteral("Label1"), this);
+    m_label = new CaptionBand(QStringLiteral("Label1"), this);
     m_label->setObjectName(QStringLiteral("Label1"));
     m_label->setAutoFillBackground(true);
     m_label->setAlignment(Qt::AlignCenter);
@@ -138,8 +188,11 @@ void Spanner::ReSpan() {
     } else {
         // One line of the caption in its font gives the band's height; the
         // label's own margins are not part of it.
-        const int line = std::max(captionLinePixels(m_label), m_label->fontMetrics().height());
+        const int base = captionLinePixels(m_label);
+        const QFont font = captionFont(base);
+        const int line = std::max(base, QFontMetrics(font).height());
         m_label->setGeometry(0, 0, width(), line);
+        static_cast<CaptionBand*>(m_label)->place(font, line);
         m_label->show();
     }
     m_bandH = pixelsToTwips(m_label->height());

@@ -1,0 +1,407 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>calvex::CalvexMain</name>
+    <message>
+        <source>Calvex - Drag and drop files in the worklist - calvex@calvex.dev</source>
+        <translation>Calvex - Dateien in die Arbeitsliste ziehen - calvex@calvex.dev</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Replace with</source>
+        <translation>Ersetzen durch</translation>
+    </message>
+    <message>
+        <source>First number</source>
+        <translation>Startnummer</translation>
+    </message>
+    <message>
+        <source>Digits</source>
+        <translation>Stellen</translation>
+    </message>
+    <message>
+        <source>Restore File</source>
+        <translation>Protokolldatei</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Ersetzen</translation>
+    </message>
+    <message>
+        <source>Recreate</source>
+        <translation>Neu benennen</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Name / Number</source>
+        <translation>Name / Nummer</translation>
+    </message>
+    <message>
+        <source>Delete Original Name</source>
+        <translation>Originalnamen löschen</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Erstellt</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>Geändert</translation>
+    </message>
+    <message>
+        <source>Accessed</source>
+        <translation>Zugriff</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Filesize</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Ascending</source>
+        <translation>Aufsteigend</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>These items were left out, because they are not existing local files or folders:</source>
+        <translation>Diese Einträge wurden ausgelassen, weil sie keine vorhandenen lokalen Dateien oder Ordner sind:</translation>
+    </message>
+    <message>
+        <source>Add files...</source>
+        <translation>Dateien hinzufügen …</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>About Calvex</source>
+        <translation>Über Calvex</translation>
+    </message>
+    <message>
+        <source>Undo the last run</source>
+        <translation>Letzten Durchgang rückgängig machen</translation>
+    </message>
+    <message>
+        <source>Restore file</source>
+        <translation>Protokolldatei</translation>
+    </message>
+    <message>
+        <source>Worklist</source>
+        <translation>Arbeitsliste</translation>
+    </message>
+    <message>
+        <source>Preview list</source>
+        <translation>Vorschauliste</translation>
+    </message>
+    <message>
+        <source>Common part</source>
+        <translation>Gemeinsamer Teil</translation>
+    </message>
+    <message>
+        <source>Number of digits</source>
+        <translation>Anzahl der Stellen</translation>
+    </message>
+    <message>
+        <source>Number / Name</source>
+        <translation>Nummer / Name</translation>
+    </message>
+    <message>
+        <source>Append Original Name</source>
+        <translation>Originalnamen anhängen</translation>
+    </message>
+    <message>
+        <source>Descending</source>
+        <translation>Absteigend</translation>
+    </message>
+    <message>
+        <source>1 name will fail: select the red line to see why</source>
+        <translation>1 Name wird scheitern: die rote Zeile auswählen, um den Grund zu sehen</translation>
+    </message>
+    <message>
+        <source>%1 names will fail: select a red line to see why</source>
+        <translation>%1 Namen werden scheitern: eine rote Zeile auswählen, um den Grund zu sehen</translation>
+    </message>
+    <message>
+        <source>Worklist (%1 items)</source>
+        <translation>Arbeitsliste (%1 Einträge)</translation>
+    </message>
+    <message>
+        <source>Preview list (%1 items)</source>
+        <translation>Vorschauliste (%1 Einträge)</translation>
+    </message>
+    <message>
+        <source>Confirm file rename?</source>
+        <translation>Umbenennen der Dateien bestätigen?</translation>
+    </message>
+    <message>
+        <source> [Double-click to copy the active filename text]</source>
+        <translation> [Doppelklick kopiert den Text des aktiven Dateinamens]</translation>
+    </message>
+    <message>
+        <source>These items were left out, because their names are not valid UTF-8 text and could not be renamed safely:</source>
+        <translation>Diese Einträge wurden ausgelassen, weil ihre Namen kein gültiger UTF-8-Text sind und nicht sicher umbenannt werden könnten:</translation>
+    </message>
+</context>
+<context>
+    <name>calvex::Cancellation</name>
+    <message>
+        <source>Want to cancel the preview process?</source>
+        <translation>Soll die Vorschau abgebrochen werden?</translation>
+    </message>
+    <message>
+        <source>Want to cancel the renaming process?</source>
+        <translation>Soll das Umbenennen abgebrochen werden?</translation>
+    </message>
+</context>
+<context>
+    <name>calvex::DesktopPlatform</name>
+    <message>
+        <source>Add files</source>
+        <translation>Dateien hinzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>calvex::HelpWindow</name>
+    <message>
+        <source>&lt;h3&gt;Calvex: renaming many files at once&lt;/h3&gt;&lt;p&gt;Drop files onto the worklist (or press Ctrl+O), choose a mode, and press Preview: the preview list shows every new name before anything changes. Rename asks once more, then renames.&lt;/p&gt;&lt;h4&gt;Modes&lt;/h4&gt;&lt;p&gt;&lt;b&gt;Replace&lt;/b&gt; finds the text of Find in each name, ignoring letter case, and replaces its first occurrence with the text of Replace with.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Recreate&lt;/b&gt; gives each file a new name: the common part and a running number that starts at the first number, with at least the number of digits given. The files are numbered in the order chosen (by date created, modified or accessed, by name or by size); Ascending and Descending turn the order round. Name / Number puts the number after the common part, Number / Name before it; Delete Original Name leaves the old name out, Append Original Name adds it to the new one.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Restore&lt;/b&gt; reads a journal: the preview shows the names the files had before that run, and Rename puts them back.&lt;/p&gt;&lt;h4&gt;Undo&lt;/h4&gt;&lt;p&gt;Each run writes a journal. To undo the last run, press Ctrl+Z, check the preview and press Rename. An older run is undone by choosing its journal in Restore mode. A rename never replaces an existing file.&lt;/p&gt;&lt;h4&gt;Journals&lt;/h4&gt;&lt;p&gt;The journals (&quot;Log &lt;i&gt;date&lt;/i&gt; - &lt;i&gt;time&lt;/i&gt;.txt&quot;) live in %1. They stay there when Calvex is removed.&lt;/p&gt;&lt;h4&gt;Keys&lt;/h4&gt;&lt;p&gt;Alt+R Rename, Alt+P Preview, Alt+E / Alt+C / Alt+S Replace, Recreate and Restore, Alt+F, Alt+W, Alt+N, Alt+D the text boxes; Enter in a text box previews; Tab walks the window, and the arrow keys choose within the modes and the sorting; Ctrl+O adds files; Ctrl+Z offers the last run for undoing (in a text box it first undoes the typing); F1 shows this guide.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Calvex: viele Dateien auf einmal umbenennen&lt;/h3&gt;&lt;p&gt;Ziehen Sie Dateien in die Arbeitsliste (oder drücken Sie Strg+O), wählen Sie einen Modus und klicken Sie auf „Vorschau“: Die Vorschauliste zeigt jeden neuen Namen, bevor sich etwas ändert. „Umbenennen“ fragt noch einmal nach und benennt dann um.&lt;/p&gt;&lt;h4&gt;Modi&lt;/h4&gt;&lt;p&gt;&lt;b&gt;Ersetzen&lt;/b&gt; sucht den Text aus „Suchen“ in jedem Namen, ohne Beachtung der Groß-/Kleinschreibung, und ersetzt sein erstes Vorkommen durch den Text aus „Ersetzen durch“.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Neu benennen&lt;/b&gt; gibt jeder Datei einen neuen Namen: den gemeinsamen Teil und eine laufende Nummer, die bei der Startnummer beginnt und mindestens die angegebene Anzahl Stellen hat. Die Dateien werden in der gewählten Reihenfolge nummeriert (nach Erstellungs-, Änderungs- oder Zugriffsdatum, nach Name oder nach Größe); „Aufsteigend“ und „Absteigend“ kehren die Reihenfolge um. „Name / Nummer“ setzt die Nummer hinter den gemeinsamen Teil, „Nummer / Name“ davor; „Originalnamen löschen“ lässt den alten Namen weg, „Originalnamen anhängen“ fügt ihn dem neuen hinzu.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Wiederherstellen&lt;/b&gt; liest ein Protokoll: Die Vorschau zeigt die Namen, die die Dateien vor diesem Durchgang hatten, und „Umbenennen“ stellt sie wieder her.&lt;/p&gt;&lt;h4&gt;Rückgängig machen&lt;/h4&gt;&lt;p&gt;Jeder Durchgang schreibt ein Protokoll. Um den letzten Durchgang rückgängig zu machen, drücken Sie Strg+Z, prüfen die Vorschau und klicken auf „Umbenennen“. Ein älterer Durchgang wird rückgängig gemacht, indem Sie sein Protokoll im Modus „Wiederherstellen“ wählen. Eine Umbenennung ersetzt nie eine vorhandene Datei.&lt;/p&gt;&lt;h4&gt;Protokolle&lt;/h4&gt;&lt;p&gt;Die Protokolle („Log &lt;i&gt;Datum&lt;/i&gt; - &lt;i&gt;Uhrzeit&lt;/i&gt;.txt“) liegen in %1. Sie bleiben dort, wenn Calvex entfernt wird.&lt;/p&gt;&lt;h4&gt;Tasten&lt;/h4&gt;&lt;p&gt;Alt+R Umbenennen, Alt+P Vorschau, Alt+E / Alt+C / Alt+S Ersetzen, Neu benennen und Wiederherstellen, Alt+F, Alt+W, Alt+N, Alt+D die Textfelder; Eingabe in einem Textfeld zeigt die Vorschau; Tab geht durch das Fenster, und die Pfeiltasten wählen innerhalb der Modi und der Sortierung; Strg+O fügt Dateien hinzu; Strg+Z bietet den letzten Durchgang zum Rückgängigmachen an (in einem Textfeld macht es zuerst die Eingabe rückgängig); F1 zeigt diese Hilfe.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Calvex %1&lt;/h3&gt;&lt;p&gt;A bulk file renamer with a preview and an undo.&lt;/p&gt;&lt;p&gt;Calvex is free software: you can redistribute it and/or modify it under the terms of the GNU General Public License as published by the Free Software Foundation, either version 3 of the License, or (at your option) any later version. It comes with no warranty.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Calvex %1&lt;/h3&gt;&lt;p&gt;Ein Programm, das viele Dateien auf einmal umbenennt, mit Vorschau und Rückgängig.&lt;/p&gt;&lt;p&gt;Calvex ist freie Software: Sie können es unter den Bedingungen der GNU General Public License, wie von der Free Software Foundation veröffentlicht, weitergeben und/oder verändern, entweder gemäß Version 3 der Lizenz oder (nach Ihrer Wahl) jeder späteren Version. Es wird ohne jede Gewährleistung bereitgestellt.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Calvex - Help</source>
+        <translation>Calvex - Hilfe</translation>
+    </message>
+    <message>
+        <source>About Calvex</source>
+        <translation>Über Calvex</translation>
+    </message>
+</context>
+<context>
+    <name>calvex::LayoutDesign</name>
+    <message>
+        <source>WORKLIST</source>
+        <translation>ARBEITSLISTE</translation>
+    </message>
+    <message>
+        <source>PREVIEW LIST</source>
+        <translation>VORSCHAULISTE</translation>
+    </message>
+    <message>
+        <source>SETTINGS</source>
+        <translation>EINSTELLUNGEN</translation>
+    </message>
+    <message>
+        <source>MODE</source>
+        <translation>MODUS</translation>
+    </message>
+    <message>
+        <source>RECREATE OPTIONS</source>
+        <translation>OPTIONEN: NEU BENENNEN</translation>
+    </message>
+    <message>
+        <source>RECREATE SORTING METHOD</source>
+        <translation>SORTIERUNG: NEU BENENNEN</translation>
+    </message>
+    <message>
+        <source>ACTIONS</source>
+        <translation>AKTIONEN</translation>
+    </message>
+</context>
+<context>
+    <name>calvex::LocalPaths</name>
+    <message>
+        <source>... and %1 more</source>
+        <translation>… und %1 weitere</translation>
+    </message>
+</context>
+<context>
+    <name>calvex::NameRules</name>
+    <message>
+        <source>A file name cannot be empty</source>
+        <translation>Ein Dateiname darf nicht leer sein</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a file name</source>
+        <translation>„%1“ ist kein Dateiname</translation>
+    </message>
+    <message>
+        <source>A file name cannot hold &quot;/&quot;: %1</source>
+        <translation>Ein Dateiname darf kein „/“ enthalten: %1</translation>
+    </message>
+    <message>
+        <source>A file name cannot hold a NUL character</source>
+        <translation>Ein Dateiname darf kein NUL-Zeichen enthalten</translation>
+    </message>
+    <message>
+        <source>A folder must be an absolute path ending with &quot;/&quot;: &quot;%1&quot;</source>
+        <translation>Ein Ordner muss ein absoluter Pfad sein, der auf „/“ endet: „%1“</translation>
+    </message>
+    <message>
+        <source>A folder cannot hold a NUL character</source>
+        <translation>Ein Ordner darf kein NUL-Zeichen enthalten</translation>
+    </message>
+    <message>
+        <source>A folder must be a path in normal form, without empty, &quot;.&quot; or &quot;..&quot; parts: &quot;%1&quot;</source>
+        <translation>Ein Ordner muss ein Pfad in Normalform sein, ohne leere Teile, „.“ oder „..“: „%1“</translation>
+    </message>
+    <message>
+        <source>A folder path holds at most %1 bytes</source>
+        <translation>Ein Ordnerpfad fasst höchstens %1 Bytes</translation>
+    </message>
+</context>
+<context>
+    <name>calvex::NameUtils</name>
+    <message>
+        <source>The number of digits %1 is too large (at most %2)</source>
+        <translation>Die Anzahl der Stellen %1 ist zu groß (höchstens %2)</translation>
+    </message>
+</context>
+<context>
+    <name>calvex::ProgressWindow</name>
+    <message>
+        <source>%1
+%2 of %3
+%4</source>
+        <translation>%1
+%2 von %3
+%4</translation>
+    </message>
+    <message>
+        <source>Calvex - Progress</source>
+        <translation>Calvex - Fortschritt</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>calvex::QuotedFields</name>
+    <message>
+        <source>A field is not valid UTF-8 text (from byte %1)</source>
+        <translation>Ein Feld ist kein gültiger UTF-8-Text (ab Byte %1)</translation>
+    </message>
+    <message>
+        <source>Read past the end of the file</source>
+        <translation>Lesen über das Dateiende hinaus</translation>
+    </message>
+    <message>
+        <source>A field holds more than %1 bytes (from byte %2)</source>
+        <translation>Ein Feld enthält mehr als %1 Bytes (ab Byte %2)</translation>
+    </message>
+    <message>
+        <source>A quoted field is not closed (from byte %1)</source>
+        <translation>Ein Feld in Anführungszeichen ist nicht geschlossen (ab Byte %1)</translation>
+    </message>
+    <message>
+        <source>Not a number: &quot;%1&quot;</source>
+        <translation>Keine Zahl: „%1“</translation>
+    </message>
+</context>
+<context>
+    <name>calvex::RenamePlan</name>
+    <message>
+        <source>The name is kept by a file of this run that is not renamed: %1</source>
+        <translation>Den Namen behält eine Datei dieses Durchgangs, die nicht umbenannt wird: %1</translation>
+    </message>
+    <message>
+        <source>An earlier item of this run is given the same name: %1</source>
+        <translation>Ein früherer Eintrag dieses Durchgangs erhält denselben Namen: %1</translation>
+    </message>
+    <message>
+        <source>A file name holds at most %1 bytes</source>
+        <translation>Ein Dateiname fasst höchstens %1 Bytes</translation>
+    </message>
+    <message>
+        <source>A file already bears this name, letter case ignored: %1</source>
+        <translation>Eine Datei trägt bereits diesen Namen (ohne Beachtung der Groß-/Kleinschreibung): %1</translation>
+    </message>
+    <message>
+        <source>A file that is not renamed in this run already bears this name: %1</source>
+        <translation>Eine Datei, die in diesem Durchgang nicht umbenannt wird, trägt bereits diesen Namen: %1</translation>
+    </message>
+    <message>
+        <source>An earlier item of this run is given the same name, letter case ignored: %1</source>
+        <translation>Ein früherer Eintrag dieses Durchgangs erhält denselben Namen (ohne Beachtung der Groß-/Kleinschreibung): %1</translation>
+    </message>
+</context>
+<context>
+    <name>calvex::Work</name>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>Reading the files</source>
+        <translation>Dateien werden gelesen</translation>
+    </message>
+    <message>
+        <source>Checking the files</source>
+        <translation>Dateien werden geprüft</translation>
+    </message>
+    <message>
+        <source>Renaming</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message>
+        <source>Reading the journal</source>
+        <translation>Protokoll wird gelesen</translation>
+    </message>
+    <message>
+        <source>Looking for the files</source>
+        <translation>Dateien werden gesucht</translation>
+    </message>
+    <message>
+        <source>Adding files</source>
+        <translation>Dateien werden hinzugefügt</translation>
+    </message>
+</context>
+<context>
+    <name>calvex::main</name>
+    <message>
+        <source>Usage: calvex [FILE]...
+       calvex -- [FILE]...
+Renames many files at once, with a preview and an undo.
+
+Each FILE is put on the worklist; relative paths are read in the current
+folder, and a file: URL names a local file. After &quot;--&quot; every argument is
+taken as it stands. There are no other options.
+
+  --help     show this help and exit (as the only argument)
+  --version  show the version and exit (as the only argument)
+</source>
+        <translation>Aufruf: calvex [DATEI]...
+       calvex -- [DATEI]...
+Benennt viele Dateien auf einmal um, mit Vorschau und Rückgängig.
+
+Jede DATEI kommt in die Arbeitsliste; relative Pfade gelten im aktuellen
+Ordner, und eine file:-URL bezeichnet eine lokale Datei. Nach „--“ wird jedes
+Argument so genommen, wie es ist. Weitere Optionen gibt es nicht.
+
+  --help     diese Hilfe zeigen und beenden (als einziges Argument)
+  --version  die Version zeigen und beenden (als einziges Argument)
+</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,407 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>calvex::CalvexMain</name>
+    <message>
+        <source>Calvex - Drag and drop files in the worklist - calvex@calvex.dev</source>
+        <translation>Calvex - Glissez des fichiers dans la liste de travail - calvex@calvex.dev</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>Replace with</source>
+        <translation>Remplacer par</translation>
+    </message>
+    <message>
+        <source>First number</source>
+        <translation>Premier numéro</translation>
+    </message>
+    <message>
+        <source>Digits</source>
+        <translation>Chiffres</translation>
+    </message>
+    <message>
+        <source>Restore File</source>
+        <translation>Fichier journal</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Remplacer</translation>
+    </message>
+    <message>
+        <source>Recreate</source>
+        <translation>Recréer</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurer</translation>
+    </message>
+    <message>
+        <source>Name / Number</source>
+        <translation>Nom / Numéro</translation>
+    </message>
+    <message>
+        <source>Delete Original Name</source>
+        <translation>Supprimer le nom d&apos;origine</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Création</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>Modification</translation>
+    </message>
+    <message>
+        <source>Accessed</source>
+        <translation>Accès</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Filesize</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Ascending</source>
+        <translation>Croissant</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Renommer</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>These items were left out, because they are not existing local files or folders:</source>
+        <translation>Ces éléments ont été ignorés, car ce ne sont pas des fichiers ou dossiers locaux existants&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Add files...</source>
+        <translation>Ajouter des fichiers…</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>About Calvex</source>
+        <translation>À propos de Calvex</translation>
+    </message>
+    <message>
+        <source>Undo the last run</source>
+        <translation>Annuler la dernière opération</translation>
+    </message>
+    <message>
+        <source>Restore file</source>
+        <translation>Fichier journal</translation>
+    </message>
+    <message>
+        <source>Worklist</source>
+        <translation>Liste de travail</translation>
+    </message>
+    <message>
+        <source>Preview list</source>
+        <translation>Liste d&apos;aperçu</translation>
+    </message>
+    <message>
+        <source>Common part</source>
+        <translation>Partie commune</translation>
+    </message>
+    <message>
+        <source>Number of digits</source>
+        <translation>Nombre de chiffres</translation>
+    </message>
+    <message>
+        <source>Number / Name</source>
+        <translation>Numéro / Nom</translation>
+    </message>
+    <message>
+        <source>Append Original Name</source>
+        <translation>Ajouter le nom d&apos;origine</translation>
+    </message>
+    <message>
+        <source>Descending</source>
+        <translation>Décroissant</translation>
+    </message>
+    <message>
+        <source>1 name will fail: select the red line to see why</source>
+        <translation>1 nom échouera&#xa0;: sélectionnez la ligne rouge pour en voir la raison</translation>
+    </message>
+    <message>
+        <source>%1 names will fail: select a red line to see why</source>
+        <translation>%1 noms échoueront&#xa0;: sélectionnez une ligne rouge pour en voir la raison</translation>
+    </message>
+    <message>
+        <source>Worklist (%1 items)</source>
+        <translation>Liste de travail (%1 éléments)</translation>
+    </message>
+    <message>
+        <source>Preview list (%1 items)</source>
+        <translation>Liste d&apos;aperçu (%1 éléments)</translation>
+    </message>
+    <message>
+        <source>Confirm file rename?</source>
+        <translation>Confirmer le renommage des fichiers&#xa0;?</translation>
+    </message>
+    <message>
+        <source> [Double-click to copy the active filename text]</source>
+        <translation> [Double-cliquez pour copier le nom de fichier actif]</translation>
+    </message>
+    <message>
+        <source>These items were left out, because their names are not valid UTF-8 text and could not be renamed safely:</source>
+        <translation>Ces éléments ont été ignorés, car leurs noms ne sont pas du texte UTF-8 valide et ne pourraient pas être renommés sans risque&#xa0;:</translation>
+    </message>
+</context>
+<context>
+    <name>calvex::Cancellation</name>
+    <message>
+        <source>Want to cancel the preview process?</source>
+        <translation>Voulez-vous annuler l&apos;aperçu&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Want to cancel the renaming process?</source>
+        <translation>Voulez-vous annuler le renommage&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>calvex::DesktopPlatform</name>
+    <message>
+        <source>Add files</source>
+        <translation>Ajouter des fichiers</translation>
+    </message>
+</context>
+<context>
+    <name>calvex::HelpWindow</name>
+    <message>
+        <source>&lt;h3&gt;Calvex: renaming many files at once&lt;/h3&gt;&lt;p&gt;Drop files onto the worklist (or press Ctrl+O), choose a mode, and press Preview: the preview list shows every new name before anything changes. Rename asks once more, then renames.&lt;/p&gt;&lt;h4&gt;Modes&lt;/h4&gt;&lt;p&gt;&lt;b&gt;Replace&lt;/b&gt; finds the text of Find in each name, ignoring letter case, and replaces its first occurrence with the text of Replace with.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Recreate&lt;/b&gt; gives each file a new name: the common part and a running number that starts at the first number, with at least the number of digits given. The files are numbered in the order chosen (by date created, modified or accessed, by name or by size); Ascending and Descending turn the order round. Name / Number puts the number after the common part, Number / Name before it; Delete Original Name leaves the old name out, Append Original Name adds it to the new one.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Restore&lt;/b&gt; reads a journal: the preview shows the names the files had before that run, and Rename puts them back.&lt;/p&gt;&lt;h4&gt;Undo&lt;/h4&gt;&lt;p&gt;Each run writes a journal. To undo the last run, press Ctrl+Z, check the preview and press Rename. An older run is undone by choosing its journal in Restore mode. A rename never replaces an existing file.&lt;/p&gt;&lt;h4&gt;Journals&lt;/h4&gt;&lt;p&gt;The journals (&quot;Log &lt;i&gt;date&lt;/i&gt; - &lt;i&gt;time&lt;/i&gt;.txt&quot;) live in %1. They stay there when Calvex is removed.&lt;/p&gt;&lt;h4&gt;Keys&lt;/h4&gt;&lt;p&gt;Alt+R Rename, Alt+P Preview, Alt+E / Alt+C / Alt+S Replace, Recreate and Restore, Alt+F, Alt+W, Alt+N, Alt+D the text boxes; Enter in a text box previews; Tab walks the window, and the arrow keys choose within the modes and the sorting; Ctrl+O adds files; Ctrl+Z offers the last run for undoing (in a text box it first undoes the typing); F1 shows this guide.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Calvex&#xa0;: renommer de nombreux fichiers en une fois&lt;/h3&gt;&lt;p&gt;Glissez des fichiers dans la liste de travail (ou appuyez sur Ctrl+O), choisissez un mode et cliquez sur «&#xa0;Aperçu&#xa0;»&#xa0;: la liste d&apos;aperçu montre chaque nouveau nom avant que rien ne change. «&#xa0;Renommer&#xa0;» demande une dernière confirmation, puis renomme.&lt;/p&gt;&lt;h4&gt;Modes&lt;/h4&gt;&lt;p&gt;&lt;b&gt;Remplacer&lt;/b&gt; cherche le texte de «&#xa0;Rechercher&#xa0;» dans chaque nom, sans tenir compte de la casse, et remplace sa première occurrence par le texte de «&#xa0;Remplacer par&#xa0;».&lt;/p&gt;&lt;p&gt;&lt;b&gt;Recréer&lt;/b&gt; donne à chaque fichier un nouveau nom&#xa0;: la partie commune et un numéro qui commence au premier numéro, avec au moins le nombre de chiffres indiqué. Les fichiers sont numérotés dans l&apos;ordre choisi (par date de création, de modification ou d&apos;accès, par nom ou par taille)&#xa0;; «&#xa0;Croissant&#xa0;» et «&#xa0;Décroissant&#xa0;» inversent l&apos;ordre. «&#xa0;Nom / Numéro&#xa0;» place le numéro après la partie commune, «&#xa0;Numéro / Nom&#xa0;» avant&#xa0;; «&#xa0;Supprimer le nom d&apos;origine&#xa0;» omet l&apos;ancien nom, «&#xa0;Ajouter le nom d&apos;origine&#xa0;» l&apos;ajoute au nouveau.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Restaurer&lt;/b&gt; lit un journal&#xa0;: l&apos;aperçu montre les noms que les fichiers avaient avant cette opération, et «&#xa0;Renommer&#xa0;» les rétablit.&lt;/p&gt;&lt;h4&gt;Annuler&lt;/h4&gt;&lt;p&gt;Chaque opération écrit un journal. Pour annuler la dernière opération, appuyez sur Ctrl+Z, vérifiez l&apos;aperçu et cliquez sur «&#xa0;Renommer&#xa0;». Une opération plus ancienne s&apos;annule en choisissant son journal en mode «&#xa0;Restaurer&#xa0;». Un renommage ne remplace jamais un fichier existant.&lt;/p&gt;&lt;h4&gt;Journaux&lt;/h4&gt;&lt;p&gt;Les journaux («&#xa0;Log &lt;i&gt;date&lt;/i&gt; - &lt;i&gt;heure&lt;/i&gt;.txt&#xa0;») se trouvent dans %1. Ils y restent quand Calvex est désinstallé.&lt;/p&gt;&lt;h4&gt;Touches&lt;/h4&gt;&lt;p&gt;Alt+R Renommer, Alt+P Aperçu, Alt+E / Alt+C / Alt+S Remplacer, Recréer et Restaurer, Alt+F, Alt+W, Alt+N, Alt+D les zones de texte&#xa0;; Entrée dans une zone de texte affiche l&apos;aperçu&#xa0;; Tab parcourt la fenêtre, et les flèches choisissent parmi les modes et les tris&#xa0;; Ctrl+O ajoute des fichiers&#xa0;; Ctrl+Z propose d&apos;annuler la dernière opération (dans une zone de texte, il annule d&apos;abord la saisie)&#xa0;; F1 affiche ce guide.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Calvex %1&lt;/h3&gt;&lt;p&gt;A bulk file renamer with a preview and an undo.&lt;/p&gt;&lt;p&gt;Calvex is free software: you can redistribute it and/or modify it under the terms of the GNU General Public License as published by the Free Software Foundation, either version 3 of the License, or (at your option) any later version. It comes with no warranty.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Calvex %1&lt;/h3&gt;&lt;p&gt;Un outil pour renommer de nombreux fichiers en une fois, avec un aperçu et une annulation.&lt;/p&gt;&lt;p&gt;Calvex est un logiciel libre&#xa0;: vous pouvez le redistribuer et/ou le modifier selon les termes de la Licence publique générale GNU telle que publiée par la Free Software Foundation, soit la version 3 de la licence, soit (à votre choix) toute version ultérieure. Il est fourni sans aucune garantie.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Calvex - Help</source>
+        <translation>Calvex - Aide</translation>
+    </message>
+    <message>
+        <source>About Calvex</source>
+        <translation>À propos de Calvex</translation>
+    </message>
+</context>
+<context>
+    <name>calvex::LayoutDesign</name>
+    <message>
+        <source>WORKLIST</source>
+        <translation>LISTE DE TRAVAIL</translation>
+    </message>
+    <message>
+        <source>PREVIEW LIST</source>
+        <translation>LISTE D&apos;APERÇU</translation>
+    </message>
+    <message>
+        <source>SETTINGS</source>
+        <translation>RÉGLAGES</translation>
+    </message>
+    <message>
+        <source>MODE</source>
+        <translation>MODE</translation>
+    </message>
+    <message>
+        <source>RECREATE OPTIONS</source>
+        <translation>OPTIONS DE RECRÉATION</translation>
+    </message>
+    <message>
+        <source>RECREATE SORTING METHOD</source>
+        <translation>TRI POUR RECRÉER</translation>
+    </message>
+    <message>
+        <source>ACTIONS</source>
+        <translation>ACTIONS</translation>
+    </message>
+</context>
+<context>
+    <name>calvex::LocalPaths</name>
+    <message>
+        <source>... and %1 more</source>
+        <translation>… et %1 de plus</translation>
+    </message>
+</context>
+<context>
+    <name>calvex::NameRules</name>
+    <message>
+        <source>A file name cannot be empty</source>
+        <translation>Un nom de fichier ne peut pas être vide</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a file name</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nom de fichier</translation>
+    </message>
+    <message>
+        <source>A file name cannot hold &quot;/&quot;: %1</source>
+        <translation>Un nom de fichier ne peut pas contenir «&#xa0;/&#xa0;»&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>A file name cannot hold a NUL character</source>
+        <translation>Un nom de fichier ne peut pas contenir de caractère NUL</translation>
+    </message>
+    <message>
+        <source>A folder must be an absolute path ending with &quot;/&quot;: &quot;%1&quot;</source>
+        <translation>Un dossier doit être un chemin absolu se terminant par «&#xa0;/&#xa0;»&#xa0;: «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>A folder cannot hold a NUL character</source>
+        <translation>Un dossier ne peut pas contenir de caractère NUL</translation>
+    </message>
+    <message>
+        <source>A folder must be a path in normal form, without empty, &quot;.&quot; or &quot;..&quot; parts: &quot;%1&quot;</source>
+        <translation>Un dossier doit être un chemin sous forme normale, sans parties vides, «&#xa0;.&#xa0;» ou «&#xa0;..&#xa0;»&#xa0;: «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>A folder path holds at most %1 bytes</source>
+        <translation>Un chemin de dossier contient au plus %1 octets</translation>
+    </message>
+</context>
+<context>
+    <name>calvex::NameUtils</name>
+    <message>
+        <source>The number of digits %1 is too large (at most %2)</source>
+        <translation>Le nombre de chiffres %1 est trop grand (au plus %2)</translation>
+    </message>
+</context>
+<context>
+    <name>calvex::ProgressWindow</name>
+    <message>
+        <source>%1
+%2 of %3
+%4</source>
+        <translation>%1
+%2 sur %3
+%4</translation>
+    </message>
+    <message>
+        <source>Calvex - Progress</source>
+        <translation>Calvex - Progression</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>calvex::QuotedFields</name>
+    <message>
+        <source>A field is not valid UTF-8 text (from byte %1)</source>
+        <translation>Un champ n&apos;est pas du texte UTF-8 valide (à partir de l&apos;octet %1)</translation>
+    </message>
+    <message>
+        <source>Read past the end of the file</source>
+        <translation>Lecture au-delà de la fin du fichier</translation>
+    </message>
+    <message>
+        <source>A field holds more than %1 bytes (from byte %2)</source>
+        <translation>Un champ contient plus de %1 octets (à partir de l&apos;octet %2)</translation>
+    </message>
+    <message>
+        <source>A quoted field is not closed (from byte %1)</source>
+        <translation>Un champ entre guillemets n&apos;est pas fermé (à partir de l&apos;octet %1)</translation>
+    </message>
+    <message>
+        <source>Not a number: &quot;%1&quot;</source>
+        <translation>Pas un nombre&#xa0;: «&#xa0;%1&#xa0;»</translation>
+    </message>
+</context>
+<context>
+    <name>calvex::RenamePlan</name>
+    <message>
+        <source>The name is kept by a file of this run that is not renamed: %1</source>
+        <translation>Le nom est gardé par un fichier de cette opération qui n&apos;est pas renommé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>An earlier item of this run is given the same name: %1</source>
+        <translation>Un élément précédent de cette opération reçoit le même nom&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>A file name holds at most %1 bytes</source>
+        <translation>Un nom de fichier contient au plus %1 octets</translation>
+    </message>
+    <message>
+        <source>A file already bears this name, letter case ignored: %1</source>
+        <translation>Un fichier porte déjà ce nom, sans tenir compte de la casse&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>A file that is not renamed in this run already bears this name: %1</source>
+        <translation>Un fichier qui n&apos;est pas renommé dans cette opération porte déjà ce nom&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>An earlier item of this run is given the same name, letter case ignored: %1</source>
+        <translation>Un élément précédent de cette opération reçoit le même nom, sans tenir compte de la casse&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>calvex::Work</name>
+    <message>
+        <source>Preview</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>Reading the files</source>
+        <translation>Lecture des fichiers</translation>
+    </message>
+    <message>
+        <source>Checking the files</source>
+        <translation>Vérification des fichiers</translation>
+    </message>
+    <message>
+        <source>Renaming</source>
+        <translation>Renommage</translation>
+    </message>
+    <message>
+        <source>Reading the journal</source>
+        <translation>Lecture du journal</translation>
+    </message>
+    <message>
+        <source>Looking for the files</source>
+        <translation>Recherche des fichiers</translation>
+    </message>
+    <message>
+        <source>Adding files</source>
+        <translation>Ajout des fichiers</translation>
+    </message>
+</context>
+<context>
+    <name>calvex::main</name>
+    <message>
+        <source>Usage: calvex [FILE]...
+       calvex -- [FILE]...
+Renames many files at once, with a preview and an undo.
+
+Each FILE is put on the worklist; relative paths are read in the current
+folder, and a file: URL names a local file. After &quot;--&quot; every argument is
+taken as it stands. There are no other options.
+
+  --help     show this help and exit (as the only argument)
+  --version  show the version and exit (as the only argument)
+</source>
+        <translation>Usage&#xa0;: calvex [FICHIER]...
+        calvex -- [FICHIER]...
+Renomme de nombreux fichiers en une fois, avec un aperçu et une annulation.
+
+Chaque FICHIER est placé dans la liste de travail&#xa0;; les chemins relatifs sont lus
+dans le dossier courant, et une URL file: désigne un fichier local. Après «&#xa0;--&#xa0;»,
+chaque argument est pris tel quel. Il n&apos;y a pas d&apos;autres options.
+
+  --help     afficher cette aide et quitter (comme seul argument)
+  --version  afficher la version et quitter (comme seul argument)
+</translation>
+    </message>
+</context>
+</TS>
