@@ -3,6 +3,7 @@
 #include "journal/QuotedFields.h"
 #include "platform/fast/FileFinder.h"
 
+#include <QCoreApplication>
 #include <QScopeGuard>
 #include <QSet>
 
@@ -40,13 +41,12 @@ QString statusLine(const QString& marker, const QString& name) {
 QHash<qint32, Failure> RenameRun::identifyFiles() {
     const qint32 n = qMax(m_work.lastIndex + 1, 0);
     WorkReport report(m_platform.progress(), QStringLiteral("Checking the files"), n);
-    const std::vector<quint64>* expected = m_work.expectedIds;
+    const std::vector<FileIdentity>* expected = m_work.expectedIds;
     if (expected && qsizetype(expected->size()) < n)
         expected = nullptr;
-    m_ids.assign(size_t(n), 0);
+    m_ids.assign(size_t(n), FileIdentity());
     QHash<qint32, Failure> refused;
     FileFinder finder(m_platform);
-    finder.listFoldersOf(m_work.fullPaths, n);
     for (qint32 i = 0; i < n; ++i) {
         if (m_work.newNames.at(i) == m_work.names.at(i))
             continue;
@@ -55,23 +55,35 @@ QHash<qint32, Failure> RenameRun::identifyFiles() {
             m_cancellation.request();
             break;
         }
-        quint64 id = 0;
-        const bool found = finder.fileId(path, id);
-        const quint64 wanted = expected ? (*expected)[size_t(i)] : 0;
-        if (found && wanted != 0 && id != 0 && id != wanted) {
-            refused.insert(i, Failure{ENOENT, QStringLiteral("%1 is not the file that the run "
-                                                             "being undone renamed (it was renamed "
-                                                             "or replaced since): it is left alone")
-                                                  .arg(path)});
-            continue;
+        FileIdentity found;
+        if (!finder.identity(path, found)) {
+            if (expected)
+                m_ids[size_t(i)] = (*expected)[size_t(i)];
+            continue; // the rename fails and says so
         }
-        m_ids[size_t(i)] = found ? id : wanted;
+        if (expected) {
+            if (const QString why = identityMismatch((*expected)[size_t(i)], found);
+                !why.isEmpty()) {
+                refused.insert(
+                    i,
+                    Failure{ENOENT, QCoreApplication::translate(
+                                        "RenameRun", "%1 is not the file that the run being undone "
+                                                     "renamed (%2): it is left alone")
+                                        .arg(path, why)});
+                continue;
+            }
+        }
+        m_ids[size_t(i)] = found;
     }
     return refused;
 }
 
 QByteArray RenameRun::itemLine(qint32 i, const QString& given, const QString& prior) const {
-    return journalItemLine(m_work.folders.at(i), given, prior, m_ids[size_t(i)]);
+    return journalItemLine(m_work.folders.at(i), given, prior);
+}
+
+Outcome RenameRun::writeItemLine(qint32 i, const QString& given, const QString& prior) {
+    return m_journal.writeLine(itemLine(i, given, prior), &m_ids[size_t(i)]);
 }
 
 QString RenameRun::firstFreeTemporary(qint32 i) const {
@@ -93,6 +105,8 @@ void RenameRun::writeLinesAhead(size_t from) {
     const std::vector<PlanStep>& steps = m_plan->steps;
     QByteArrayList lines;
     lines.reserve(kLinesAhead);
+    std::vector<FileIdentity> ids;
+    ids.reserve(kLinesAhead);
     m_lineAheadOf.clear();
     QHash<qint32, QString> temps; // the temporary names the lines expect
     for (size_t k = from; k < steps.size() && lines.size() < kLinesAhead; ++k) {
@@ -105,6 +119,7 @@ void RenameRun::writeLinesAhead(size_t from) {
                 break;
             lines.append(itemLine(i, temp, name));
             lines.append(itemLine(i, newName, temp));
+            ids.insert(ids.end(), 2, m_ids[size_t(i)]);
             m_lineAheadOf.insert(m_lineAheadOf.end(), {-1, -1});
             continue;
         }
@@ -114,6 +129,7 @@ void RenameRun::writeLinesAhead(size_t from) {
         case PlanStep::Kind::Refused:
         case PlanStep::Kind::Duplicate:
             lines.append(itemLine(i, newName, name));
+            ids.push_back(m_ids[size_t(i)]);
             m_lineAheadOf.push_back(i);
             continue;
         case PlanStep::Kind::ToTemporary: {
@@ -122,6 +138,7 @@ void RenameRun::writeLinesAhead(size_t from) {
                 break;
             temps.insert(i, temp);
             lines.append(itemLine(i, temp, name));
+            ids.push_back(m_ids[size_t(i)]);
             m_lineAheadOf.push_back(-1);
             continue;
         }
@@ -130,13 +147,14 @@ void RenameRun::writeLinesAhead(size_t from) {
             if (temp.isEmpty())
                 break;
             lines.append(itemLine(i, newName, temp));
+            ids.push_back(m_ids[size_t(i)]);
             m_lineAheadOf.push_back(-1);
             continue;
         }
         }
         break; // what follows depends on how this step turns out
     }
-    if (!lines.isEmpty() && !m_journal.writeAhead(lines))
+    if (!lines.isEmpty() && !m_journal.writeAhead(lines, ids))
         m_stepsOnTheirOwn = kLinesAhead;
 }
 
@@ -243,7 +261,7 @@ bool RenameRun::renameOnce(qint32 i, const Failure* refused) {
     // never be undone. Mostly it was written ahead, from the same texts.
     if (m_journal.hasLinesAhead() && m_lineAheadOf[size_t(m_journal.linesAheadUsed())] == i) {
         m_journal.useLineAhead();
-    } else if (Outcome written = m_journal.writeLine(itemLine(i, newName, name)); !written) {
+    } else if (Outcome written = writeItemLine(i, newName, name); !written) {
         if (askCancel(written.failure()))
             return false;
         m_status.append((same ? markerSame() : markerError()) + newName);
@@ -295,7 +313,7 @@ bool RenameRun::moveToTemporary(qint32 i) {
         const QString tempPath = folder + temp;
         if (m_plan->usesPath(tempPath))
             continue;
-        if (Outcome written = m_journal.writeLine(itemLine(i, temp, name)); !written) {
+        if (Outcome written = writeItemLine(i, temp, name); !written) {
             // Without its line the file may not move; the cycle stays closed.
             if (askCancel(written.failure()))
                 return false;
@@ -318,8 +336,7 @@ bool RenameRun::moveToTemporary(qint32 i) {
     // The file was not touched: the item fails as its own rename would.
     if (askCancel(failure))
         return false;
-    if (Outcome written = m_journal.writeLine(itemLine(i, newName, name));
-        !written && askCancel(written.failure()))
+    if (Outcome written = writeItemLine(i, newName, name); !written && askCancel(written.failure()))
         return false;
     m_status.append(statusLine(markerError(), newName));
     return true;
@@ -334,7 +351,7 @@ bool RenameRun::moveFromTemporary(qint32 i) {
     const QString& newName = m_work.newNames.at(i);
     const QString target = folder + newName;
 
-    if (Outcome written = m_journal.writeLine(itemLine(i, newName, temp)); !written) {
+    if (Outcome written = writeItemLine(i, newName, temp); !written) {
         if (askCancel(written.failure()))
             return false;
         m_status.append(statusLine(markerError(), newName));
@@ -362,7 +379,7 @@ bool RenameRun::putBack(qint32 i) {
     const QString temp = m_temporary.value(i);
     const QString& folder = m_work.folders.at(i);
     const QString& name = m_work.names.at(i);
-    if (!m_journal.writeLine(itemLine(i, name, temp)))
+    if (!writeItemLine(i, name, temp))
         return false;
     if (!m_platform.renameFile(folder + temp, folder + name)) {
         m_journal.dropLastLine();

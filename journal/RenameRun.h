@@ -23,10 +23,10 @@ struct RenameWorklist {
     const QStringList& names;
     const QStringList& newNames;
     qint32 lastIndex;
-    // For a worklist read from a journal: the number of the file that each
-    // item's line renamed (0 where unknown). An item whose path now leads to
-    // another file is left alone.
-    const std::vector<quint64>* expectedIds = nullptr;
+    // For a worklist read from a journal: what is known of the file that
+    // each item's line renamed. An item whose path now leads to another file
+    // is left alone.
+    const std::vector<FileIdentity>* expectedIds = nullptr;
 };
 
 // One Rename run after the user has confirmed it: creates the journal, renames
@@ -38,9 +38,9 @@ struct RenameWorklist {
 // Each rename's journal line is on disk before the rename (see JournalWriter),
 // so that no rename is ever missing from the journal, whenever the run is
 // killed or the power goes; a line whose write fails is not followed by its
-// rename, and the line of an item whose run is cancelled is cut off. Each
-// line records the number of the file it renames, so that a restore acts on
-// that file only.
+// rename, and the line of an item whose run is cancelled is cut off. The
+// identity of the file each line renames goes to the journal's companion with
+// it, so that a restore acts on that file only.
 //
 // An item that opens a cycle, or whose name changes in letter case alone on
 // a file system that ignores case, is renamed twice, and each hop has its
@@ -86,15 +86,17 @@ public:
     static constexpr int kLinesAhead = 256;
 
 private:
-    // Reads the number of each file to be renamed, for its journal line; an
+    // Reads the identity of each file to be renamed, for its journal line; an
     // item read from a journal whose path now leads to another file is
-    // returned as refused. A Cancel meanwhile is requested on the run.
+    // returned as refused, with the reason. A Cancel meanwhile is requested on the run.
     QHash<qint32, Failure> identifyFiles();
     // Writes ahead the lines that the steps from `from` on are expected to
     // need; after a batch that failed, the next steps write their own lines.
     void writeLinesAhead(size_t from);
     QString firstFreeTemporary(qint32 i) const;
     QByteArray itemLine(qint32 i, const QString& given, const QString& prior) const;
+    // Writes an item's line, with the identity of its file.
+    Outcome writeItemLine(qint32 i, const QString& given, const QString& prior);
 
     // True for a change of letter case alone in a folder whose file system
     // has shown that it ignores case: such a rename takes two hops.
@@ -119,8 +121,8 @@ private:
     Cancellation m_cancellation;
     QStringList m_status;
     const RenamePlan* m_plan = nullptr;
-    std::vector<quint64> m_ids; // the number of each item's file, 0 where unknown
-    int m_stepsOnTheirOwn = 0;  // steps left to write their own lines
+    std::vector<FileIdentity> m_ids; // the identity of each item's file, where known
+    int m_stepsOnTheirOwn = 0;       // steps left to write their own lines
     // For each line written ahead, the item whose plain line (proposed name,
     // name before) it is, or -1: such a line is taken without building it again.
     std::vector<qint32> m_lineAheadOf;
@@ -130,7 +132,7 @@ private:
     struct CycleMove {
         qint32 item;
         QString from;
-        qint64 lineStart;
+        JournalWriter::Mark lineStart;
         qsizetype statusIndex;
     };
     qint32 m_cycleItem = -1; // the item that opened the cycle under way

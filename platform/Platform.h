@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/FileIdentity.h"
 #include "platform/Outcome.h"
 #include "platform/Progress.h"
 
@@ -103,6 +104,22 @@ public:
     virtual bool fileId(const QString& path, quint64& id) {
         id = 0;
         return pathExists(path);
+    }
+    // What tells the file at path (a link is not followed) apart from the
+    // others (see FileIdentity), but for the file system's id, which
+    // fileSystemId gives once per folder; false when nothing bears the path.
+    virtual bool fileIdentity(const QString& path, FileIdentity& out) {
+        quint64 id = 0;
+        if (!fileId(path, id))
+            return false;
+        out = FileIdentity::ofInode(id);
+        return true;
+    }
+    // The id of the file system that holds folder, 0 where it has none that
+    // lasts from one mount to the next.
+    virtual quint64 fileSystemId(const QString& folder) {
+        Q_UNUSED(folder);
+        return 0;
     }
     // True when two paths of one folder that differ in letter case only lead
     // to one and the same entry: the file system ignores case.

@@ -23,6 +23,8 @@ public:
     Outcome listFiles(const QString& folder, const QString& pattern, QStringList& names) override;
     Outcome renameFile(const QString& from, const QString& to) override;
     bool fileId(const QString& path, quint64& id) override;
+    bool fileIdentity(const QString& path, FileIdentity& out) override;
+    quint64 fileSystemId(const QString& folder) override;
     bool sameEntry(const QString& a, const QString& b) override;
     Outcome setCurrentDirectory(const QString& folder) override;
 
