@@ -97,7 +97,12 @@ Outcome JournalWriter::cutTo(const Mark& mark) {
 }
 
 Outcome JournalWriter::sync() {
-    // The companion first: its lines describe the journal's.
+    if (m_idsUnsynced && m_unsynced) {
+        if (Outcome synced = m_platform.syncFiles(m_idsHandle, m_handle); !synced)
+            return synced;
+        m_idsUnsynced = m_unsynced = false;
+        return {};
+    }
     if (m_idsUnsynced) {
         if (Outcome synced = m_platform.syncFile(m_idsHandle); !synced)
             return synced;

@@ -40,12 +40,15 @@ QString statusLine(const QString& marker, const QString& name) {
 
 QHash<qint32, Failure> RenameRun::identifyFiles() {
     const qint32 n = qMax(m_work.lastIndex + 1, 0);
-    WorkReport report(m_platform.progress(), QStringLiteral("Checking the files"), n);
     const std::vector<FileIdentity>* expected = m_work.expectedIds;
     if (expected && qsizetype(expected->size()) < n)
         expected = nullptr;
     m_ids.assign(size_t(n), FileIdentity());
     QHash<qint32, Failure> refused;
+    m_checkedAhead = expected != nullptr;
+    if (!expected)
+        return refused; // read while the run goes on (startIdentifying)
+    WorkReport report(m_platform.progress(), QStringLiteral("Checking the files"), n);
     FileFinder finder(m_platform);
     for (qint32 i = 0; i < n; ++i) {
         if (m_work.newNames.at(i) == m_work.names.at(i))
@@ -57,11 +60,10 @@ QHash<qint32, Failure> RenameRun::identifyFiles() {
         }
         FileIdentity found;
         if (!finder.identity(path, found)) {
-            if (expected)
-                m_ids[size_t(i)] = (*expected)[size_t(i)];
+            m_ids[size_t(i)] = (*expected)[size_t(i)];
             continue; // the rename fails and says so
         }
-        if (expected) {
+        {
             if (const QString why = identityMismatch((*expected)[size_t(i)], found);
                 !why.isEmpty()) {
                 refused.insert(
@@ -76,6 +78,57 @@ QHash<qint32, Failure> RenameRun::identifyFiles() {
         m_ids[size_t(i)] = found;
     }
     return refused;
+}
+
+void RenameRun::startIdentifying(const RenamePlan& plan) {
+    m_identified.store(0);
+    m_stopIdentifying.store(false);
+    if (m_checkedAhead || plan.steps.empty()) {
+        m_identified.store(plan.steps.size());
+        return;
+    }
+    // The worker's own copies: the run changes the worklist's paths meanwhile.
+    struct Job {
+        qint32 item;
+        QString path;
+    };
+    std::vector<Job> jobs;
+    jobs.reserve(plan.steps.size());
+    std::vector<bool> seen(m_ids.size(), false);
+    for (const PlanStep& step : plan.steps) {
+        const qint32 i = step.item;
+        const bool read = !seen[size_t(i)] && m_work.newNames.at(i) != m_work.names.at(i);
+        seen[size_t(i)] = true;
+        jobs.push_back({read ? i : -1, read ? m_work.fullPaths.at(i) : QString()});
+    }
+    m_identifying = true;
+    m_identifier = std::thread([this, jobs = std::move(jobs)] {
+        FileFinder finder(m_platform);
+        for (size_t k = 0; k < jobs.size(); ++k) {
+            if (m_stopIdentifying.load(std::memory_order_relaxed))
+                break;
+            if (jobs[k].item >= 0)
+                finder.identity(jobs[k].path, m_ids[size_t(jobs[k].item)]);
+            m_identified.store(k + 1, std::memory_order_release);
+            m_identified.notify_one();
+        }
+        m_identified.store(jobs.size(), std::memory_order_release);
+        m_identified.notify_one();
+    });
+}
+
+void RenameRun::awaitIdentities(size_t steps) {
+    for (size_t done = m_identified.load(std::memory_order_acquire); done < steps;
+         done = m_identified.load(std::memory_order_acquire))
+        m_identified.wait(done, std::memory_order_acquire);
+}
+
+void RenameRun::stopIdentifying() {
+    if (!m_identifying)
+        return;
+    m_stopIdentifying.store(true);
+    m_identifier.join();
+    m_identifying = false;
 }
 
 QByteArray RenameRun::itemLine(qint32 i, const QString& given, const QString& prior) const {
@@ -103,6 +156,7 @@ void RenameRun::writeLinesAhead(size_t from) {
         return;
     }
     const std::vector<PlanStep>& steps = m_plan->steps;
+    awaitIdentities(qMin(steps.size(), from + kLinesAhead));
     QByteArrayList lines;
     lines.reserve(kLinesAhead);
     std::vector<FileIdentity> ids;
@@ -169,7 +223,11 @@ bool RenameRun::renameItems(qint32& itemIndex) {
                    m_previewPaths ? &*m_previewPaths : nullptr, &refused);
     m_previewPaths.reset(); // taken over by the plan, or of no use to it
     m_plan = &plan;
-    const auto forgetPlan = qScopeGuard([this] { m_plan = nullptr; });
+    startIdentifying(plan);
+    const auto forgetPlan = qScopeGuard([this] {
+        stopIdentifying();
+        m_plan = nullptr;
+    });
     m_status.reserve(m_status.size() + n + 1);
     QSet<qint32> takenByDuplicate; // items whose name a duplicate of theirs took
     const auto holdsItsName = [this](qint32 k) {
@@ -188,6 +246,7 @@ bool RenameRun::renameItems(qint32& itemIndex) {
         }
         if (!m_journal.hasLinesAhead())
             writeLinesAhead(k);
+        awaitIdentities(k + 1);
         bool goOn = true;
         switch (step.kind) {
         case PlanStep::Kind::Same:

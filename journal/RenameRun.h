@@ -10,7 +10,9 @@
 #include <QSet>
 #include <QStringList>
 
+#include <atomic>
 #include <optional>
+#include <thread>
 #include <vector>
 
 namespace calvex {
@@ -57,6 +59,9 @@ public:
     RenameRun(Platform& platform, RenameWorklist work)
         : m_platform(platform), m_work(work), m_journal(platform),
           m_cancellation(Cancellation::forRenaming(platform)) {}
+    ~RenameRun() { stopIdentifying(); }
+    RenameRun(const RenameRun&) = delete;
+    RenameRun& operator=(const RenameRun&) = delete;
 
     static QString markerOk() { return QStringLiteral("[  OK  ] "); }
     static QString markerError() { return QStringLiteral("[Error ] "); }
@@ -90,6 +95,12 @@ private:
     // item read from a journal whose path now leads to another file is
     // returned as refused, with the reason. A Cancel meanwhile is requested on the run.
     QHash<qint32, Failure> identifyFiles();
+    // A run of dropped files reads the identities of its files on a thread
+    // of its own, in the order of the plan's steps, while the renames go on:
+    // each file is read before the line of its first step is written.
+    void startIdentifying(const RenamePlan& plan);
+    void awaitIdentities(size_t steps);
+    void stopIdentifying();
     // Writes ahead the lines that the steps from `from` on are expected to
     // need; after a batch that failed, the next steps write their own lines.
     void writeLinesAhead(size_t from);
@@ -122,7 +133,12 @@ private:
     QStringList m_status;
     const RenamePlan* m_plan = nullptr;
     std::vector<FileIdentity> m_ids; // the identity of each item's file, where known
-    int m_stepsOnTheirOwn = 0;       // steps left to write their own lines
+    std::thread m_identifier;
+    std::atomic<size_t> m_identified{0}; // the steps whose files were read
+    std::atomic<bool> m_stopIdentifying{false};
+    bool m_identifying = false;
+    bool m_checkedAhead = false; // the files were read before the plan (a restore)
+    int m_stepsOnTheirOwn = 0;   // steps left to write their own lines
     // For each line written ahead, the item whose plain line (proposed name,
     // name before) it is, or -1: such a line is taken without building it again.
     std::vector<qint32> m_lineAheadOf;

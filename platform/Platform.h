@@ -108,6 +108,8 @@ public:
     // What tells the file at path (a link is not followed) apart from the
     // others (see FileIdentity), but for the file system's id, which
     // fileSystemId gives once per folder; false when nothing bears the path.
+    // A Rename run calls these two on a thread of its own, while the other
+    // calls go on.
     virtual bool fileIdentity(const QString& path, FileIdentity& out) {
         quint64 id = 0;
         if (!fileId(path, id))
@@ -136,6 +138,14 @@ public:
     virtual Outcome appendBytes(FileHandle handle, const QByteArray& bytes, qint64& written) = 0;
     virtual Outcome truncateFile(FileHandle handle, qint64 size) = 0;
     virtual Outcome syncFile(FileHandle handle) = 0;
+    // Syncs two files, at once where that helps: a file system that commits
+    // its log for both in one go then costs one wait instead of two. Returns
+    // the first failure.
+    virtual Outcome syncFiles(FileHandle first, FileHandle second) {
+        if (Outcome r = syncFile(first); !r)
+            return r;
+        return syncFile(second);
+    }
     virtual Outcome closeFile(FileHandle handle) = 0;
     virtual Outcome syncFolder(const QString& folder) = 0;
 

@@ -13,9 +13,11 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <fnmatch.h>
+#include <mutex>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/vfs.h>
+#include <thread>
 #include <unistd.h>
 
 namespace calvex {
@@ -335,6 +337,8 @@ Outcome PosixPlatform::renameFile(const QString& from, const QString& to) {
 }
 
 bool PosixPlatform::keepsIds(quint64 device, const QByteArray& folder) {
+    // A Rename run reads the identities of its files on a thread of its own.
+    const std::lock_guard lock(m_stableIdsLock);
     auto stable = m_stableIds.constFind(device);
     if (stable == m_stableIds.cend()) {
         // Through FUSE, inode numbers may be made up anew at each mount.
@@ -496,6 +500,16 @@ Outcome PosixPlatform::syncFile(FileHandle handle) {
     if (retry([&] { return ::fsync(handle); }) != 0)
         return Failure::fromErrno(errno);
     return {};
+}
+
+Outcome PosixPlatform::syncFiles(FileHandle first, FileHandle second) {
+    // The second sync on a thread of its own, so that both wait on the same
+    // commit of the file system's log rather than on one commit each.
+    Outcome other;
+    std::thread helper([&] { other = syncFile(second); });
+    Outcome own = syncFile(first);
+    helper.join();
+    return own ? other : own;
 }
 
 Outcome PosixPlatform::closeFile(FileHandle handle) {

@@ -4,10 +4,13 @@
 
 #include <QHash>
 
+#include <mutex>
+
 namespace calvex {
 
 // The file system, the clock and the data folder on POSIX (Linux first).
-// Prompts and the clipboard are left to a subclass.
+// Prompts and the clipboard are left to a subclass. fileIdentity and
+// fileSystemId may be called from another thread than the others.
 class PosixPlatform : public Platform {
 public:
     QString dataFolder() override;
@@ -32,6 +35,7 @@ public:
     Outcome appendBytes(FileHandle handle, const QByteArray& bytes, qint64& written) override;
     Outcome truncateFile(FileHandle handle, qint64 size) override;
     Outcome syncFile(FileHandle handle) override;
+    Outcome syncFiles(FileHandle first, FileHandle second) override;
     Outcome closeFile(FileHandle handle) override;
     Outcome syncFolder(const QString& folder) override;
 
@@ -49,6 +53,7 @@ private:
     QString m_dataFolder;
     // Whether the file system of a device keeps its inode numbers, asked once.
     QHash<quint64, bool> m_stableIds;
+    std::mutex m_stableIdsLock;
 };
 
 } // namespace calvex
