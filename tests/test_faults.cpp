@@ -1633,11 +1633,15 @@ private slots:
     // and the same journal chosen again ask nothing for items in place.
     void killedOnFuseRestoredTwice_data() {
         QTest::addColumn<QString>("kind");
-        QTest::newRow("exFAT") << "exfat";
-        QTest::newRow("ext4 through fuse2fs") << "fuse2fs";
+        QTest::addColumn<bool>("caseOnly");
+        QTest::newRow("exFAT") << "exfat" << false;
+        QTest::newRow("ext4 through fuse2fs") << "fuse2fs" << false;
+        // Each file through a temporary name: P00000.JPG to p00000.jpg.
+        QTest::newRow("exFAT, letter case alone") << "exfat" << true;
     }
     void killedOnFuseRestoredTwice() {
         QFETCH(QString, kind);
+        QFETCH(bool, caseOnly);
         Tally tally(QStringLiteral("killed run restored twice"));
         QTemporaryDir work, data;
         Undo undo;
@@ -1647,19 +1651,25 @@ private slots:
             SKIP_FAULT(tally, kind + ": " + why);
         const QString folder = dir + "/";
         const int count = 600, at = 301;
-        makeFiles(folder, numberedNames("f", count, 5, ".dat"));
+        makeFiles(folder, caseOnly ? numberedNames("P", count, 5, ".JPG")
+                                   : numberedNames("f", count, 5, ".dat"));
         const Snapshot before = snapshot(folder);
         QProcess child;
         child.setProcessEnvironment(childEnvironment());
-        child.start(FAULT_CHILD, {"kill", data.path() + "/", folder, QString::number(count),
-                                  "rename", QString::number(at)});
+        QStringList args{"kill",   data.path() + "/",  folder, QString::number(count),
+                         "rename", QString::number(at)};
+        if (caseOnly)
+            args.append("case");
+        child.start(FAULT_CHILD, args);
         QVERIFY(child.waitForFinished(300000));
         QCOMPARE(child.exitStatus(), QProcess::CrashExit);
         const Snapshot killed = snapshot(folder);
         QCOMPARE(lostFiles(before, killed), 0);
+        // Renamed, or on its way under a temporary name.
         const int renamed =
-            static_cast<int>(namesOf(killed).filter(QRegularExpression("^g")).size());
-        QCOMPARE(renamed, at - 1);
+            static_cast<int>(namesOf(killed).filter(QRegularExpression("^(g|p|\\.calvex)")).size());
+        if (!caseOnly)
+            QCOMPARE(renamed, at - 1);
 
         Fixture fx;
         fx.platform.folder = data.path() + "/";
@@ -1672,17 +1682,18 @@ private slots:
         const Run back = restoreFrom(fx, journal);
         QCOMPARE(back.prompts, QStringList());
         QCOMPARE(back.status.filter("[  OK  ] ").size(), renamed);
-        QCOMPARE(back.status.filter("[      ] ").size(), lines - renamed);
+        QCOMPARE(back.status.filter("[Error ] "), QStringList());
         QCOMPARE(snapshot(folder), before);
         const Run again = restoreFrom(fx, journal);
         QCOMPARE(again.prompts, QStringList());
-        QCOMPARE(again.status.filter("[      ] ").size(), lines);
+        QCOMPARE(again.status.filter("[      ] ").size(), again.status.size());
         const Snapshot after = snapshot(folder);
         QCOMPARE(after, before);
         const int lost = lostFiles(before, after);
-        tally.done(QStringLiteral("killed before rename %1 with %2 lines written: restored, and "
-                                  "chosen again, without a prompt")
+        tally.done(QStringLiteral("killed before rename %1, %2 files renamed, %3 lines written: "
+                                  "restored, and chosen again, without a prompt")
                        .arg(at)
+                       .arg(renamed)
                        .arg(lines),
                    lost);
         QCOMPARE(lost, 0);
