@@ -23,8 +23,13 @@ QString identityMismatch(const FileIdentity& recorded, const FileIdentity& found
     }
     if (recorded.size < 0 || found.size < 0)
         return {};
-    // Without lasting numbers, what a rename keeps is what tells the file.
-    if (recorded.size != found.size || recorded.modified != found.modified)
+    // Without lasting numbers, the size and the modification time tell the
+    // file. FAT keeps the times to 2 seconds, a file system through FUSE may
+    // show a finer time until the file is read back, and some (FAT through
+    // fusefat) set the time of a file they rename: a time later than the one
+    // recorded is the file's own.
+    constexpr qint64 kFatTimeStep = 2'000'000'000;
+    if (recorded.size != found.size || found.modified <= recorded.modified - kFatTimeStep)
         return tr("its size or modification time differs from the file the run renamed");
     return {};
 }

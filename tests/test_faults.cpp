@@ -853,7 +853,12 @@ private slots:
         QCOMPARE(namesOf(snapshot(folder)), onDisk);
 
         const Run back = restoreFrom(fx, run.journal);
-        QCOMPARE(back.prompts.size(), exfat ? 2 : 1); // the items refused before are missing now
+        // The item refused because a duplicate took its name: the file under
+        // that name has the same size and modification time (the times are
+        // kept to the second or coarser), so it cannot be told apart from the
+        // item's own by them, and the rename back is refused (EEXIST). The
+        // item whose case clash was refused keeps its name without a prompt.
+        QCOMPARE(back.prompts.size(), 1);
         const Snapshot after = snapshot(folder);
         QCOMPARE(after, before);
         const int lost = lostFiles(before, after);
@@ -1444,7 +1449,9 @@ private slots:
             onDisk.sort();
             QCOMPARE(namesOf(snapshotTree(storage)), onDisk);
             const Run back = restoreFrom(fx, run.journal);
-            QCOMPARE(back.prompts.size(), ignores ? 1 : 0); // E.txt was never given
+            // E.txt was never given: the file is found under its name from
+            // before and keeps it, without a prompt.
+            QCOMPARE(back.prompts, QStringList());
             outcome = ignores ? QStringLiteral("case-only renamed, case clash refused; undone")
                               : QStringLiteral("case-only renamed, case clash is no clash; undone");
         } else if (step == QLatin1String("intruder")) {
