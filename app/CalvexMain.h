@@ -186,10 +186,10 @@ private:
     // The paths that the preview of a Rename run builds, which the run then
     // takes over instead of building them anew; open only for that run.
     PathsHandOver m_pathsForRun;
-    // For a worklist read from a journal, the number of the file each item's
-    // line renamed (0 where the line records none): the restore acts on no
-    // other file. Empty for a worklist of dropped files.
-    std::vector<quint64> m_journalIds;
+    // For a worklist read from a journal, what is known of the file each
+    // item's line renamed: the restore acts on no other file. Empty for a
+    // worklist of dropped files.
+    std::vector<FileIdentity> m_journalIds;
     // The identity of each folder of the worklist when it was made (dropped,
     // or read from a journal); unknown (all zero) for one that could not be read.
     QHash<QString, FolderIdentity> m_folderIds;

@@ -34,7 +34,7 @@ void CalvexMain::DoRename_Click() {
     const QStringList folders = Folders;
     const QStringList names = Names;
     const QStringList newNames = NewNames;
-    const std::vector<quint64> journalIds = m_journalIds;
+    const std::vector<FileIdentity> journalIds = m_journalIds;
     const QHash<QString, FolderIdentity> folderIds = m_folderIds;
     const qint32 lastIndex = LastIndex;
     RenameRun run(m_platform, RenameWorklist{fullPaths, folders, names, newNames, lastIndex,

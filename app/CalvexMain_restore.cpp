@@ -138,7 +138,7 @@ void CalvexMain::chooseJournal() {
         Names = journal.givenNames;
         NewNames = journal.priorNames;
         m_journalIds = std::move(journal.fileIds);
-        m_journalIds.resize(size_t(n), 0);
+        m_journalIds.resize(size_t(n));
         FullPaths = QStringList(n);
         for (ItemIndex = 0; ItemIndex <= LastIndex; ++ItemIndex)
             FullPaths[ItemIndex] = Folders.at(ItemIndex) + Names.at(ItemIndex);

@@ -6,8 +6,9 @@
 // Replace preview, Recreate previews by "Name" and by "Created", a Rename run,
 // choosing its journal, and the Rename run that restores the names. In the same
 // process a bare loop makes the same system calls, in the same order (that of
-// the drop): one statx per file for the Recreate keys, one journal-line write
-// and one renameat2 per file for a run.
+// the drop): one statx per file for the Recreate keys; for a run, the journal
+// lines of 256 files in one write and one fsync ahead of their renames, and
+// one renameat2 per file.
 // Startup is timed with 1,000 journals and a 10,000-line history.
 //
 // The progress window's own cost: the same Rename run again with no progress
@@ -20,7 +21,11 @@
 // memory figure (VmHWM) belongs to that size alone; the sizes take turns for
 // R rounds of K repetitions each, and every figure is the median of them all.
 //
-//   bench_scale [--reps K] [--rounds R] [--sizes 10000,100000]
+//   bench_scale [--reps K] [--rounds R] [--sizes 10000,100000] [--dir FOLDER]
+//
+// With --dir the files and the journals lie in a new folder inside FOLDER
+// (say /var/tmp, on the disk) instead of /dev/shm, so that the Rename run is
+// measured where its syncs reach a disk.
 //
 // With a million files, the lines before the last give each target of that
 // size, met or not. The last line reads "rename run 100000 files: R x bare
@@ -97,10 +102,16 @@ double msSince(const QElapsedTimer& t) {
     return double(t.nsecsElapsed()) / 1e6;
 }
 
-// A fresh folder in memory, so that the disk does not decide the figures.
+// The folder given with --dir, where the files and the journals go instead.
+std::string g_dir;
+
+// A fresh folder in memory, so that the disk does not decide the figures;
+// with --dir, one in the folder given, to measure that disk.
 QString makeRoot() {
-    for (const char* base :
-         {static_cast<const char*>("/dev/shm"), static_cast<const char*>(nullptr)}) {
+    for (const char* base : {g_dir.empty() ? static_cast<const char*>("/dev/shm") : g_dir.c_str(),
+                             static_cast<const char*>(nullptr)}) {
+        if (!base && !g_dir.empty())
+            break;
         std::string tmpl = base ? base : QDir::tempPath().toStdString();
         tmpl += "/calvex-bench-XXXXXX";
         std::vector<char> buf(tmpl.begin(), tmpl.end());
@@ -208,26 +219,36 @@ private:
     std::vector<char> m_bytes;
 };
 
-// The bare rename loop: per file one journal-line write and one renameat2.
+// The bare rename loop: the journal's lines of the next 256 files in one
+// write and one fsync before their renames, as a run writes them ahead, and
+// one renameat2 per file.
 double bareRenameLoop(const std::string& folder, const NameTable& from, const NameTable& to,
                       const std::string& journal) {
+    constexpr size_t kBatch = 256; // RenameRun::kLinesAhead
     QElapsedTimer t;
     t.start();
     const int fd = ::open(journal.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     check(fd >= 0, "bare journal");
     const std::string first = std::to_string(from.size() - 1) + "\r\n";
     check(::write(fd, first.data(), first.size()) == ssize_t(first.size()), "bare write");
-    std::string line, a, b;
-    for (size_t i = 0; i < from.size(); ++i) {
-        line.assign("\"").append(folder).append("\",\"").append(to[i]).append("\",\"");
-        line.append(from[i]).append("\"\r\n");
-        check(::write(fd, line.data(), line.size()) == ssize_t(line.size()), "bare write");
-        a.assign(folder).append(from[i]);
-        b.assign(folder).append(to[i]);
-        check(::renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_NOREPLACE) == 0,
-              "bare rename");
+    check(::fsync(fd) == 0, "bare fsync");
+    std::string lines, a, b;
+    for (size_t start = 0; start < from.size(); start += kBatch) {
+        const size_t end = std::min(from.size(), start + kBatch);
+        lines.clear();
+        for (size_t i = start; i < end; ++i) {
+            lines.append("\"").append(folder).append("\",\"").append(to[i]).append("\",\"");
+            lines.append(from[i]).append("\"\r\n");
+        }
+        check(::write(fd, lines.data(), lines.size()) == ssize_t(lines.size()), "bare write");
+        check(::fsync(fd) == 0, "bare fsync");
+        for (size_t i = start; i < end; ++i) {
+            a.assign(folder).append(from[i]);
+            b.assign(folder).append(to[i]);
+            check(::renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_NOREPLACE) == 0,
+                  "bare rename");
+        }
     }
-    ::fsync(fd);
     ::close(fd);
     return msSince(t);
 }
@@ -323,7 +344,8 @@ int runSize(int argc, char** argv, long n, int reps) {
         QByteArray list;
         for (long i = 0; i < n; ++i) {
             const std::string_view name = names[size_t(i)];
-            list += QUrl::fromLocalFile(photos + QString::fromLatin1(name.data(), qsizetype(name.size())))
+            list += QUrl::fromLocalFile(photos +
+                                        QString::fromLatin1(name.data(), qsizetype(name.size())))
                         .toEncoded();
             list += "\r\n";
         }
@@ -390,7 +412,9 @@ int runSize(int argc, char** argv, long n, int reps) {
         // The bare loop renamed the files back: the pair costs the same both ways.
         rec.add("Rename run", run, bare);
         check(w.ListIn->count() == n && platform.unexpected == 0, "Rename run");
-        check(QFile::exists(photos + QString::fromLatin1(names[0].data(), qsizetype(names[0].size()))), "renamed back");
+        check(QFile::exists(photos +
+                            QString::fromLatin1(names[0].data(), qsizetype(names[0].size()))),
+              "renamed back");
 
         // The files again carry the names the run gave them, for the restore.
         bareRenameLoop(folder, names, renamed, bareJournal);
@@ -413,7 +437,9 @@ int runSize(int argc, char** argv, long n, int reps) {
         rec.add("Rename run restoring", restore, bareBack);
         check(platform.unexpected == 0, "restore");
         bareRenameLoop(folder, renamed, names, bareJournal);
-        check(QFile::exists(photos + QString::fromLatin1(names[n - 1].data(), qsizetype(names[n - 1].size()))), "restored");
+        check(QFile::exists(photos + QString::fromLatin1(names[n - 1].data(),
+                                                         qsizetype(names[n - 1].size()))),
+              "restored");
 
         // The window's cost is a few percent of a run whose time varies by
         // more from one run to the next, so up to 100,000 files each
@@ -434,7 +460,8 @@ int runSize(int argc, char** argv, long n, int reps) {
                 QApplication::processEvents();
                 pair[shown] = timed([&] { w.DoRename_Click(); });
                 platform.shown = nullptr;
-                check(w.ListIn->count() == n && platform.unexpected == 0, "Rename run with progress");
+                check(w.ListIn->count() == n && platform.unexpected == 0,
+                      "Rename run with progress");
                 bareRenameLoop(folder, renamed, names, bareJournal);
             }
             rec.add("Rename run, progress window shown", pair[1], pair[0]);
@@ -536,8 +563,7 @@ void printMillionTargets(const std::map<std::string, std::map<long, Row>>& rows,
     if (const auto choose = rows.find("choose the journal");
         choose != rows.end() && choose->second.count(n)) {
         const double ms = median(choose->second.at(n).ms);
-        std::printf("  choosing the journal %.0f ms (at most 3500): %s\n", ms,
-                    verdict(ms <= 3500));
+        std::printf("  choosing the journal %.0f ms (at most 3500): %s\n", ms, verdict(ms <= 3500));
     }
     if (const auto run = rows.find("Rename run"); run != rows.end() && run->second.count(n)) {
         const double ratio = median(run->second.at(n).ratio);
@@ -578,7 +604,9 @@ int main(int argc, char** argv) {
             return runSize(argc, argv, std::atol(argv[a + 1]), reps);
         if (arg == "--startup")
             return runStartup(argc, argv, reps);
-        if (arg == "--reps" && hasValue)
+        if (arg == "--dir" && hasValue)
+            g_dir = argv[++a];
+        else if (arg == "--reps" && hasValue)
             reps = std::max(1, std::atoi(argv[++a]));
         else if (arg == "--rounds" && hasValue)
             rounds = std::max(1, std::atoi(argv[++a]));
@@ -587,8 +615,9 @@ int main(int argc, char** argv) {
             for (const QByteArray& v : QByteArray(argv[++a]).split(','))
                 sizes.push_back(v.toLong());
         } else {
-            std::fprintf(stderr, "usage: %s [--reps K] [--rounds R] [--sizes 10000,100000]\n",
-                         argv[0]);
+            std::fprintf(
+                stderr, "usage: %s [--reps K] [--rounds R] [--sizes 10000,100000] [--dir FOLDER]\n",
+                argv[0]);
             return 2;
         }
     }
@@ -611,7 +640,10 @@ int main(int argc, char** argv) {
     for (const std::string& job : jobs) {
         std::fprintf(stderr, "running %s\n", job.c_str());
         FILE* child =
-            ::popen(("'" + self + "' --reps " + std::to_string(reps) + " " + job).c_str(), "r");
+            ::popen(("'" + self + "' --reps " + std::to_string(reps) +
+                     (g_dir.empty() ? std::string() : " --dir '" + g_dir + "'") + " " + job)
+                        .c_str(),
+                    "r");
         if (!child)
             return 2;
         char line[512];
@@ -640,7 +672,9 @@ int main(int argc, char** argv) {
 
     std::printf("%d rounds of %d repetitions per phase, medians; files on %s; heap: %s\n", rounds,
                 reps,
-                QFile::exists(QStringLiteral("/dev/shm")) ? "/dev/shm (tmpfs)" : "the temp folder",
+                !g_dir.empty()                              ? g_dir.c_str()
+                : QFile::exists(QStringLiteral("/dev/shm")) ? "/dev/shm (tmpfs)"
+                                                            : "the temp folder",
                 qPrintable(heapName()));
     // "growth": the time against that of the size before it (100k/10k by default).
     std::printf("%-34s %7s %10s %10s %7s %9s %9s\n", "phase", "N", "median ms", "bare ms", "x bare",

@@ -1,5 +1,6 @@
 #include "journal/JournalReader.h"
 
+#include "journal/IdentityFile.h"
 #include "journal/NameRules.h"
 #include "journal/QuotedFields.h"
 #include "journal/RenamePlan.h"
@@ -18,7 +19,8 @@ namespace calvex {
 namespace {
 
 Outcome readItems(QByteArray bytes, const QString& path, JournalContents& out,
-                  const FileLookup& lookup, Progress* progress, FileFinder* finder);
+                  const FileLookup& lookup, Progress* progress, FileFinder* finder,
+                  const std::vector<IdentityRecord>& identities = {});
 Outcome readCount(FieldReader& reader, const QString& path, qint64& count);
 Outcome checkJournalSize(qint64 size, const QByteArray& head, const QString& path);
 
@@ -38,18 +40,26 @@ Outcome readJournal(Platform& platform, const QString& path, JournalContents& ou
             platform.progress(), QStringLiteral("Reading the journal file"));
         !r)
         return r;
+    // A journal without its companion is read by names alone.
+    std::vector<IdentityRecord> identities;
+    if (QByteArray idBytes; platform.pathExists(identityFilePath(path)) &&
+                            platform.readFile(identityFilePath(path), idBytes))
+        readIdentityFile(idBytes, bytes.size() / 10 + 1, identities);
     std::optional<FileFinder> own;
     if (!finder)
         finder = &own.emplace(platform);
     return readItems(
         std::move(bytes), path, out,
         [finder](const QString& p, quint64& id) { return finder->fileId(p, id); },
-        platform.progress(), finder);
+        platform.progress(), finder, identities);
 }
 
 Outcome readJournalBytes(QByteArray bytes, const QString& path, JournalContents& out,
-                         const FileLookup& lookup, Progress* progress) {
-    return readItems(std::move(bytes), path, out, lookup, progress, nullptr);
+                         const FileLookup& lookup, Progress* progress,
+                         const QByteArray& identityBytes) {
+    std::vector<IdentityRecord> identities;
+    readIdentityFile(identityBytes, bytes.size() / 10 + 1, identities);
+    return readItems(std::move(bytes), path, out, lookup, progress, nullptr, identities);
 }
 
 namespace {
@@ -57,7 +67,8 @@ namespace {
 // One line of the journal as it stands in the file.
 struct ItemLine {
     QString folder, given, prior;
-    quint64 id = 0;
+    quint64 id = 0;        // the inode number of an earlier layout's line
+    FileIdentity identity; // what is known of its file
 };
 
 // A quoted field doubles each quote inside it, so a value of n bytes takes at
@@ -121,11 +132,16 @@ Outcome readItemLine(FieldReader& reader, ItemLine& item) {
     if (r)
         r = reader.readField(item.prior, kMaxField);
     if (r && reader.numberFollowsOnLine()) {
-        qint64 id = 0;
-        r = reader.readNumber(id);
-        if (r && id <= 0)
-            r = Failure{EBADMSG, QStringLiteral("Not a file number: %1").arg(id)};
-        item.id = quint64(id);
+        // The inode number that journals of an earlier layout put at the end
+        // of the line: unsigned, and 2^63 or more on some file systems
+        // (overlay with xino).
+        QString text;
+        r = reader.readField(text, 20);
+        bool ok = false;
+        const quint64 id = r ? text.trimmed().toULongLong(&ok) : 0;
+        if (r && (!ok || id == 0))
+            r = Failure{EBADMSG, QStringLiteral("Not a file number: \"%1\"").arg(text.left(40))};
+        item.id = id;
     }
     return r;
 }
@@ -179,6 +195,7 @@ QString refusedItemReason(ItemLine& item, UsableFolder& usable) {
     if (!unusableNameReason(usable.bytes, item.given).isEmpty()) {
         item.given = item.prior;
         item.id = 0;
+        item.identity = {};
     }
     return {};
 }
@@ -186,7 +203,8 @@ QString refusedItemReason(ItemLine& item, UsableFolder& usable) {
 // Reads the items; finder, when given, answers lookup and is first told
 // the folders that the items' files are looked for in.
 Outcome readItems(QByteArray bytes, const QString& path, JournalContents& out,
-                  const FileLookup& lookup, Progress* progress, FileFinder* finder) {
+                  const FileLookup& lookup, Progress* progress, FileFinder* finder,
+                  const std::vector<IdentityRecord>& identities) {
     out = {};
     FieldReader reader(std::move(bytes));
 
@@ -226,8 +244,8 @@ Outcome readItems(QByteArray bytes, const QString& path, JournalContents& out,
         if (it == underTemporary.cend())
             return false;
         const qsizetype item = it.value();
-        const quint64 id = out.fileIds[size_t(item)];
-        if (id != 0 && line.id != 0 && id != line.id)
+        const FileIdentity& id = out.fileIds[size_t(item)];
+        if (id.known() && line.identity.known() && !(id == line.identity))
             return false; // another file passed the same temporary name
         underTemporary.erase(it);
         out.givenNames[item] = line.given;
@@ -243,24 +261,36 @@ Outcome readItems(QByteArray bytes, const QString& path, JournalContents& out,
     // temporary name it passed while that name is taken, else under the last.
     // False when the user asked to stop.
     auto settle = [&] {
-        if (finder)
+        if (finder) {
             finder->listFolders(out.folders, out.items());
+            // Files told by their size and times are looked for by their exact
+            // names, which only a listing gives where letter case is ignored.
+            bool byAttributes = false;
+            for (const FileIdentity& id : out.fileIds)
+                byAttributes = byAttributes || (id.inode == 0 && id.known());
+            if (byAttributes)
+                finder->listFolders(out.folders, out.items(), 1);
+        }
         quint64 found = 0;
         auto look = [&](const QString& folder, const QString& name) {
             return finder ? finder->fileId(folder, name, found) : lookup(folder + name, found);
         };
-        auto holds = [&](const QString& folder, const QString& name, quint64 id) {
-            return look(folder, name) && found == id;
+        auto holds = [&](const QString& folder, const QString& name, const FileIdentity& id) {
+            if (id.inode != 0)
+                return look(folder, name) && found == id.inode;
+            FileIdentity there;
+            return finder->mayHoldExactly(folder, name) && finder->identity(folder + name, there) &&
+                   there.inode == 0 && identityMismatch(id, there).isEmpty();
         };
         WorkReport looking(progress, QStringLiteral("Looking for the files"), out.items());
         for (qsizetype i = 0; i < out.items(); ++i) {
             if (!looking.goOn(i, out.givenNames.at(i)))
                 return false;
-            const quint64 id = out.fileIds[size_t(i)];
+            const FileIdentity& id = out.fileIds[size_t(i)];
             const QString& folder = out.folders.at(i);
             QString& given = out.givenNames[i];
             const auto hop = hops.constFind(i);
-            if (id == 0) {
+            if (id.inode == 0 && (!id.known() || !finder)) {
                 // The hop on moves the file away from its temporary name, so a
                 // file under that name never made it. (The name it was to get
                 // may still seem taken for a moment where case is ignored: the
@@ -282,10 +312,31 @@ Outcome readItems(QByteArray bytes, const QString& path, JournalContents& out,
         return true;
     };
 
+    // The journal's item lines, counted from 1, as its companion counts them.
+    qint64 itemLine = 0;
+    auto readLine = [&](ItemLine& line) {
+        const qsizetype start = reader.position();
+        Outcome r = readItemLine(reader, line);
+        ++itemLine;
+        if (!r)
+            return r;
+        if (size_t(itemLine - 1) < identities.size()) {
+            const IdentityRecord& rec = identities[size_t(itemLine - 1)];
+            if (rec.present && rec.check == journalLineCheck(reader.bytes().constData() + start,
+                                                             reader.position() - start)) {
+                line.identity = rec.identity;
+                return r;
+            }
+        }
+        if (line.id != 0)
+            line.identity = FileIdentity::ofInode(line.id);
+        return r;
+    };
+
     for (qint64 i = 0; i <= count;) {
         ItemLine line;
         const qsizetype lineStart = reader.position();
-        if (Outcome r = readItemLine(reader, line); !r) {
+        if (Outcome r = readLine(line); !r) {
             if (!settle())
                 return stopped;
             return Failure{r.number(),
@@ -319,14 +370,13 @@ Outcome readItems(QByteArray bytes, const QString& path, JournalContents& out,
                                : line.folder);
         out.givenNames.append(line.given);
         out.priorNames.append(line.prior);
-        out.fileIds.push_back(line.id);
+        out.fileIds.push_back(line.identity);
         ++i;
     }
     // The last hops of cycles may follow the announced items.
     while (!underTemporary.isEmpty() && !reader.atEnd()) {
         ItemLine line;
-        if (!readItemLine(reader, line) || !refusedItemReason(line, usable).isEmpty() ||
-            !continues(line))
+        if (!readLine(line) || !refusedItemReason(line, usable).isEmpty() || !continues(line))
             break;
     }
     reader = FieldReader(QByteArray()); // the file is read: its bytes go before the look-ups

@@ -20,10 +20,10 @@ struct JournalContents {
     QStringList folders;    // field 1 of each whole item
     QStringList givenNames; // field 2
     QStringList priorNames; // field 3
-    // The number of the file each item's line renamed, 0 where the line
-    // records none (journals written before it was recorded, file systems
-    // whose numbers do not last).
-    std::vector<quint64> fileIds;
+    // What is known of the file each item's line renamed: from the journal's
+    // companion (IdentityFile.h), or the inode number that journals of an
+    // earlier layout put at the end of the line; unknown where neither tells.
+    std::vector<FileIdentity> fileIds;
     qsizetype items() const { return folders.size(); }
 };
 
@@ -33,10 +33,11 @@ using FileLookup = std::function<bool(const QString& path, quint64& id)>;
 // Reads the journal at path. The two lines of an item that went through a
 // temporary name are read as one item; its file is then expected under the
 // name where it is found (the last one, or the temporary one when the run was
-// killed between the two). An item whose line records its file's number is
+// killed between the two). An item whose file's identity is known is
 // expected where that file is: under the name the run gave, or, when the
 // rename never happened or was undone since, under its name from before, and
-// then it is read as an item that keeps its name. A journal that ends before
+// then it is read as an item that keeps its name. A file under one of these
+// names that is not the run's file is never taken for it. A journal that ends before
 // its announced items (a cancelled or interrupted run, or a damaged file), or
 // holds an item whose folder or names cannot be used, fails after the items
 // read whole; its failure says how many were read and names the bad line.
@@ -44,11 +45,14 @@ using FileLookup = std::function<bool(const QString& path, quint64& id)>;
 // reports its progress; stopped by the user, it fails with ECANCELED.
 // Files are looked up through finder when one is given (its listings then
 // serve later look-ups of the same folders), else through a finder of its own.
+// The identities come from the journal's companion where it lies beside it.
 Outcome readJournal(Platform& platform, const QString& path, JournalContents& out,
                     FileFinder* finder = nullptr);
-// The same for a journal's bytes already in memory; path only names it in
-// failures, and lookup tells where a file is found.
+// The same for a journal's bytes already in memory, with its companion's
+// (identityBytes, empty where it has none); path only names it in failures,
+// and lookup tells where a file is found, by its inode number alone.
 Outcome readJournalBytes(QByteArray bytes, const QString& path, JournalContents& out,
-                         const FileLookup& lookup, Progress* progress = nullptr);
+                         const FileLookup& lookup, Progress* progress = nullptr,
+                         const QByteArray& identityBytes = {});
 
 } // namespace calvex

@@ -1,5 +1,6 @@
 #include "journal/JournalWriter.h"
 
+#include "journal/IdentityFile.h"
 #include "journal/JournalName.h"
 
 #include <cerrno>
@@ -12,6 +13,8 @@ constexpr int kMaxCopies = 9999;
 } // namespace
 
 JournalWriter::~JournalWriter() {
+    if (m_idsHandle >= 0)
+        m_platform.closeFile(m_idsHandle);
     if (isOpen())
         m_platform.closeFile(m_handle);
 }
@@ -20,33 +23,91 @@ Outcome JournalWriter::create(const QString& folder, const QDateTime& when) {
     Outcome result;
     for (int copy = 1; copy <= kMaxCopies; ++copy) {
         const QString path = folder + journalFileName(when, copy);
+        const QString idsPath = identityFilePath(path);
+        // A companion left from a journal removed by hand is not taken over.
+        if (m_platform.pathExists(path) || m_platform.pathExists(idsPath)) {
+            result = Failure::fromErrno(EEXIST, path);
+            continue;
+        }
+        // The companion first: a journal whose companion is missing restores
+        // by names alone, a companion without its journal is never read.
+        FileHandle ids = -1;
+        result = m_platform.createNewFile(idsPath, ids);
+        if (!result) {
+            if (result.number() == EEXIST)
+                continue;
+            break;
+        }
         FileHandle handle = -1;
         result = m_platform.createNewFile(path, handle);
-        if (result) {
-            m_handle = handle;
-            m_path = path;
-            // The new entry in the folder must survive a crash as well.
-            return m_platform.syncFolder(folder);
-        }
-        if (result.number() != EEXIST)
+        if (!result) {
+            m_platform.closeFile(ids);
+            if (result.number() == EEXIST)
+                continue;
             break;
+        }
+        m_handle = handle;
+        m_idsHandle = ids;
+        m_path = path;
+        const QByteArray header = identityFileHeader();
+        qint64 written = 0;
+        result = m_platform.appendBytes(m_idsHandle, header, written);
+        if (result && written != header.size())
+            result = Failure::fromErrno(ENOSPC, idsPath);
+        if (result) {
+            m_idsSize = m_idsFileSize = written;
+            m_idsUnsynced = true;
+            // The new entries in the folder must survive a crash as well.
+            result = m_platform.syncFolder(folder);
+        }
+        if (!result)
+            m_broken = result.failure();
+        return result;
     }
     m_broken = result.failure();
     return result;
 }
 
-Outcome JournalWriter::cutTo(qint64 size) {
-    if (Outcome cut = m_platform.truncateFile(m_handle, size); !cut) {
+QByteArray JournalWriter::companionLine(qint64 lineNumber, const QByteArray& line,
+                                        const FileIdentity* id) const {
+    if (!id || !id->known() || lineNumber < 2)
+        return {};
+    return identityLine(lineNumber - 1, journalLineCheck(line.constData(), line.size()), *id);
+}
+
+Outcome JournalWriter::cutTo(const Mark& mark) {
+    if (m_idsHandle >= 0 && m_idsFileSize != mark.ids) {
+        if (Outcome cut = m_platform.truncateFile(m_idsHandle, mark.ids); !cut) {
+            m_broken = cut.failure();
+            return cut;
+        }
+        m_idsFileSize = mark.ids;
+        m_idsUnsynced = true;
+    }
+    if (m_fileSize == mark.journal)
+        return {};
+    if (Outcome cut = m_platform.truncateFile(m_handle, mark.journal); !cut) {
         // What lies beyond may be a broken line; nothing more may follow it.
         m_broken = cut.failure();
         return cut;
     }
-    m_fileSize = size;
+    m_fileSize = mark.journal;
     m_unsynced = true;
     return {};
 }
 
 Outcome JournalWriter::sync() {
+    if (m_idsUnsynced && m_unsynced) {
+        if (Outcome synced = m_platform.syncFiles(m_idsHandle, m_handle); !synced)
+            return synced;
+        m_idsUnsynced = m_unsynced = false;
+        return {};
+    }
+    if (m_idsUnsynced) {
+        if (Outcome synced = m_platform.syncFile(m_idsHandle); !synced)
+            return synced;
+        m_idsUnsynced = false;
+    }
     if (!m_unsynced)
         return {};
     if (Outcome synced = m_platform.syncFile(m_handle); !synced)
@@ -55,17 +116,36 @@ Outcome JournalWriter::sync() {
     return {};
 }
 
-bool JournalWriter::writeAhead(const QByteArrayList& lines) {
+bool JournalWriter::writeAhead(const QByteArrayList& lines, const std::vector<FileIdentity>& ids) {
     if (m_broken || !isOpen() || lines.isEmpty() || !dropAhead())
         return false;
     QByteArray bytes;
+    QByteArray idBytes;
+    std::vector<qint64> idSizes;
+    idSizes.reserve(size_t(lines.size()));
     qsizetype total = 0;
     for (const QByteArray& line : lines)
         total += line.size();
     bytes.reserve(total);
-    for (const QByteArray& line : lines)
+    for (qsizetype k = 0; k < lines.size(); ++k) {
+        const QByteArray& line = lines.at(k);
         bytes.append(line);
+        const FileIdentity* id = size_t(k) < ids.size() ? &ids[size_t(k)] : nullptr;
+        const QByteArray idLine = companionLine(m_lines + k + 1, line, id);
+        idBytes.append(idLine);
+        idSizes.push_back(idLine.size());
+    }
     qint64 written = 0;
+    if (!idBytes.isEmpty()) {
+        const Outcome result = m_platform.appendBytes(m_idsHandle, idBytes, written);
+        m_idsFileSize += written;
+        m_idsUnsynced = m_idsUnsynced || written > 0;
+        if (!result || written != idBytes.size()) {
+            dropAhead();
+            return false;
+        }
+    }
+    written = 0;
     const Outcome result = m_platform.appendBytes(m_handle, bytes, written);
     m_fileSize += written;
     m_unsynced = m_unsynced || written > 0;
@@ -74,19 +154,21 @@ bool JournalWriter::writeAhead(const QByteArrayList& lines) {
         return false;
     }
     m_ahead = lines;
+    m_aheadIds = std::move(idSizes);
     m_nextAhead = 0;
     return true;
 }
 
 Outcome JournalWriter::dropAhead() {
     m_ahead.clear();
+    m_aheadIds.clear();
     m_nextAhead = 0;
-    if (m_fileSize == m_size)
+    if (m_fileSize == m_size && m_idsFileSize == m_idsSize)
         return {};
-    return cutTo(m_size);
+    return cutTo(used());
 }
 
-Outcome JournalWriter::writeLine(const QByteArray& line) {
+Outcome JournalWriter::writeLine(const QByteArray& line, const FileIdentity* id) {
     if (m_broken)
         return *m_broken;
     if (!isOpen())
@@ -100,19 +182,35 @@ Outcome JournalWriter::writeLine(const QByteArray& line) {
             return dropped;
     }
 
+    const Mark before = used();
+    const QByteArray idLine = companionLine(m_lines + 1, line, id);
     qint64 written = 0;
-    Outcome result = m_platform.appendBytes(m_handle, line, written);
+    Outcome result;
+    if (!idLine.isEmpty()) {
+        result = m_platform.appendBytes(m_idsHandle, idLine, written);
+        m_idsFileSize += written;
+        m_idsUnsynced = m_idsUnsynced || written > 0;
+        if (result && written != idLine.size())
+            result = Failure::fromErrno(ENOSPC, identityFilePath(m_path));
+        if (!result) {
+            cutTo(before);
+            return result;
+        }
+    }
+    written = 0;
+    result = m_platform.appendBytes(m_handle, line, written);
+    m_fileSize += written;
+    m_unsynced = m_unsynced || written > 0;
     if (result && written != line.size())
         result = Failure::fromErrno(ENOSPC); // the run names the journal and the item
     if (!result) {
-        if (written > 0)
-            cutTo(m_size);
+        cutTo(before);
         return result;
     }
-    m_lastLineStart = m_size;
+    m_lastLine = before;
     m_size += written;
-    m_fileSize = m_size;
-    m_unsynced = true;
+    m_idsSize += idLine.size();
+    ++m_lines;
     if (Outcome synced = sync(); !synced) {
         // A line that may not be on disk must not be followed by its rename.
         dropLastLine();
@@ -122,30 +220,40 @@ Outcome JournalWriter::writeLine(const QByteArray& line) {
 }
 
 void JournalWriter::useLineAhead() {
-    m_lastLineStart = m_size;
-    m_size += m_ahead.at(m_nextAhead++).size();
+    m_lastLine = used();
+    m_size += m_ahead.at(m_nextAhead).size();
+    m_idsSize += m_aheadIds[size_t(m_nextAhead)];
+    ++m_lines;
+    ++m_nextAhead;
 }
 
 Outcome JournalWriter::dropLastLine() {
     m_ahead.clear();
+    m_aheadIds.clear();
     m_nextAhead = 0;
-    if (!isOpen() || m_lastLineStart >= m_size)
+    if (!isOpen() || m_lastLine.journal >= m_size)
         return dropAhead();
-    if (Outcome cut = cutTo(m_lastLineStart); !cut)
+    if (Outcome cut = cutTo(m_lastLine); !cut)
         return cut;
-    m_size = m_lastLineStart;
+    m_size = m_lastLine.journal;
+    m_idsSize = m_lastLine.ids;
+    m_lines = m_lastLine.lines;
     return {};
 }
 
-Outcome JournalWriter::cutBack(qint64 size) {
+Outcome JournalWriter::cutBack(const Mark& mark) {
     m_ahead.clear();
+    m_aheadIds.clear();
     m_nextAhead = 0;
-    if (!isOpen() || size >= m_size)
+    if (!isOpen() || mark.journal >= m_size)
         return dropAhead();
-    if (Outcome cut = cutTo(size); !cut)
+    if (Outcome cut = cutTo(mark); !cut)
         return cut;
-    m_size = size;
-    m_lastLineStart = qMin(m_lastLineStart, size);
+    m_size = mark.journal;
+    m_idsSize = mark.ids;
+    m_lines = mark.lines;
+    if (m_lastLine.journal > mark.journal)
+        m_lastLine = mark;
     return {};
 }
 
@@ -153,7 +261,14 @@ Outcome JournalWriter::close() {
     if (!isOpen())
         return {};
     dropAhead();
-    Outcome synced = m_platform.syncFile(m_handle);
+    Outcome synced = m_idsHandle >= 0 ? m_platform.syncFile(m_idsHandle) : Outcome();
+    if (synced)
+        synced = m_platform.syncFile(m_handle);
+    else
+        m_platform.syncFile(m_handle);
+    if (m_idsHandle >= 0)
+        m_platform.closeFile(m_idsHandle);
+    m_idsHandle = -1;
     Outcome closed = m_platform.closeFile(m_handle);
     m_handle = -1;
     return synced ? closed : synced;

@@ -5,6 +5,7 @@
 #include <QByteArrayList>
 #include <QDateTime>
 #include <optional>
+#include <vector>
 
 namespace calvex {
 
@@ -16,7 +17,10 @@ namespace calvex {
 // written ahead that the run does not use (its plan changed, or the run was
 // cancelled) is cut off again before anything else is written, so the file
 // holds only the lines of what the run did, in order, and a line too many
-// only where the run was killed or the power went.
+// only where the run was killed or the power went. What is known of each
+// renamed file's identity goes to a companion file beside the journal, line
+// for line, on disk before the journal line it belongs to; the journal itself
+// keeps its three fields per item, which other readers rely on.
 class JournalWriter {
 public:
     explicit JournalWriter(Platform& platform) : m_platform(platform) {}
@@ -24,21 +28,34 @@ public:
     JournalWriter(const JournalWriter&) = delete;
     JournalWriter& operator=(const JournalWriter&) = delete;
 
-    // Creates a new journal in folder for a run at `when`. An earlier journal
-    // is never replaced: when the name is taken, " (2)", " (3)", ... is tried.
-    // After a failure every write fails with the same failure.
+    // A place in the journal and its companion (see IdentityFile.h): where a
+    // line begins, to cut both back to.
+    struct Mark {
+        qint64 journal = 0;
+        qint64 ids = 0;
+        qint64 lines = 0; // the journal's lines before it, line 1 included
+    };
+
+    // Creates a new journal in folder for a run at `when`, and its companion
+    // of file identities. An earlier journal is never replaced: when the name
+    // is taken, " (2)", " (3)", ... is tried. After a failure every write fails
+    // with the same failure.
     Outcome create(const QString& folder, const QDateTime& when);
     bool isOpen() const { return m_handle >= 0; }
     QString path() const { return m_path; }
 
-    // Writes the lines expected next, in one write and one sync. A failure
-    // here costs nothing but the false returned: the lines are then written
-    // one by one, each with its own failure.
-    bool writeAhead(const QByteArrayList& lines);
-    // Appends one whole line and syncs it, or takes the next line written
-    // ahead when it is the same line. A line that does not go out whole is
-    // cut off again, so the file always ends with a whole line.
-    Outcome writeLine(const QByteArray& line);
+    // Writes the lines expected next, in one write and one sync, each with
+    // the identity of the file it renames (ids[k] for lines[k]; one not
+    // known, or none given, writes no companion line); the companion's lines
+    // go out and are synced first. A failure here costs nothing but the false
+    // returned: the lines are then written one by one, each with its own
+    // failure.
+    bool writeAhead(const QByteArrayList& lines, const std::vector<FileIdentity>& ids = {});
+    // Appends one whole line and syncs it, with the identity of its file when
+    // one is given, or takes the next line written ahead when it is the same
+    // line. A line that does not go out whole is cut off again, so the file
+    // always ends with a whole line.
+    Outcome writeLine(const QByteArray& line, const FileIdentity* id = nullptr);
     // Cuts off the line written last (an item whose rename failed and whose
     // run was cancelled), and any line written ahead after it.
     Outcome dropLastLine();
@@ -51,23 +68,34 @@ public:
     void useLineAhead();
     // Where the line used last begins; cutBack cuts the journal back to such
     // a place, after the renames of the lines beyond it were undone.
-    qint64 lastLineStart() const { return m_lastLineStart; }
-    Outcome cutBack(qint64 size);
+    Mark lastLineStart() const { return m_lastLine; }
+    Outcome cutBack(const Mark& mark);
     // Syncs and closes; a journal that was never opened reports nothing.
     Outcome close();
 
 private:
-    Outcome cutTo(qint64 size);
+    Outcome cutTo(const Mark& mark);
     Outcome sync();
+    Mark used() const { return {m_size, m_idsSize, m_lines}; }
+    // The companion line of the journal line that is the journal's line
+    // number lineNumber, or nothing when the file is not known.
+    QByteArray companionLine(qint64 lineNumber, const QByteArray& line,
+                             const FileIdentity* id) const;
 
     Platform& m_platform;
     FileHandle m_handle = -1;
+    FileHandle m_idsHandle = -1;
     QString m_path;
-    qint64 m_size = 0;          // the lines used so far
-    qint64 m_lastLineStart = 0; // where the line used last begins
-    qint64 m_fileSize = 0;      // m_size plus the lines written ahead
+    qint64 m_size = 0;     // the lines used so far
+    qint64 m_idsSize = 0;  // their companion lines
+    qint64 m_lines = 0;    // how many lines are used
+    Mark m_lastLine;       // where the line used last begins
+    qint64 m_fileSize = 0; // m_size plus the lines written ahead
+    qint64 m_idsFileSize = 0;
     bool m_unsynced = false;
-    QByteArrayList m_ahead; // the lines written ahead and not used yet
+    bool m_idsUnsynced = false;
+    QByteArrayList m_ahead;         // the lines written ahead and not used yet
+    std::vector<qint64> m_aheadIds; // the companion bytes of each of them
     qsizetype m_nextAhead = 0;
     // Set when the journal cannot take more lines (not created, or a cut
     // short line that could not be taken back).

@@ -155,12 +155,9 @@ QByteArray quoteField(const QString& value) {
     return out;
 }
 
-QByteArray journalItemLine(const QString& folder, const QString& newName, const QString& name,
-                           quint64 fileId) {
+QByteArray journalItemLine(const QString& folder, const QString& newName, const QString& name) {
     QByteArray line = quoteField(folder);
     line.append(',').append(quoteField(newName)).append(',').append(quoteField(name));
-    if (fileId != 0)
-        line.append(',').append(QByteArray::number(fileId));
     line.append(kCrLf);
     return line;
 }

@@ -34,6 +34,8 @@ public:
     // True when the field read last ended with a comma and a digit follows:
     // a number field further on the same line.
     bool numberFollowsOnLine() const;
+    // The bytes read (a line's, between two positions).
+    const QByteArray& bytes() const { return m_bytes; }
     // Where the next field starts, and the line (from 1) of a position.
     qsizetype position() const { return m_pos; }
     int lineAt(qsizetype position) const;
@@ -51,10 +53,8 @@ private:
 QByteArray quoteField(const QString& value);
 
 // The journal line of one item: folder, proposed name and name before the
-// run, quoted and joined by commas, then, where it is known, the number that
-// tells the file apart from any other of its folder (its inode number), and
-// CR LF.
-QByteArray journalItemLine(const QString& folder, const QString& newName, const QString& name,
-                           quint64 fileId = 0);
+// run, quoted and joined by commas, and CR LF. Nothing else goes on the line:
+// what tells the file apart goes to the journal's companion (IdentityFile.h).
+QByteArray journalItemLine(const QString& folder, const QString& newName, const QString& name);
 
 } // namespace calvex

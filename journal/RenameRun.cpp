@@ -12,6 +12,7 @@
 namespace calvex {
 
 RenameRun::~RenameRun() {
+    stopIdentifying();
     closeFolders();
 }
 
@@ -122,14 +123,16 @@ QString statusLine(const QString& marker, const QString& name) {
 
 QHash<qint32, Failure> RenameRun::identifyFiles() {
     const qint32 n = qMax(m_work.lastIndex + 1, 0);
-    WorkReport report(m_platform.progress(), QStringLiteral("Checking the files"), n);
-    const std::vector<quint64>* expected = m_work.expectedIds;
+    const std::vector<FileIdentity>* expected = m_work.expectedIds;
     if (expected && qsizetype(expected->size()) < n)
         expected = nullptr;
-    m_ids.assign(size_t(n), 0);
+    m_ids.assign(size_t(n), FileIdentity());
     QHash<qint32, Failure> refused;
+    m_checkedAhead = expected != nullptr;
+    if (!expected)
+        return refused; // read while the run goes on (startIdentifying)
+    WorkReport report(m_platform.progress(), QStringLiteral("Checking the files"), n);
     FileFinder finder(m_platform);
-    finder.listFoldersOf(m_work.fullPaths, n);
     for (qint32 i = 0; i < n; ++i) {
         if (m_work.newNames.at(i) == m_work.names.at(i))
             continue;
@@ -138,23 +141,85 @@ QHash<qint32, Failure> RenameRun::identifyFiles() {
             m_cancellation.request();
             break;
         }
-        quint64 id = 0;
-        const bool found = finder.fileId(path, id);
-        const quint64 wanted = expected ? (*expected)[size_t(i)] : 0;
-        if (found && wanted != 0 && id != 0 && id != wanted) {
-            refused.insert(i, Failure{ENOENT, QStringLiteral("%1 is not the file that the run "
-                                                             "being undone renamed (it was renamed "
-                                                             "or replaced since): it is left alone")
-                                                  .arg(path)});
-            continue;
+        FileIdentity found;
+        if (!finder.identity(path, found)) {
+            m_ids[size_t(i)] = (*expected)[size_t(i)];
+            continue; // the rename fails and says so
         }
-        m_ids[size_t(i)] = found ? id : wanted;
+        {
+            if (const QString why = identityMismatch((*expected)[size_t(i)], found);
+                !why.isEmpty()) {
+                refused.insert(
+                    i,
+                    Failure{ENOENT, QCoreApplication::translate(
+                                        "RenameRun", "%1 is not the file that the run being undone "
+                                                     "renamed (%2): it is left alone")
+                                        .arg(path, why)});
+                continue;
+            }
+        }
+        m_ids[size_t(i)] = found;
     }
     return refused;
 }
 
+void RenameRun::startIdentifying(const RenamePlan& plan) {
+    m_identified.store(0);
+    m_stopIdentifying.store(false);
+    if (m_checkedAhead || plan.steps.empty()) {
+        m_identified.store(plan.steps.size());
+        return;
+    }
+    // The worker's own copies: the run changes the worklist's paths meanwhile.
+    struct Job {
+        qint32 item;
+        QString path;
+    };
+    std::vector<Job> jobs;
+    jobs.reserve(plan.steps.size());
+    std::vector<bool> seen(m_ids.size(), false);
+    for (const PlanStep& step : plan.steps) {
+        const qint32 i = step.item;
+        const bool read = !seen[size_t(i)] && m_work.newNames.at(i) != m_work.names.at(i);
+        seen[size_t(i)] = true;
+        jobs.push_back({read ? i : -1, read ? m_work.fullPaths.at(i) : QString()});
+    }
+    m_identifying = true;
+    m_identifier = std::thread([this, jobs = std::move(jobs)] {
+        FileFinder finder(m_platform);
+        for (size_t k = 0; k < jobs.size(); ++k) {
+            if (m_stopIdentifying.load(std::memory_order_relaxed))
+                break;
+            if (jobs[k].item >= 0)
+                finder.identity(jobs[k].path, m_ids[size_t(jobs[k].item)]);
+            m_identified.store(k + 1, std::memory_order_release);
+            m_identified.notify_one();
+        }
+        m_identified.store(jobs.size(), std::memory_order_release);
+        m_identified.notify_one();
+    });
+}
+
+void RenameRun::awaitIdentities(size_t steps) {
+    for (size_t done = m_identified.load(std::memory_order_acquire); done < steps;
+         done = m_identified.load(std::memory_order_acquire))
+        m_identified.wait(done, std::memory_order_acquire);
+}
+
+void RenameRun::stopIdentifying() {
+    if (!m_identifying)
+        return;
+    m_stopIdentifying.store(true);
+    m_identifier.join();
+    m_identifying = false;
+}
+
 QByteArray RenameRun::itemLine(qint32 i, const QString& given, const QString& prior) const {
-    return journalItemLine(m_work.folders.at(i), given, prior, m_ids[size_t(i)]);
+    return journalItemLine(m_work.folders.at(i), given, prior);
+}
+
+Outcome RenameRun::writeItemLine(qint32 i, const QString& given, const QString& prior) {
+    return m_journal.writeLine(itemLine(i, given, prior), &m_ids[size_t(i)]);
 }
 
 QString RenameRun::firstFreeTemporary(qint32 i) const {
@@ -174,8 +239,11 @@ void RenameRun::writeLinesAhead(size_t from) {
         return;
     }
     const std::vector<PlanStep>& steps = m_plan->steps;
+    awaitIdentities(qMin(steps.size(), from + kLinesAhead));
     QByteArrayList lines;
     lines.reserve(kLinesAhead);
+    std::vector<FileIdentity> ids;
+    ids.reserve(kLinesAhead);
     m_lineAheadOf.clear();
     QHash<qint32, QString> temps; // the temporary names the lines expect
     for (size_t k = from; k < steps.size() && lines.size() < kLinesAhead; ++k) {
@@ -188,6 +256,7 @@ void RenameRun::writeLinesAhead(size_t from) {
                 break;
             lines.append(itemLine(i, temp, name));
             lines.append(itemLine(i, newName, temp));
+            ids.insert(ids.end(), 2, m_ids[size_t(i)]);
             m_lineAheadOf.insert(m_lineAheadOf.end(), {-1, -1});
             continue;
         }
@@ -197,6 +266,7 @@ void RenameRun::writeLinesAhead(size_t from) {
         case PlanStep::Kind::Refused:
         case PlanStep::Kind::Duplicate:
             lines.append(itemLine(i, newName, name));
+            ids.push_back(m_ids[size_t(i)]);
             m_lineAheadOf.push_back(qint64(k));
             continue;
         case PlanStep::Kind::ToTemporary: {
@@ -205,6 +275,7 @@ void RenameRun::writeLinesAhead(size_t from) {
                 break;
             temps.insert(i, temp);
             lines.append(itemLine(i, temp, name));
+            ids.push_back(m_ids[size_t(i)]);
             m_lineAheadOf.push_back(-1);
             continue;
         }
@@ -213,13 +284,14 @@ void RenameRun::writeLinesAhead(size_t from) {
             if (temp.isEmpty())
                 break;
             lines.append(itemLine(i, newName, temp));
+            ids.push_back(m_ids[size_t(i)]);
             m_lineAheadOf.push_back(-1);
             continue;
         }
         }
         break; // what follows depends on how this step turns out
     }
-    if (!lines.isEmpty() && !m_journal.writeAhead(lines))
+    if (!lines.isEmpty() && !m_journal.writeAhead(lines, ids))
         m_stepsOnTheirOwn = kLinesAhead;
 }
 
@@ -234,7 +306,11 @@ bool RenameRun::renameItems(qint32& itemIndex) {
                    m_previewPaths ? &*m_previewPaths : nullptr, &refused);
     m_previewPaths.reset(); // taken over by the plan, or of no use to it
     m_plan = &plan;
-    const auto forgetPlan = qScopeGuard([this] { m_plan = nullptr; });
+    startIdentifying(plan);
+    const auto forgetPlan = qScopeGuard([this] {
+        stopIdentifying();
+        m_plan = nullptr;
+    });
     m_status.reserve(m_status.size() + n + 1);
     QSet<qint32> takenByDuplicate; // items whose name a duplicate of theirs took
     const auto holdsItsName = [this](qint32 k) {
@@ -254,6 +330,7 @@ bool RenameRun::renameItems(qint32& itemIndex) {
         }
         if (!m_journal.hasLinesAhead())
             writeLinesAhead(k);
+        awaitIdentities(k + 1);
         bool goOn = true;
         switch (step.kind) {
         case PlanStep::Kind::Same:
@@ -329,7 +406,7 @@ bool RenameRun::renameOnce(qint32 i, const Failure* refused) {
         m_lineAheadOf[size_t(m_journal.linesAheadUsed())] == qint64(m_step) &&
         m_plan->steps[m_step].item == i) {
         m_journal.useLineAhead();
-    } else if (Outcome written = m_journal.writeLine(itemLine(i, newName, name)); !written) {
+    } else if (Outcome written = writeItemLine(i, newName, name); !written) {
         if (askCancel(journalFailure(written.failure(), i)))
             return false;
         m_status.append((same ? markerSame() : markerError()) + newName);
@@ -381,7 +458,7 @@ bool RenameRun::moveToTemporary(qint32 i) {
         const QString tempPath = folder + temp;
         if (m_plan->usesPath(tempPath))
             continue;
-        if (Outcome written = m_journal.writeLine(itemLine(i, temp, name)); !written) {
+        if (Outcome written = writeItemLine(i, temp, name); !written) {
             // Without its line the file may not move; the cycle stays closed.
             if (askCancel(journalFailure(written.failure(), i)))
                 return false;
@@ -404,7 +481,7 @@ bool RenameRun::moveToTemporary(qint32 i) {
     // The file was not touched: the item fails as its own rename would.
     if (askCancelAfterRename(failure))
         return false;
-    if (Outcome written = m_journal.writeLine(itemLine(i, newName, name));
+    if (Outcome written = writeItemLine(i, newName, name);
         !written && askCancel(journalFailure(written.failure(), i)))
         return false;
     m_status.append(statusLine(markerError(), newName));
@@ -420,7 +497,7 @@ bool RenameRun::moveFromTemporary(qint32 i) {
     const QString& newName = m_work.newNames.at(i);
     const QString target = folder + newName;
 
-    if (Outcome written = m_journal.writeLine(itemLine(i, newName, temp)); !written) {
+    if (Outcome written = writeItemLine(i, newName, temp); !written) {
         if (askCancel(journalFailure(written.failure(), i)))
             return false;
         m_status.append(statusLine(markerError(), newName));
@@ -450,7 +527,7 @@ bool RenameRun::putBack(qint32 i) {
     const QString temp = m_temporary.value(i);
     const QString& folder = m_work.folders.at(i);
     const QString& name = m_work.names.at(i);
-    if (!m_journal.writeLine(itemLine(i, name, temp)))
+    if (!writeItemLine(i, name, temp))
         return false;
     if (!renameInFolder(i, temp, name)) {
         m_journal.dropLastLine();

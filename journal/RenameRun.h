@@ -10,7 +10,9 @@
 #include <QSet>
 #include <QStringList>
 
+#include <atomic>
 #include <optional>
+#include <thread>
 #include <vector>
 
 namespace calvex {
@@ -23,10 +25,10 @@ struct RenameWorklist {
     const QStringList& names;
     const QStringList& newNames;
     qint32 lastIndex;
-    // For a worklist read from a journal: the number of the file that each
-    // item's line renamed (0 where unknown). An item whose path now leads to
-    // another file is left alone.
-    const std::vector<quint64>* expectedIds = nullptr;
+    // For a worklist read from a journal: what is known of the file that
+    // each item's line renamed. An item whose path now leads to another file
+    // is left alone.
+    const std::vector<FileIdentity>* expectedIds = nullptr;
     // The identity of each folder when the worklist was made (an unknown one,
     // all zero, for a folder that could not be read then). A folder that is
     // another one by now, or was unknown, has its items refused; a folder
@@ -44,9 +46,9 @@ struct RenameWorklist {
 // Each rename's journal line is on disk before the rename (see JournalWriter),
 // so that no rename is ever missing from the journal, whenever the run is
 // killed or the power goes; a line whose write fails is not followed by its
-// rename, and the line of an item whose run is cancelled is cut off. Each
-// line records the number of the file it renames, so that a restore acts on
-// that file only.
+// rename, and the line of an item whose run is cancelled is cut off. The
+// identity of the file each line renames goes to the journal's companion with
+// it, so that a restore acts on that file only.
 //
 // An item that opens a cycle, or whose name changes in letter case alone on
 // a file system that ignores case, is renamed twice, and each hop has its
@@ -64,6 +66,8 @@ public:
         : m_platform(platform), m_work(work), m_journal(platform),
           m_cancellation(Cancellation::forRenaming(platform)) {}
     ~RenameRun();
+    RenameRun(const RenameRun&) = delete;
+    RenameRun& operator=(const RenameRun&) = delete;
 
     static QString markerOk() { return QStringLiteral("[  OK  ] "); }
     static QString markerError() { return QStringLiteral("[Error ] "); }
@@ -93,10 +97,16 @@ public:
     static constexpr int kLinesAhead = 256;
 
 private:
-    // Reads the number of each file to be renamed, for its journal line; an
+    // Reads the identity of each file to be renamed, for its journal line; an
     // item read from a journal whose path now leads to another file is
-    // returned as refused. A Cancel meanwhile is requested on the run.
+    // returned as refused, with the reason. A Cancel meanwhile is requested on the run.
     QHash<qint32, Failure> identifyFiles();
+    // A run of dropped files reads the identities of its files on a thread
+    // of its own, in the order of the plan's steps, while the renames go on:
+    // each file is read before the line of its first step is written.
+    void startIdentifying(const RenamePlan& plan);
+    void awaitIdentities(size_t steps);
+    void stopIdentifying();
     // Writes ahead the lines that the steps from `from` on are expected to
     // need; after a batch that failed, the next steps write their own lines.
     void writeLinesAhead(size_t from);
@@ -105,6 +115,8 @@ private:
     // line it was (-1: none, as for line 1).
     Failure journalFailure(Failure failure, qint32 item) const;
     QByteArray itemLine(qint32 i, const QString& given, const QString& prior) const;
+    // Writes an item's line, with the identity of its file.
+    Outcome writeItemLine(qint32 i, const QString& given, const QString& prior);
 
     // Renames item i's file from one name to another inside the item's
     // folder, through the folder's handle: opened once, at the first rename
@@ -144,8 +156,13 @@ private:
     Cancellation m_cancellation;
     QStringList m_status;
     const RenamePlan* m_plan = nullptr;
-    std::vector<quint64> m_ids; // the number of each item's file, 0 where unknown
-    int m_stepsOnTheirOwn = 0;  // steps left to write their own lines
+    std::vector<FileIdentity> m_ids; // the identity of each item's file, where known
+    std::thread m_identifier;
+    std::atomic<size_t> m_identified{0}; // the steps whose files were read
+    std::atomic<bool> m_stopIdentifying{false};
+    bool m_identifying = false;
+    bool m_checkedAhead = false; // the files were read before the plan (a restore)
+    int m_stepsOnTheirOwn = 0;   // steps left to write their own lines
     // For each line written ahead, the step of the plan whose plain line
     // (proposed name, name before) it is, or -1: such a line is taken without
     // building it again, by that very step only.
@@ -157,7 +174,7 @@ private:
     struct CycleMove {
         qint32 item;
         QString from;
-        qint64 lineStart;
+        JournalWriter::Mark lineStart;
         qsizetype statusIndex;
     };
     qint32 m_cycleItem = -1; // the item that opened the cycle under way

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/FileIdentity.h"
 #include "platform/Outcome.h"
 #include "platform/Progress.h"
 
@@ -129,6 +130,24 @@ public:
         id = 0;
         return pathExists(path);
     }
+    // What tells the file at path (a link is not followed) apart from the
+    // others (see FileIdentity), but for the file system's id, which
+    // fileSystemId gives once per folder; false when nothing bears the path.
+    // A Rename run calls these two on a thread of its own, while the other
+    // calls go on.
+    virtual bool fileIdentity(const QString& path, FileIdentity& out) {
+        quint64 id = 0;
+        if (!fileId(path, id))
+            return false;
+        out = FileIdentity::ofInode(id);
+        return true;
+    }
+    // The id of the file system that holds folder, 0 where it has none that
+    // lasts from one mount to the next.
+    virtual quint64 fileSystemId(const QString& folder) {
+        Q_UNUSED(folder);
+        return 0;
+    }
     // True when two paths of one folder that differ in letter case only lead
     // to one and the same entry: the file system ignores case.
     virtual bool sameEntry(const QString& a, const QString& b) {
@@ -144,6 +163,14 @@ public:
     virtual Outcome appendBytes(FileHandle handle, const QByteArray& bytes, qint64& written) = 0;
     virtual Outcome truncateFile(FileHandle handle, qint64 size) = 0;
     virtual Outcome syncFile(FileHandle handle) = 0;
+    // Syncs two files, at once where that helps: a file system that commits
+    // its log for both in one go then costs one wait instead of two. Returns
+    // the first failure.
+    virtual Outcome syncFiles(FileHandle first, FileHandle second) {
+        if (Outcome r = syncFile(first); !r)
+            return r;
+        return syncFile(second);
+    }
     virtual Outcome closeFile(FileHandle handle) = 0;
     virtual Outcome syncFolder(const QString& folder) = 0;
 

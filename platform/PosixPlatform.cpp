@@ -14,9 +14,12 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <fnmatch.h>
+#include <mutex>
 #include <optional>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/vfs.h>
+#include <thread>
 #include <unistd.h>
 
 namespace calvex {
@@ -40,6 +43,18 @@ QByteArray cutNameToBytes(const QByteArray& name, qsizetype max) {
 namespace {
 
 constexpr quint64 kFuseMagic = 0x65735546;
+// File systems whose inode numbers do not follow a file: overlay gives a file
+// another number once a rename has copied it up from a lower layer (unless
+// every layer lies on one file system), and FAT and exFAT make the numbers up
+// at each mount.
+constexpr quint64 kOverlayMagic = 0x794c7630;
+constexpr quint64 kMsdosMagic = 0x4d44;
+constexpr quint64 kExfatMagic = 0x2011BAB0;
+
+bool keepsInodeNumbers(quint64 type) {
+    return type != kFuseMagic && type != kOverlayMagic && type != kMsdosMagic &&
+           type != kExfatMagic;
+}
 
 // Retries a call interrupted by a signal.
 template <typename F> auto retry(F f) {
@@ -398,12 +413,14 @@ void PosixPlatform::closeFolder(FolderHandle handle) {
 }
 
 bool PosixPlatform::keepsIds(quint64 device, const QByteArray& folder) {
+    // A Rename run reads the identities of its files on a thread of its own.
+    const std::lock_guard lock(m_stableIdsLock);
     auto stable = m_stableIds.constFind(device);
     if (stable == m_stableIds.cend()) {
         // Through FUSE, inode numbers may be made up anew at each mount.
         struct statfs fs;
         const bool known = ::statfs(folder.constData(), &fs) == 0;
-        stable = m_stableIds.insert(device, known && quint64(fs.f_type) != kFuseMagic);
+        stable = m_stableIds.insert(device, known && keepsInodeNumbers(quint64(fs.f_type)));
     }
     return stable.value();
 }
@@ -417,6 +434,43 @@ bool PosixPlatform::fileId(const QString& path, quint64& id) {
     if (keepsIds(quint64(st.st_dev), folderOf(p)))
         id = quint64(st.st_ino);
     return true;
+}
+
+bool PosixPlatform::fileIdentity(const QString& path, FileIdentity& out) {
+    const QByteArray p = encodePath(path);
+    struct statx sx;
+    if (::statx(AT_FDCWD, p.constData(), AT_STATX_SYNC_AS_STAT | AT_SYMLINK_NOFOLLOW,
+                STATX_BASIC_STATS | STATX_BTIME, &sx) != 0)
+        return false;
+    auto ns = [](const statx_timestamp& t) {
+        return static_cast<qint64>(t.tv_sec) * 1000000000LL + t.tv_nsec;
+    };
+    out = {};
+    const quint64 device = quint64(makedev(sx.stx_dev_major, sx.stx_dev_minor));
+    if (keepsIds(device, folderOf(p))) {
+        out.inode = quint64(sx.stx_ino);
+        // Where the numbers are made up at each mount, so may the birth time be.
+        if (sx.stx_mask & STATX_BTIME)
+            out.born = ns(sx.stx_btime);
+    }
+    out.size = qint64(sx.stx_size);
+    out.modified = ns(sx.stx_mtime);
+    return true;
+}
+
+quint64 PosixPlatform::fileSystemId(const QString& folder) {
+    // f_fsid comes from the file system's UUID on ext4, btrfs and tmpfs: the
+    // same after a remount, another for another drive, even one made the same
+    // way. The device number would not do: a loop device or an anonymous
+    // device is given to whichever file system is mounted next.
+    struct statfs fs;
+    if (::statfs(encodePath(folder).constData(), &fs) != 0 ||
+        !keepsInodeNumbers(quint64(fs.f_type)))
+        return 0;
+    quint32 words[2];
+    static_assert(sizeof fs.f_fsid == sizeof words);
+    std::memcpy(words, &fs.f_fsid, sizeof words);
+    return (quint64(words[0]) << 32) | words[1];
 }
 
 bool PosixPlatform::fileIdsInFolder(const QString& folder, FolderNames& names) {
@@ -522,6 +576,16 @@ Outcome PosixPlatform::syncFile(FileHandle handle) {
     if (retry([&] { return ::fsync(handle); }) != 0)
         return Failure::fromErrno(errno);
     return {};
+}
+
+Outcome PosixPlatform::syncFiles(FileHandle first, FileHandle second) {
+    // The second sync on a thread of its own, so that both wait on the same
+    // commit of the file system's log rather than on one commit each.
+    Outcome other;
+    std::thread helper([&] { other = syncFile(second); });
+    Outcome own = syncFile(first);
+    helper.join();
+    return own ? other : own;
 }
 
 Outcome PosixPlatform::closeFile(FileHandle handle) {

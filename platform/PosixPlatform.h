@@ -4,10 +4,13 @@
 
 #include <QHash>
 
+#include <mutex>
+
 namespace calvex {
 
 // The file system, the clock and the data folder on POSIX (Linux first).
-// Prompts and the clipboard are left to a subclass.
+// Prompts and the clipboard are left to a subclass. fileIdentity and
+// fileSystemId may be called from another thread than the others.
 class PosixPlatform : public Platform {
 public:
     QString dataFolder() override;
@@ -28,6 +31,8 @@ public:
                            const QString& to) override;
     void closeFolder(FolderHandle handle) override;
     bool fileId(const QString& path, quint64& id) override;
+    bool fileIdentity(const QString& path, FileIdentity& out) override;
+    quint64 fileSystemId(const QString& folder) override;
     bool sameEntry(const QString& a, const QString& b) override;
     Outcome setCurrentDirectory(const QString& folder) override;
 
@@ -35,6 +40,7 @@ public:
     Outcome appendBytes(FileHandle handle, const QByteArray& bytes, qint64& written) override;
     Outcome truncateFile(FileHandle handle, qint64 size) override;
     Outcome syncFile(FileHandle handle) override;
+    Outcome syncFiles(FileHandle first, FileHandle second) override;
     Outcome closeFile(FileHandle handle) override;
     Outcome syncFolder(const QString& folder) override;
 
@@ -54,6 +60,7 @@ private:
     QString m_dataFolder;
     // Whether the file system of a device keeps its inode numbers, asked once.
     QHash<quint64, bool> m_stableIds;
+    std::mutex m_stableIdsLock;
 };
 
 } // namespace calvex

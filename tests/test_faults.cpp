@@ -7,6 +7,8 @@
 // to fault-table.txt in the working folder.
 #include "journal/HistoryFile.h"
 #include "journal/JournalReader.h"
+#include "journal/QuotedFields.h"
+#include "journal/RenamePlan.h"
 #include "journal/RenameRun.h"
 #include "tests/support/JournalSupport.h"
 #include "tests/support/Media.h"
@@ -423,6 +425,42 @@ int temporaryNames(const Snapshot& s) {
     return n;
 }
 
+// ---- Drives of the identity faults ------------------------------------------------
+
+quint64 inodeOf(const QString& path) {
+    struct stat st;
+    return ::lstat(encodePath(path).constData(), &st) == 0 ? quint64(st.st_ino) : 0;
+}
+
+// Mounts the ext4 image at dir through a loop device, made new first when
+// `make`; returns dir, or an empty text and why not. The undo unmounts it.
+QString mountExt4(const QString& image, const QString& dir, Undo& undo, QString& why,
+                  bool make = true) {
+    if (::geteuid() != 0) {
+        why = QStringLiteral("needs root to mount an image");
+        return {};
+    }
+    QDir().mkpath(dir);
+    if (make) {
+        QFile f(image);
+        if (!f.open(QIODevice::WriteOnly) || !f.resize(16 << 20)) {
+            why = QStringLiteral("cannot make the image");
+            return {};
+        }
+        f.close();
+        if (const Command mkfs = command("mkfs.ext4", {"-q", "-F", image}); !mkfs.ok) {
+            why = "cannot make ext4: " + mkfs.output;
+            return {};
+        }
+    }
+    if (const Command m = command("mount", {"-o", "loop", image, dir}); !m.ok) {
+        why = "loop mount refused: " + m.output;
+        return {};
+    }
+    undo.add([dir] { unmount(dir); });
+    return dir;
+}
+
 const QString kFailureTail = QStringLiteral("\r\n\r\nWant to cancel the renaming process?");
 
 } // namespace
@@ -820,7 +858,12 @@ private slots:
         QCOMPARE(namesOf(snapshot(folder)), onDisk);
 
         const Run back = restoreFrom(fx, run.journal);
-        QCOMPARE(back.prompts.size(), exfat ? 2 : 1); // the items refused before are missing now
+        // The item refused because a duplicate took its name: the file under
+        // that name has the same size and modification time (the times are
+        // kept to the second or coarser), so it cannot be told apart from the
+        // item's own by them, and the rename back is refused (EEXIST). The
+        // item whose case clash was refused keeps its name without a prompt.
+        QCOMPARE(back.prompts.size(), 1);
         const Snapshot after = snapshot(folder);
         QCOMPARE(after, before);
         const int lost = lostFiles(before, after);
@@ -1411,7 +1454,9 @@ private slots:
             onDisk.sort();
             QCOMPARE(namesOf(snapshotTree(storage)), onDisk);
             const Run back = restoreFrom(fx, run.journal);
-            QCOMPARE(back.prompts.size(), ignores ? 1 : 0); // E.txt was never given
+            // E.txt was never given: the file is found under its name from
+            // before and keeps it, without a prompt.
+            QCOMPARE(back.prompts, QStringList());
             outcome = ignores ? QStringLiteral("case-only renamed, case clash refused; undone")
                               : QStringLiteral("case-only renamed, case clash is no clash; undone");
         } else if (step == QLatin1String("intruder")) {
@@ -1759,6 +1804,326 @@ private slots:
         const int lost = lostFiles(before, snapshot(folder));
         tally.done(QStringLiteral("%1 prompts, each naming the journal and its item")
                        .arg(run.prompts.size()),
+                   lost);
+        QCOMPARE(lost, 0);
+    }
+
+    // ---- Which file a restore acts on: the identities beside the journal ----------
+    // A journal's companion tells the file each line renamed from any other
+    // that bears its name later: a new file that got the freed inode number,
+    // another drive mounted at the same folder, a file planted under a
+    // temporary name; and on file systems without lasting inode numbers, the
+    // run's own files are found by their size and times.
+
+    // ext4 gives a new file the inode number a delete has just freed.
+    void reusedInodeNumber() {
+        Tally tally(QStringLiteral("ext4: a new file got the renamed file's inode number"));
+        QTemporaryDir work;
+        Undo undo;
+        QString why;
+        const QString dir = mountExt4(work.path() + "/a.img", work.path() + "/mnt", undo, why);
+        if (dir.isEmpty())
+            SKIP_FAULT(tally, "ext4 image: " + why);
+        const QString folder = dir + "/";
+        const QStringList paths = makeFiles(folder, {"a.txt", "b.txt", "c.txt"});
+        Snapshot before = snapshot(folder);
+        Fixture fx;
+        fx.open();
+        const Run run = renameInWindow(fx, paths, {"x.txt", "y.txt", "z.txt"});
+        QCOMPARE(run.prompts, QStringList());
+        const quint64 renamedInode = inodeOf(folder + "x.txt");
+        QVERIFY(QFile::remove(folder + "x.txt"));
+        before.remove("a.txt"); // deleted by the user, not lost by the restore
+        makeFile(folder, "x.txt");
+        const QByteArray stranger = fileBytes(folder + "x.txt");
+        const bool reused = inodeOf(folder + "x.txt") == renamedInode;
+
+        const Run back = restoreFrom(fx, run.journal);
+        QCOMPARE(back.prompts.size(), 1);
+        QVERIFY2(back.prompts[0].contains(folder + "x.txt is not the file that the run being "
+                                                   "undone renamed"),
+                 qPrintable(back.prompts[0]));
+        if (reused)
+            QVERIFY2(back.prompts[0].contains("created at another time"),
+                     qPrintable(back.prompts[0]));
+        QCOMPARE(sortedStatus(back.status),
+                 sortedStatus({"[Error ] a.txt", "[  OK  ] b.txt", "[  OK  ] c.txt"}));
+        const Snapshot after = snapshot(folder);
+        QCOMPARE(namesOf(after), QStringList({"b.txt", "c.txt", "x.txt"}));
+        QCOMPARE(fileBytes(folder + "x.txt"), stranger);
+        const int lost = lostFiles(before, after);
+        tally.done(reused ? QStringLiteral("the inode number was given again at once; the new "
+                                           "file left alone, the prompt says why")
+                          : QStringLiteral("another inode number this time; the new file left "
+                                           "alone, the prompt says why"),
+                   lost);
+        QCOMPARE(lost, 0);
+    }
+
+    // Two ext4 images made the same way number their files alike; mounted in
+    // turn at the same folder, the second one's files are not the run's. The
+    // first one mounted again is the run's drive: the restore goes through.
+    void anotherDriveAtTheSameFolder() {
+        Tally tally(QStringLiteral("ext4: another drive mounted at the same folder"));
+        QTemporaryDir work;
+        const QString mnt = work.path() + "/mnt";
+        const QString imageA = work.path() + "/a.img", imageB = work.path() + "/b.img";
+        QString why;
+        Fixture fx;
+        fx.open();
+        Run run;
+        QHash<QString, quint64> inodesA;
+        {
+            Undo undo;
+            const QString dir = mountExt4(imageB, mnt, undo, why);
+            if (dir.isEmpty())
+                SKIP_FAULT(tally, "ext4 image: " + why);
+            makeFiles(dir + "/", {"x.txt", "y.txt", "z.txt"});
+        }
+        Snapshot beforeB, beforeA;
+        {
+            Undo undo;
+            const QString folder = mountExt4(imageA, mnt, undo, why) + "/";
+            QVERIFY2(folder.size() > 1, qPrintable(why));
+            const QStringList paths = makeFiles(folder, {"a.txt", "b.txt", "c.txt"});
+            beforeA = snapshot(folder);
+            for (const QString& n : {"a.txt", "b.txt", "c.txt"})
+                inodesA.insert(n, inodeOf(folder + n));
+            run = renameInWindow(fx, paths, {"x.txt", "y.txt", "z.txt"});
+            QCOMPARE(run.prompts, QStringList());
+        }
+        int sameNumbers = 0;
+        {
+            Undo undo;
+            const QString folder = mountExt4(imageB, mnt, undo, why, false) + "/";
+            QVERIFY2(folder.size() > 1, qPrintable(why));
+            const QStringList given{"x.txt", "y.txt", "z.txt"}, prior{"a.txt", "b.txt", "c.txt"};
+            for (int k = 0; k < 3; ++k)
+                sameNumbers += inodeOf(folder + given[k]) == inodesA.value(prior[k]) ? 1 : 0;
+            beforeB = snapshot(folder);
+            const Run back = restoreFrom(fx, run.journal);
+            QCOMPARE(back.prompts.size(), 3);
+            for (const QString& p : back.prompts)
+                QVERIFY2(p.contains("another file system"), qPrintable(p));
+            QCOMPARE(snapshot(folder), beforeB);
+        }
+        {
+            Undo undo;
+            const QString folder = mountExt4(imageA, mnt, undo, why, false) + "/";
+            QVERIFY2(folder.size() > 1, qPrintable(why));
+            const Run back = restoreFrom(fx, run.journal);
+            QCOMPARE(back.prompts, QStringList());
+            const Snapshot after = snapshot(folder);
+            QCOMPARE(after, beforeA);
+            const int lost = lostFiles(beforeA, after);
+            tally.done(QStringLiteral("%1 of 3 files of the other drive bore the run's inode "
+                                      "numbers; all left alone, the run's drive restored")
+                           .arg(sameNumbers),
+                       lost);
+            QCOMPARE(lost, 0);
+        }
+    }
+
+    // Through FUSE the inode numbers do not last; killed mid-run, the restore
+    // and the same journal chosen again ask nothing for items in place.
+    void killedOnFuseRestoredTwice_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("caseOnly");
+        QTest::newRow("exFAT") << "exfat" << false;
+        QTest::newRow("ext4 through fuse2fs") << "fuse2fs" << false;
+        // Each file through a temporary name: P00000.JPG to p00000.jpg.
+        QTest::newRow("exFAT, letter case alone") << "exfat" << true;
+    }
+    void killedOnFuseRestoredTwice() {
+        QFETCH(QString, kind);
+        QFETCH(bool, caseOnly);
+        Tally tally(QStringLiteral("killed run restored twice"));
+        QTemporaryDir work, data;
+        Undo undo;
+        QString why;
+        const QString dir = mountFuse(kind, work, undo, why);
+        if (dir.isEmpty())
+            SKIP_FAULT(tally, kind + ": " + why);
+        const QString folder = dir + "/";
+        const int count = 600, at = 301;
+        makeFiles(folder, caseOnly ? numberedNames("P", count, 5, ".JPG")
+                                   : numberedNames("f", count, 5, ".dat"));
+        const Snapshot before = snapshot(folder);
+        QProcess child;
+        child.setProcessEnvironment(childEnvironment());
+        QStringList args{"kill",   data.path() + "/",  folder, QString::number(count),
+                         "rename", QString::number(at)};
+        if (caseOnly)
+            args.append("case");
+        child.start(FAULT_CHILD, args);
+        QVERIFY(child.waitForFinished(300000));
+        QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+        const Snapshot killed = snapshot(folder);
+        QCOMPARE(lostFiles(before, killed), 0);
+        // Renamed, or on its way under a temporary name.
+        const int renamed =
+            static_cast<int>(namesOf(killed).filter(QRegularExpression("^(g|p|\\.calvex)")).size());
+        if (!caseOnly)
+            QCOMPARE(renamed, at - 1);
+
+        Fixture fx;
+        fx.platform.folder = data.path() + "/";
+        fx.open();
+        const QStringList journals = journalsIn(fx);
+        QCOMPARE(journals.size(), 1);
+        const QString journal = fx.platform.folder + journals.first();
+        const int lines = static_cast<int>(crlfLines(journal).size()) - 1;
+        QVERIFY(lines > renamed); // lines written ahead of renames that never ran
+        const Run back = restoreFrom(fx, journal);
+        QCOMPARE(back.prompts, QStringList());
+        QCOMPARE(back.status.filter("[  OK  ] ").size(), renamed);
+        QCOMPARE(back.status.filter("[Error ] "), QStringList());
+        QCOMPARE(snapshot(folder), before);
+        const Run again = restoreFrom(fx, journal);
+        QCOMPARE(again.prompts, QStringList());
+        QCOMPARE(again.status.filter("[      ] ").size(), again.status.size());
+        const Snapshot after = snapshot(folder);
+        QCOMPARE(after, before);
+        const int lost = lostFiles(before, after);
+        tally.done(QStringLiteral("killed before rename %1, %2 files renamed, %3 lines written: "
+                                  "restored, and chosen again, without a prompt")
+                       .arg(at)
+                       .arg(renamed)
+                       .arg(lines),
+                   lost);
+        QCOMPARE(lost, 0);
+    }
+
+    // A swap killed before its first rename; another program then puts a
+    // file under the temporary name the journal names. It is left alone, and
+    // the run's files, never renamed, keep their names without a prompt.
+    void plantedTemporaryName() {
+        Tally tally(
+            QStringLiteral("ext4 through fuse2fs: a file planted under the temporary name"));
+        QTemporaryDir work, data;
+        Undo undo;
+        QString why;
+        const QString dir = mountFuse("fuse2fs", work, undo, why);
+        if (dir.isEmpty())
+            SKIP_FAULT(tally, "fuse2fs: " + why);
+        const QString folder = dir + "/";
+        writeBytes(folder + "a.txt", "the first file");
+        writeBytes(folder + "b.txt", "the second file, longer");
+        QProcessEnvironment env = childEnvironment();
+        env.insert("CALVEX_KILL_AT_RENAME", "1");
+        QProcess child;
+        child.setProcessEnvironment(env);
+        child.start(FAULT_CHILD,
+                    pairArgs(data.path() + "/", folder, {"a.txt", "b.txt", "b.txt", "a.txt"}));
+        QVERIFY(child.waitForFinished(120000));
+        QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+        const QString planted = temporaryName("a.txt", 1);
+        writeBytes(folder + planted, "planted");
+        const Snapshot before = snapshot(folder);
+
+        Fixture fx;
+        fx.platform.folder = data.path() + "/";
+        fx.open();
+        const QStringList journals = journalsIn(fx);
+        QCOMPARE(journals.size(), 1);
+        QVERIFY(fileBytes(fx.platform.folder + journals.first()).contains(planted.toUtf8()));
+        const Run back = restoreFrom(fx, fx.platform.folder + journals.first());
+        QCOMPARE(back.prompts, QStringList());
+        QCOMPARE(back.status.filter("[  OK  ] "), QStringList());
+        const Snapshot after = snapshot(folder);
+        QCOMPARE(after, before);
+        QCOMPARE(fileBytes(folder + planted), QByteArray("planted"));
+        const int lost = lostFiles(before, after);
+        tally.done(QStringLiteral("swap killed before its first rename: the planted file left "
+                                  "alone, the run's files kept their names, no prompt"),
+                   lost);
+        QCOMPARE(lost, 0);
+    }
+
+    // Overlay gives a lower-layer file another inode number once a rename has
+    // copied it up, and with xino numbers of 2^63 and more; the run's files
+    // are found all the same, and a journal of the earlier layout, its inode
+    // numbers at the ends of its lines, reads and restores.
+    void overlayLayers_data() {
+        QTest::addColumn<QString>("xino");
+        QTest::newRow("without xino") << "off";
+        QTest::newRow("with xino") << "on";
+    }
+    void overlayLayers() {
+        QFETCH(QString, xino);
+        Tally tally(QStringLiteral("overlay, lower layer on ext4, upper on tmpfs"));
+        if (::geteuid() != 0)
+            SKIP_FAULT(tally, QStringLiteral("needs root to mount overlay"));
+        QTemporaryDir work; // on the host's own file system
+        Undo undo;
+        const QString lower = work.path() + "/lower/", up = work.path() + "/up",
+                      merged = work.path() + "/merged/";
+        QDir().mkpath(lower);
+        QDir().mkpath(up);
+        QDir().mkpath(merged);
+        if (const Command m = command("mount", {"-t", "tmpfs", "tmpfs", up}); !m.ok)
+            SKIP_FAULT(tally, "tmpfs mount refused: " + m.output);
+        undo.add([up] { unmount(up); });
+        QDir().mkpath(up + "/upper");
+        QDir().mkpath(up + "/work");
+        makeFiles(lower, {"l1.txt", "l2.txt", "l3.txt"});
+        const QString options =
+            QStringLiteral("lowerdir=%1,upperdir=%2/upper,workdir=%2/work,xino=%3")
+                .arg(work.path() + "/lower", up, xino);
+        if (const Command m = command("mount", {"-t", "overlay", "overlay", "-o", options, merged});
+            !m.ok)
+            SKIP_FAULT(tally, "overlay mount refused: " + m.output);
+        undo.add([merged] { unmount(merged); });
+        makeFiles(merged, {"u1.txt", "u2.txt"});
+        // A lower file copied up before the run.
+        QVERIFY(QFile(merged + "l3.txt").open(QIODevice::Append));
+        const QStringList names{"l1.txt", "l2.txt", "l3.txt", "u1.txt", "u2.txt"};
+        QStringList paths, given;
+        quint64 highest = 0;
+        QList<quint64> inodes;
+        for (const QString& n : names) {
+            paths.append(merged + n);
+            given.append("r-" + n);
+            inodes.append(inodeOf(merged + n));
+            highest = qMax(highest, inodes.last());
+        }
+        const Snapshot before = snapshot(merged);
+
+        Fixture fx;
+        fx.open();
+        const Run run = renameInWindow(fx, paths, given);
+        QCOMPARE(run.prompts, QStringList());
+        int renumbered = 0;
+        for (qsizetype k = 0; k < 3; ++k)
+            renumbered += inodeOf(merged + given[k]) != inodes[k] ? 1 : 0;
+        const Run back = restoreFrom(fx, run.journal);
+        QCOMPARE(back.prompts, QStringList());
+        QCOMPARE(back.status.filter("[  OK  ] ").size(), names.size());
+        QCOMPARE(snapshot(merged), before);
+
+        // The journal as the earlier layout wrote it: each line ends with
+        // the inode number of its file, read unsigned.
+        for (qsizetype k = 0; k < names.size(); ++k)
+            QVERIFY(QFile::rename(merged + names[k], merged + given[k]));
+        QByteArray old = QByteArray::number(names.size() - 1) + "\r\n";
+        for (qsizetype k = 0; k < names.size(); ++k)
+            old += quoteField(merged) + "," + quoteField(given[k]) + "," + quoteField(names[k]) +
+                   "," + QByteArray::number(inodeOf(merged + given[k])) + "\r\n";
+        const QString oldJournal = fx.platform.folder + "Log 2020.01.01 - 00.00.00.txt";
+        writeBytes(oldJournal, old);
+        const Run oldBack = restoreFrom(fx, oldJournal);
+        QCOMPARE(oldBack.prompts, QStringList());
+        QCOMPARE(oldBack.status.filter("[  OK  ] ").size(), names.size());
+        const Snapshot after = snapshot(merged);
+        QCOMPARE(after, before);
+        const int lost = lostFiles(before, after);
+        tally.done(QStringLiteral("xino=%1, inode numbers up to %2, %3 of 3 lower files "
+                                  "renumbered by the copy-up: restored; so is a journal of the "
+                                  "earlier layout")
+                       .arg(xino)
+                       .arg(highest >= (quint64(1) << 63) ? QStringLiteral("2^63 and more")
+                                                          : QString::number(highest))
+                       .arg(renumbered),
                    lost);
         QCOMPARE(lost, 0);
     }

@@ -1,3 +1,4 @@
+#include "journal/IdentityFile.h"
 #include "journal/JournalReader.h"
 #include "journal/RenameRun.h"
 #include "platform/fast/FileFinder.h"
@@ -173,9 +174,13 @@ private slots:
         JournalContents each;
         QByteArray bytes;
         QVERIFY(platform.readFile(journal, bytes).ok());
-        QVERIFY(readJournalBytes(bytes, journal, each, [&platform](const QString& p, quint64& id) {
-                    return platform.PosixPlatform::fileId(p, id);
-                }).ok());
+        QVERIFY(readJournalBytes(
+                    bytes, journal, each,
+                    [&platform](const QString& p, quint64& id) {
+                        return platform.PosixPlatform::fileId(p, id);
+                    },
+                    nullptr, fileBytes(identityFilePath(journal)))
+                    .ok());
         QCOMPARE(read.givenNames, each.givenNames);
         QCOMPARE(read.priorNames, before);
         QVERIFY(read.fileIds == each.fileIds);

@@ -1,3 +1,4 @@
+#include "journal/IdentityFile.h"
 #include "journal/JournalReader.h"
 #include "tests/support/JournalSupport.h"
 
@@ -23,20 +24,37 @@ QStringList sorted(QStringList list) {
 }
 
 // "F" in an expected journal line stands for the files folder, and a last
-// field "#" for the inode number of the file that bore the line's old name
-// before the run.
-QStringList withFolder(const QStringList& lines, const QString& folder,
-                       const QHash<QString, quint64>& inodes = {}) {
+// field "#" marks a line whose file's identity goes to the journal's
+// companion: the file that bore the line's old name before the run. The
+// journal itself holds three fields per item.
+QStringList withFolder(const QStringList& lines, const QString& folder) {
     QStringList out;
     for (const QString& l : lines) {
         QString line = QString(l).replace(QStringLiteral("\"F\""), '"' + folder + '"');
-        if (line.endsWith(QLatin1String(",#"))) {
-            const QString oldName = line.section(QLatin1Char('"'), -2, -2);
-            line.chop(1);
-            line += QString::number(inodes.value(oldName));
-        }
+        if (line.endsWith(QLatin1String(",#")))
+            line.chop(2);
         out.append(line);
     }
+    return out;
+}
+
+// The companion's lines as "item line: inode", expected from the "#" marks.
+QStringList expectedCompanion(const QStringList& lines, const QHash<QString, quint64>& inodes) {
+    QStringList out;
+    for (qsizetype k = 1; k < lines.size(); ++k)
+        if (lines[k].endsWith(QLatin1String(",#")))
+            out.append(QStringLiteral("%1: %2").arg(k).arg(
+                inodes.value(lines[k].section(QLatin1Char('"'), -2, -2))));
+    return out;
+}
+
+QStringList companionOf(const QString& journal) {
+    std::vector<IdentityRecord> records;
+    readIdentityFile(fileBytes(identityFilePath(journal)), 1 << 20, records);
+    QStringList out;
+    for (size_t k = 0; k < records.size(); ++k)
+        if (records[k].present)
+            out.append(QStringLiteral("%1: %2").arg(k + 1).arg(records[k].identity.inode));
     return out;
 }
 
@@ -129,8 +147,8 @@ private slots:
         QCOMPARE(sorted(w.ListIn->lines()), sorted(status));
         QCOMPARE(w.ListOut->count(), 0);
         QCOMPARE(journalsIn(fx), QStringList{kJournal});
-        QCOMPARE(crlfLines(fx.platform.folder + kJournal),
-                 withFolder(journal, fx.filesFolder(), inodes));
+        QCOMPARE(crlfLines(fx.platform.folder + kJournal), withFolder(journal, fx.filesFolder()));
+        QCOMPARE(companionOf(fx.platform.folder + kJournal), expectedCompanion(journal, inodes));
         QCOMPARE(fx.platform.yesNoCount(), 1 + answers.size());
         for (qsizetype k = 1; k < fx.platform.prompts.size(); ++k)
             QVERIFY(fx.platform.prompts[k].text.endsWith(
@@ -237,13 +255,14 @@ private slots:
         Fixture fx;
         CalvexMain& w = fx.open();
         loadWorklist(fx, {"a", "b", "c"}, {"a2", "b2", "c2"});
-        // Line 1 goes out; the disk fills up in the batch of lines written
-        // ahead, which is taken back; then the first item's line goes out on
-        // its own, and the second item's line stops after 7 bytes.
+        // The companion's first line and line 1 go out; the disk fills up in
+        // the batch of lines written ahead (after the companion's batch), which
+        // is taken back; then the first item's line goes out on its own, with
+        // its companion line, and the second item's line stops after 7 bytes.
         fx.platform.failOn(ScriptedPlatform::Op::AppendBytes,
-                           Failure{ENOSPC, "No space left on device"}, 1, 1, {}, 30);
+                           Failure{ENOSPC, "No space left on device"}, 1, 3, {}, 30);
         fx.platform.failOn(ScriptedPlatform::Op::AppendBytes,
-                           Failure{ENOSPC, "No space left on device"}, 1, 2, {}, 7);
+                           Failure{ENOSPC, "No space left on device"}, 1, 6, {}, 7);
         fx.platform.queueAnswers({Answer::Yes, answer});
         const QHash<QString, quint64> inodes = inodesIn(fx.filesFolder());
         w.DoRename_Click();
@@ -257,8 +276,8 @@ private slots:
                  qPrintable(fx.platform.prompts[1].text));
         const QByteArray bytes = fileBytes(fx.platform.folder + kJournal);
         QVERIFY(bytes.endsWith("\r\n"));
-        QCOMPARE(crlfLines(fx.platform.folder + kJournal),
-                 withFolder(journal, fx.filesFolder(), inodes));
+        QCOMPARE(crlfLines(fx.platform.folder + kJournal), withFolder(journal, fx.filesFolder()));
+        QCOMPARE(companionOf(fx.platform.folder + kJournal), expectedCompanion(journal, inodes));
     }
 
     // An earlier journal is the only way to undo its run: never replace it.
@@ -292,9 +311,12 @@ private slots:
         w.DoRename_Click();
         QCOMPARE(filesIn(fx.filesFolder()), proposed);
         QCOMPARE(crlfLines(fx.platform.folder + kJournal).size(), 251);
-        // Line 1, then the item lines in one batch; a sync each, and one at the end.
-        QCOMPARE(fx.platform.calls(ScriptedPlatform::Op::AppendBytes), 2);
-        QCOMPARE(fx.platform.calls(ScriptedPlatform::Op::SyncFile), 2 + 1);
+        // The companion's first line, line 1, then the item lines in one
+        // batch, after the companion's lines in one batch; a sync of each file
+        // with line 1 and with the batch, and one of each at the end.
+        QCOMPARE(fx.platform.calls(ScriptedPlatform::Op::AppendBytes), 4);
+        QCOMPARE(fx.platform.calls(ScriptedPlatform::Op::SyncFile), 2 + 2 + 2);
+        QCOMPARE(companionOf(fx.platform.folder + kJournal).size(), 250);
         QCOMPARE(fx.platform.calls(ScriptedPlatform::Op::SyncFolder), 1);
     }
 
@@ -377,10 +399,11 @@ private slots:
             proposed << QString("g%1").arg(i, 3, 10, QChar('0'));
         }
         loadWorklist(fx, before, proposed);
-        // Line 1 is synced; the sync of the lines written ahead fails, and
+        // Line 1 is synced (with the companion's first line); the sync of the
+        // lines written ahead fails (after that of their companion lines), and
         // they go out one by one; the sync of the first of them fails too.
         fx.platform.failOn(ScriptedPlatform::Op::SyncFile, Failure{EIO, "Input/output error"}, 2,
-                           1);
+                           3);
         fx.platform.queueAnswers({Answer::Yes, Answer::No});
         w.DoRename_Click();
         QCOMPARE(fx.platform.yesNoCount(), 2);

@@ -13,8 +13,8 @@ QStringView folderPart(QStringView path) {
 
 } // namespace
 
-void FileFinder::listFolders(const QStringList& folders, qsizetype count) {
-    countAndList([&folders](qsizetype i) { return QStringView(folders.at(i)); }, count);
+void FileFinder::listFolders(const QStringList& folders, qsizetype count, qsizetype from) {
+    countAndList([&folders](qsizetype i) { return QStringView(folders.at(i)); }, count, from);
 }
 
 void FileFinder::listFoldersOf(const QStringList& paths, qsizetype count) {
@@ -22,7 +22,7 @@ void FileFinder::listFoldersOf(const QStringList& paths, qsizetype count) {
 }
 
 void FileFinder::countAndList(const std::function<QStringView(qsizetype)>& folderOf,
-                              qsizetype count) {
+                              qsizetype count, qsizetype from) {
     QHash<QString, qsizetype> counts;
     QStringView run;
     qsizetype length = 0;
@@ -44,7 +44,7 @@ void FileFinder::countAndList(const std::function<QStringView(qsizetype)>& folde
     m_asked = false; // the table may move its listings
     try {
         for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
-            if (it.value() < kListFrom || it.key().isEmpty() || m_listed.contains(it.key()))
+            if (it.value() < from || it.key().isEmpty() || m_listed.contains(it.key()))
                 continue;
             FolderNames names;
             if (m_platform.fileIdsInFolder(it.key(), names))
@@ -90,6 +90,29 @@ bool FileFinder::fileId(const QString& path, quint64& id) {
         }
     }
     return m_platform.fileId(path, id);
+}
+
+bool FileFinder::identity(const QString& path, FileIdentity& out) {
+    if (!m_platform.fileIdentity(path, out))
+        return false;
+    if (out.inode != 0) {
+        const QStringView folder = folderPart(path);
+        if (!m_fsAsked || folder != m_fsFolder) {
+            m_fsFolder = folder.toString();
+            auto fs = m_fileSystems.constFind(m_fsFolder);
+            if (fs == m_fileSystems.cend())
+                fs = m_fileSystems.insert(m_fsFolder, m_platform.fileSystemId(m_fsFolder));
+            m_fs = fs.value();
+            m_fsAsked = true;
+        }
+        out.fileSystem = m_fs;
+    }
+    return true;
+}
+
+bool FileFinder::mayHoldExactly(QStringView folder, QStringView name) {
+    const FolderNames* names = listingOf(folder);
+    return !names || names->contains(name);
 }
 
 Outcome FileFinder::checkExists(const QString& path, bool& exists) {

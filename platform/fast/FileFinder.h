@@ -25,13 +25,21 @@ public:
     // Lists each folder that holds at least kListFrom of the first count
     // items; folders.at(i) is item i's folder. Items of one folder mostly
     // come together, and are counted so.
-    void listFolders(const QStringList& folders, qsizetype count);
+    // A smaller `from` lists folders of fewer items.
+    void listFolders(const QStringList& folders, qsizetype count, qsizetype from = kListFrom);
     // The same for items given by their paths.
     void listFoldersOf(const QStringList& paths, qsizetype count);
 
     // As Platform::fileId(folder + name).
     bool fileId(QStringView folder, QStringView name, quint64& id);
     bool fileId(const QString& path, quint64& id);
+    // As Platform::fileIdentity, with the id of the file system that holds
+    // the folder, asked once per folder.
+    bool identity(const QString& path, FileIdentity& out);
+    // False when folder was listed and its listing holds no entry spelt as
+    // name is: where letter case is ignored, a look-up by path would find
+    // another spelling.
+    bool mayHoldExactly(QStringView folder, QStringView name);
     // As Platform::checkExists(path, exists).
     Outcome checkExists(const QString& path, bool& exists);
 
@@ -44,10 +52,15 @@ public:
     static constexpr int kListFrom = 256;
 
 private:
-    void countAndList(const std::function<QStringView(qsizetype)>& folderOf, qsizetype count);
+    void countAndList(const std::function<QStringView(qsizetype)>& folderOf, qsizetype count,
+                      qsizetype from = kListFrom);
 
     Platform& m_platform;
     QHash<QString, FolderNames> m_listed;
+    QHash<QString, quint64> m_fileSystems; // folder -> its file system's id
+    QString m_fsFolder;                    // the folder asked last, and its answer
+    quint64 m_fs = 0;
+    bool m_fsAsked = false;
     QString m_lastFolder;
     const FolderNames* m_lastListing = nullptr;
     bool m_asked = false; // whether m_lastFolder was looked up

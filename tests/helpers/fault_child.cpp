@@ -4,7 +4,9 @@
 //   fault_child pairs DATA/ FOLDER/ OLD NEW [OLD NEW ...]
 //     renames FOLDER/OLD to NEW for each pair (names percent-encoded UTF-8),
 //     going on at every failure, and prints one line per status line, prompt
-//     and the journal path, each percent-encoded after its kind.
+//     and the journal path, each percent-encoded after its kind; with
+//     CALVEX_KILL_AT_RENAME=N in the environment, it kills itself with
+//     SIGKILL just before the N-th rename.
 //   fault_child kill DATA/ FOLDER/ COUNT OP N [K]
 //     renames COUNT files f00000.dat ... to g00000.dat ... and kills itself
 //     with SIGKILL just before the N-th call of OP (append, rename or sync);
@@ -102,6 +104,13 @@ int main(int argc, char** argv) {
         for (int i = 4; i + 1 < argc; i += 2) {
             names.append(arg(argv[i]));
             newNames.append(arg(argv[i + 1]));
+        }
+        if (const int at = qEnvironmentVariableIntValue("CALVEX_KILL_AT_RENAME"); at > 0) {
+            static int calls = 0;
+            platform.beforeCall(ScriptedPlatform::Op::RenameFile, [at](const QString&) {
+                if (++calls == at)
+                    ::raise(SIGKILL);
+            });
         }
     } else if (mode == "kill") {
         if (argc != 7 && argc != 8)

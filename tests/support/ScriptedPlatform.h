@@ -123,6 +123,10 @@ public:
     Outcome appendBytes(FileHandle handle, const QByteArray& bytes, qint64& written) override;
     Outcome truncateFile(FileHandle handle, qint64 size) override;
     Outcome syncFile(FileHandle handle) override;
+    // One after the other, so that the calls are counted in order.
+    Outcome syncFiles(FileHandle first, FileHandle second) override {
+        return Platform::syncFiles(first, second);
+    }
     Outcome closeFile(FileHandle handle) override;
     Outcome syncFolder(const QString& folder) override;
     Outcome appendToFile(const QString& path, const QByteArray& bytes) override;

@@ -1,0 +1,118 @@
+#include "journal/IdentityFile.h"
+
+#include <limits>
+
+namespace calvex {
+
+namespace {
+constexpr char kHeader[] = "\"Calvex file identities\",1\r\n";
+
+// Reads a decimal number (a minus sign allowed where `sign`) ending at a
+// comma or a line end; false for anything else or an overflow.
+bool readNumber(const char*& p, const char* end, bool sign, quint64& value, bool& negative) {
+    negative = false;
+    if (sign && p < end && *p == '-') {
+        negative = true;
+        ++p;
+    }
+    const char* start = p;
+    quint64 v = 0;
+    while (p < end && *p >= '0' && *p <= '9') {
+        const quint64 digit = quint64(*p - '0');
+        if (v > (std::numeric_limits<quint64>::max() - digit) / 10)
+            return false;
+        v = v * 10 + digit;
+        ++p;
+    }
+    if (p == start)
+        return false;
+    value = v;
+    return true;
+}
+} // namespace
+
+QString identityFilePath(const QString& journalPath) {
+    return journalPath + QStringLiteral(".ids");
+}
+
+QByteArray identityFileHeader() {
+    return QByteArray(kHeader);
+}
+
+quint32 journalLineCheck(const char* data, qsizetype size) {
+    quint32 hash = 2166136261u;
+    for (qsizetype i = 0; i < size; ++i) {
+        hash ^= static_cast<unsigned char>(data[i]);
+        hash *= 16777619u;
+    }
+    return hash;
+}
+
+QByteArray identityLine(qint64 itemLine, quint32 check, const FileIdentity& id) {
+    QByteArray line;
+    line.reserve(96);
+    line.append(QByteArray::number(itemLine))
+        .append(',')
+        .append(QByteArray::number(check))
+        .append(',')
+        .append(QByteArray::number(id.fileSystem))
+        .append(',')
+        .append(QByteArray::number(id.inode))
+        .append(',')
+        .append(QByteArray::number(id.born))
+        .append(',')
+        .append(QByteArray::number(id.size))
+        .append(',')
+        .append(QByteArray::number(id.modified))
+        .append("\r\n");
+    return line;
+}
+
+bool readIdentityFile(const QByteArray& bytes, qint64 maxItemLine,
+                      std::vector<IdentityRecord>& out) {
+    out.clear();
+    if (!bytes.startsWith(kHeader))
+        return false;
+    const char* p = bytes.constData() + sizeof kHeader - 1;
+    const char* end = bytes.constData() + bytes.size();
+    while (p < end) {
+        quint64 fields[7] = {};
+        bool negative[7] = {};
+        bool ok = true;
+        for (int f = 0; f < 7 && ok; ++f) {
+            const bool sign = f >= 4; // the times and the size
+            ok = readNumber(p, end, sign, fields[f], negative[f]) &&
+                 (!sign || fields[f] <= quint64(std::numeric_limits<qint64>::max()));
+            if (ok && f < 6)
+                ok = p < end && *p++ == ',';
+        }
+        ok = ok && p < end && *p == '\r';
+        // Skip to the next line, whatever this one held.
+        while (p < end && *p != '\n')
+            ++p;
+        if (p < end)
+            ++p;
+        if (!ok || fields[0] == 0 || fields[0] > quint64(maxItemLine) ||
+            fields[1] > std::numeric_limits<quint32>::max())
+            continue;
+        const auto signedOf = [&](int f) {
+            return negative[f] ? -qint64(fields[f]) : qint64(fields[f]);
+        };
+        const size_t at = size_t(fields[0] - 1);
+        if (out.size() <= at)
+            out.resize(at + 1);
+        IdentityRecord& r = out[at];
+        r.present = true;
+        r.check = quint32(fields[1]);
+        r.identity.fileSystem = fields[2];
+        r.identity.inode = fields[3];
+        r.identity.born = signedOf(4);
+        r.identity.size = signedOf(5);
+        r.identity.modified = signedOf(6);
+        if (r.identity.size < 0)
+            r = {};
+    }
+    return true;
+}
+
+} // namespace calvex

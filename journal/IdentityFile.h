@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/FileIdentity.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <vector>
+
+namespace calvex {
+
+// The companion of a journal: what Calvex knew of each file's identity when
+// it renamed it, kept beside the journal so that the journal itself keeps its
+// three fields per item. Its name is the journal's with ".ids" added ("Log
+// 2026.12.13 - 23.45.00.txt.ids"), which the journal list ("Log*.txt") never
+// shows. Text lines ending in CR LF: line 1 is "Calvex file identities",1;
+// then one line per journal item line whose file was known, written and
+// synced with that line, before its rename:
+//
+//   item line,check,file system,inode,birth time,size,modification time
+//
+// all decimal: the journal's item line it describes, counted from 1 (the
+// journal's line 2); the FNV-1a hash of that line's bytes, CR LF included, so
+// that a line whose journal line was cut off or rewritten is ignored; the
+// file system's id and the inode number (0 where the file system keeps no
+// lasting numbers), the birth time (0 where none is kept) and the
+// modification time in nanoseconds since the epoch, and the size in bytes.
+// A journal without its companion, or with lines it does not match, restores
+// by names, as journals always did.
+QString identityFilePath(const QString& journalPath);
+QByteArray identityFileHeader();
+quint32 journalLineCheck(const char* data, qsizetype size);
+QByteArray identityLine(qint64 itemLine, quint32 check, const FileIdentity& id);
+
+struct IdentityRecord {
+    bool present = false;
+    quint32 check = 0;
+    FileIdentity identity;
+};
+
+// Reads a companion's bytes: out[k] describes the journal's item line k + 1.
+// Lines that cannot be read, or that name an item line beyond maxItemLine,
+// are skipped; a later line for the same item line replaces an earlier one.
+// False when the bytes are not a companion at all.
+bool readIdentityFile(const QByteArray& bytes, qint64 maxItemLine,
+                      std::vector<IdentityRecord>& out);
+
+} // namespace calvex
