@@ -28,6 +28,9 @@ namespace calvex {
 // A journal without its companion, or with lines it does not match, restores
 // by names, as journals always did.
 QString identityFilePath(const QString& journalPath);
+// The longest line a companion holds: seven decimal numbers of at most 20
+// digits, six commas and CR LF.
+constexpr qint64 kLargestIdentityLine = 7 * 20 + 6 + 2;
 QByteArray identityFileHeader();
 quint32 journalLineCheck(const char* data, qsizetype size);
 QByteArray identityLine(qint64 itemLine, quint32 check, const FileIdentity& id);

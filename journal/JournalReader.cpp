@@ -40,11 +40,24 @@ Outcome readJournal(Platform& platform, const QString& path, JournalContents& ou
             platform.progress(), QStringLiteral("Reading the journal file"));
         !r)
         return r;
-    // A journal without its companion is read by names alone.
+    // A journal without its companion is read by names alone; so is one
+    // whose companion is not a regular file of Calvex's own (a link is not
+    // followed) or is larger than the identities of its journal's lines can
+    // be, which is refused before it is read.
     std::vector<IdentityRecord> identities;
-    if (QByteArray idBytes; platform.pathExists(identityFilePath(path)) &&
-                            platform.readFile(identityFilePath(path), idBytes))
-        readIdentityFile(idBytes, bytes.size() / 10 + 1, identities);
+    const qint64 maxItemLines = bytes.size() / 10 + 1;
+    const qint64 largestCompanion = (maxItemLines + 1) * kLargestIdentityLine;
+    if (QByteArray idBytes;
+        platform.pathExists(identityFilePath(path)) &&
+        platform.readFileInPieces(
+            identityFilePath(path), idBytes,
+            [largestCompanion](qint64 size, const QByteArray&) -> Outcome {
+                if (size > largestCompanion)
+                    return Failure{EFBIG, {}};
+                return {};
+            },
+            nullptr, {}))
+        readIdentityFile(idBytes, maxItemLines, identities);
     std::optional<FileFinder> own;
     if (!finder)
         finder = &own.emplace(platform);

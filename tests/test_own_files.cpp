@@ -49,6 +49,8 @@ private slots:
     void oversizedJournalIsRefusedBeforeItIsRead_data();
     void oversizedJournalIsRefusedBeforeItIsRead();
     void largeJournalIsReadUnderProgressAndCanBeStopped();
+    void companionNotCalvexsOwnRestoresByNames_data();
+    void companionNotCalvexsOwnRestoresByNames();
 };
 
 void OwnFilesTest::journalListHoldsRegularFilesOnly() {
@@ -228,6 +230,42 @@ void OwnFilesTest::largeJournalIsReadUnderProgressAndCanBeStopped() {
     chooseJournal(w, "Log big.txt");
     QCOMPARE(w.LastIndex, lines - 1);
     QCOMPARE(fx.platform.okCount(), 0);
+}
+
+void OwnFilesTest::companionNotCalvexsOwnRestoresByNames_data() {
+    QTest::addColumn<QString>("what");
+    QTest::newRow("a link to another file") << "link";
+    // Larger than any companion of a one-item journal: refused before it is
+    // read, rather than taking 64 GiB of memory.
+    QTest::newRow("a 64 GiB sparse file") << "sparse";
+}
+
+void OwnFilesTest::companionNotCalvexsOwnRestoresByNames() {
+    QFETCH(QString, what);
+    Fixture fx;
+    CalvexMain& w = fx.open();
+    const QString f = fx.filesFolder();
+    loadWorklist(fx, {"a"}, {"b"});
+    w.DoRename_Click();
+    const QString journal = journalsIn(fx).value(0);
+    const QString companion = fx.platform.folder + journal + ".ids";
+    QVERIFY(QFile::exists(companion));
+    QVERIFY(QFile::remove(companion));
+    if (what == QLatin1String("link")) {
+        writeBytes(f + "elsewhere", "\"Calvex file identities\",1\r\n");
+        makeLink(f + "elsewhere", companion);
+    } else {
+        makeSparse(companion, "\"Calvex file identities\",1\r\n", qint64(64) << 30);
+    }
+
+    fx.platform.prompts.clear();
+    chooseJournal(w, journal);
+    QCOMPARE(fx.platform.okCount(), 0);
+    QCOMPARE(w.LastIndex, 0);
+    w.DoRename_Click();
+    QCOMPARE(w.ListIn->lines(), QStringList{"[  OK  ] a"});
+    QVERIFY(QFile::exists(f + "a"));
+    QVERIFY(!QFile::exists(f + "b"));
 }
 
 QTEST_MAIN(OwnFilesTest)
