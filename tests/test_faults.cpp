@@ -1795,15 +1795,25 @@ private slots:
         const Snapshot before = snapshot(folder);
         const Run run = renameInWindow(fx, makeFiles(folder, names), proposed);
         QVERIFY(!run.prompts.isEmpty());
+        // Every prompt names the journal; those of an item's line name the
+        // item too. Line 1 and the closing of the journal belong to no item:
+        // where the disk is full before line 1 (the companion took the last
+        // page), those two name the journal alone.
+        int naming = 0;
         for (const QString& p : run.prompts) {
             QVERIFY2(p.startsWith(QString::number(ENOSPC) + "\r\n") &&
-                         p.contains(QStringLiteral("writing the journal %1, the line of %2file-")
-                                        .arg(run.journal, folder)),
+                         p.contains(QStringLiteral("writing the journal %1").arg(run.journal)),
                      qPrintable(p));
+            if (p.contains(QStringLiteral("writing the journal %1, the line of %2file-")
+                               .arg(run.journal, folder)))
+                ++naming;
         }
+        QVERIFY2(naming >= 1 && run.prompts.size() - naming <= 2,
+                 qPrintable(run.prompts.join(QStringLiteral("\n---\n"))));
         const int lost = lostFiles(before, snapshot(folder));
-        tally.done(QStringLiteral("%1 prompts, each naming the journal and its item")
-                       .arg(run.prompts.size()),
+        tally.done(QStringLiteral("%1 prompts, each naming the journal, %2 of them its item too")
+                       .arg(run.prompts.size())
+                       .arg(naming),
                    lost);
         QCOMPARE(lost, 0);
     }
