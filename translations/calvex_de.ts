@@ -187,6 +187,17 @@
     </message>
 </context>
 <context>
+    <name>calvex::DisplayStart</name>
+    <message>
+        <source>neither DISPLAY nor WAYLAND_DISPLAY is set (start Calvex in a desktop session)</source>
+        <translation>weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt (Calvex in einer Desktop-Sitzung starten)</translation>
+    </message>
+    <message>
+        <source>calvex: cannot open a graphical display: %1</source>
+        <translation>calvex: Grafische Anzeige kann nicht geöffnet werden: %1</translation>
+    </message>
+</context>
+<context>
     <name>calvex::FileIdentity</name>
     <message>
         <source>it lies on another file system than the file the run renamed</source>

@@ -187,6 +187,17 @@
     </message>
 </context>
 <context>
+    <name>calvex::DisplayStart</name>
+    <message>
+        <source>neither DISPLAY nor WAYLAND_DISPLAY is set (start Calvex in a desktop session)</source>
+        <translation>ni DISPLAY ni WAYLAND_DISPLAY n&apos;est défini (lancez Calvex dans une session de bureau)</translation>
+    </message>
+    <message>
+        <source>calvex: cannot open a graphical display: %1</source>
+        <translation>calvex&#xa0;: impossible d&apos;ouvrir un affichage graphique&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
     <name>calvex::FileIdentity</name>
     <message>
         <source>it lies on another file system than the file the run renamed</source>
