@@ -536,6 +536,21 @@
     </message>
 </context>
 <context>
+    <name>calvex::Splitter</name>
+    <message>
+        <source>Double-Click switches Horizontal/Vertical</source>
+        <translation>Doppelklick wechselt zwischen waagerecht und senkrecht</translation>
+    </message>
+    <message>
+        <source>&amp;Set to 50%</source>
+        <translation>&amp;Auf 50&#xa0;% setzen</translation>
+    </message>
+    <message>
+        <source>&amp;Toggle Horizontal/Vertical</source>
+        <translation>&amp;Waagerecht/senkrecht umschalten</translation>
+    </message>
+</context>
+<context>
     <name>calvex::Work</name>
     <message>
         <source>Preview</source>

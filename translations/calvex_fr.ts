@@ -536,6 +536,21 @@
     </message>
 </context>
 <context>
+    <name>calvex::Splitter</name>
+    <message>
+        <source>Double-Click switches Horizontal/Vertical</source>
+        <translation>Un double-clic bascule entre horizontal et vertical</translation>
+    </message>
+    <message>
+        <source>&amp;Set to 50%</source>
+        <translation>&amp;Régler à 50&#xa0;%</translation>
+    </message>
+    <message>
+        <source>&amp;Toggle Horizontal/Vertical</source>
+        <translation>&amp;Basculer horizontal/vertical</translation>
+    </message>
+</context>
+<context>
     <name>calvex::Work</name>
     <message>
         <source>Preview</source>
