@@ -48,6 +48,7 @@ namespace {
     QT_TRANSLATE_NOOP("calvex::Work", "Reading the files"),
     QT_TRANSLATE_NOOP("calvex::Work", "Checking the files"),
     QT_TRANSLATE_NOOP("calvex::Work", "Renaming"),
+    QT_TRANSLATE_NOOP("calvex::Work", "Reading the journal file"),
     QT_TRANSLATE_NOOP("calvex::Work", "Reading the journal"),
     QT_TRANSLATE_NOOP("calvex::Work", "Looking for the files"),
     QT_TRANSLATE_NOOP("calvex::Work", "Adding files")};

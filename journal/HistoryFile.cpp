@@ -2,6 +2,8 @@
 
 #include "journal/QuotedFields.h"
 
+#include <QCoreApplication>
+
 namespace calvex {
 
 Outcome readHistoryFile(Platform& platform, const QString& path, QStringList& texts) {
@@ -16,7 +18,10 @@ Outcome readHistoryBytes(QByteArray bytes, const QString& path, QStringList& tex
     while (!reader.atEnd()) {
         QString text;
         if (Outcome r = reader.readField(text); !r)
-            return Failure{r.number(), r.description() + QStringLiteral(": ") + path};
+            return Failure{r.number(),
+                           //: A failure's description, then the history file's path
+                           QCoreApplication::translate("calvex::HistoryFile", "%1: %2")
+                               .arg(r.description(), path)};
         texts.append(text);
     }
     return {};

@@ -102,21 +102,23 @@ qint64 largestJournal(qint64 count) {
 
 Outcome readCount(FieldReader& reader, const QString& path, qint64& count) {
     if (Outcome r = reader.readNumber(count); !r)
-        return Failure{r.number(),
-                       QStringLiteral("Line 1 of the journal holds no item count (%1): %2")
-                           .arg(r.description(), path)};
+        return Failure{r.number(), QCoreApplication::translate(
+                                       "calvex::JournalReader",
+                                       "Line 1 of the journal holds no item count (%1): %2")
+                                       .arg(r.description(), path)};
     if (count < std::numeric_limits<qint32>::min() || count > std::numeric_limits<qint32>::max())
-        return Failure{EBADMSG,
-                       QStringLiteral("Line 1 of the journal holds no valid item count (%1): %2")
-                           .arg(count)
-                           .arg(path)};
+        return Failure{EBADMSG, QCoreApplication::translate(
+                                    "calvex::JournalReader",
+                                    "Line 1 of the journal holds no valid item count (%1): %2")
+                                    .arg(count)
+                                    .arg(path)};
     return {};
 }
 
 Outcome checkJournalSize(qint64 size, const QByteArray& head, const QString& path) {
     const auto tooLarge = [&](qint64 count) {
         return Failure{EFBIG, QCoreApplication::translate(
-                                  "JournalReader",
+                                  "calvex::JournalReader",
                                   "The file is larger (%1 bytes) than any journal of %2 items "
                                   "Calvex writes, and is not read: %3")
                                   .arg(size)
@@ -153,7 +155,9 @@ Outcome readItemLine(FieldReader& reader, ItemLine& item) {
         bool ok = false;
         const quint64 id = r ? text.trimmed().toULongLong(&ok) : 0;
         if (r && (!ok || id == 0))
-            r = Failure{EBADMSG, QStringLiteral("Not a file number: \"%1\"").arg(text.left(40))};
+            r = Failure{EBADMSG, QCoreApplication::translate("calvex::JournalReader",
+                                                             "Not a file number: \"%1\"")
+                                     .arg(text.left(40))};
         item.id = id;
     }
     return r;
@@ -183,9 +187,12 @@ QString unusableNameReason(qsizetype folderBytes, const QString& name) {
         return why;
     const qsizetype bytes = nameBytes(name);
     if (bytes > kMaxNameBytes)
-        return QStringLiteral("A file name holds at most %1 bytes").arg(kMaxNameBytes);
+        return QCoreApplication::translate("calvex::JournalReader",
+                                           "A file name holds at most %1 bytes")
+            .arg(kMaxNameBytes);
     if (folderBytes + bytes > kMaxPathBytes)
-        return QStringLiteral("A path holds at most %1 bytes").arg(kMaxPathBytes);
+        return QCoreApplication::translate("calvex::JournalReader", "A path holds at most %1 bytes")
+            .arg(kMaxPathBytes);
     return {};
 }
 
@@ -204,7 +211,8 @@ QString refusedItemReason(ItemLine& item, UsableFolder& usable) {
     if (QString why = unusableNameReason(usable.bytes, item.prior); !why.isEmpty())
         return why;
     if (item.given.contains(QChar(u'\0')))
-        return QStringLiteral("A file name cannot hold a NUL character");
+        return QCoreApplication::translate("calvex::JournalReader",
+                                           "A file name cannot hold a NUL character");
     if (!unusableNameReason(usable.bytes, item.given).isEmpty()) {
         item.given = item.prior;
         item.id = 0;
@@ -232,7 +240,9 @@ Outcome readItems(QByteArray bytes, const QString& path, JournalContents& out,
     out.announced = count;
     WorkReport report(progress, QStringLiteral("Reading the journal"), count + 1);
     const Failure stopped{ECANCELED,
-                          QStringLiteral("Reading the journal was cancelled: %1").arg(path)};
+                          QCoreApplication::translate("calvex::JournalReader",
+                                                      "Reading the journal was cancelled: %1")
+                              .arg(path)};
 
     // Every field takes at least one byte of the file, an item three.
     const qint64 fits = reader.remaining() / 3;
@@ -352,24 +362,26 @@ Outcome readItems(QByteArray bytes, const QString& path, JournalContents& out,
         if (Outcome r = readLine(line); !r) {
             if (!settle())
                 return stopped;
-            return Failure{r.number(),
-                           QStringLiteral("%1: the journal ends after %2 of its %3 items, so only "
-                                          "these can be restored: %4")
-                               .arg(r.description())
-                               .arg(i)
-                               .arg(count + 1)
-                               .arg(path)};
+            return Failure{r.number(), QCoreApplication::translate(
+                                           "calvex::JournalReader",
+                                           "%1: the journal ends after %2 of its %3 items, so only "
+                                           "these can be restored: %4")
+                                           .arg(r.description())
+                                           .arg(i)
+                                           .arg(count + 1)
+                                           .arg(path)};
         }
         if (const QString why = refusedItemReason(line, usable); !why.isEmpty()) {
             if (!settle())
                 return stopped;
-            return Failure{EINVAL,
-                           QStringLiteral("Line %1 of the journal cannot be used (%2), so only "
-                                          "the %3 items before it can be restored: %4")
-                               .arg(reader.lineAt(lineStart))
-                               .arg(why)
-                               .arg(i)
-                               .arg(path)};
+            return Failure{EINVAL, QCoreApplication::translate(
+                                       "calvex::JournalReader",
+                                       "Line %1 of the journal cannot be used (%2), so only "
+                                       "the %3 items before it can be restored: %4")
+                                       .arg(reader.lineAt(lineStart))
+                                       .arg(why)
+                                       .arg(i)
+                                       .arg(path)};
         }
         if (continues(line))
             continue;

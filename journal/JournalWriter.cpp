@@ -3,6 +3,8 @@
 #include "journal/IdentityFile.h"
 #include "journal/JournalName.h"
 
+#include <QCoreApplication>
+
 #include <cerrno>
 
 namespace calvex {
@@ -172,7 +174,8 @@ Outcome JournalWriter::writeLine(const QByteArray& line, const FileIdentity* id)
     if (m_broken)
         return *m_broken;
     if (!isOpen())
-        return Failure{EBADF, QStringLiteral("The journal is not open")};
+        return Failure{
+            EBADF, QCoreApplication::translate("calvex::JournalWriter", "The journal is not open")};
     if (m_nextAhead < m_ahead.size()) {
         if (m_ahead.at(m_nextAhead) == line) {
             useLineAhead();

@@ -95,9 +95,11 @@ RunPaths::RunPaths(const QStringList& fullPaths, const QStringList& folders,
         // its second rename would meet the file gone.
         if (const qint32 first = m_current.find(path, current); first >= 0) {
             m_role[i] = Role::Refused;
-            failures.insert(i, Failure{EEXIST, QStringLiteral("An earlier item of this run "
-                                                              "renames the same file: %1")
-                                                   .arg(fullPaths.at(i))});
+            failures.insert(
+                i, Failure{EEXIST, QCoreApplication::translate("calvex::RenamePlan",
+                                                               "An earlier item of this run "
+                                                               "renames the same file: %1")
+                                       .arg(fullPaths.at(i))});
             continue;
         }
         const JoinedPath target = targetOf(i);

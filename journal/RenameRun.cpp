@@ -55,9 +55,9 @@ Outcome RenameRun::renameInFolder(qint32 i, const QString& from, const QString& 
         if (!r && !isLink) {
             opened.handle = -1;
             opened.failure = Failure{
-                r.number(),
-                QCoreApplication::translate("RenameRun", "%1 (no file in this folder is renamed)")
-                    .arg(r.description())};
+                r.number(), QCoreApplication::translate("calvex::RenameRun",
+                                                        "%1 (no file in this folder is renamed)")
+                                .arg(r.description())};
         } else if (isLink || (m_work.folderIds && m_work.folderIds->contains(folder) &&
                               m_work.folderIds->value(folder) != id)) {
             // Moved, replaced, or made a link to another folder since the
@@ -67,7 +67,7 @@ Outcome RenameRun::renameInFolder(qint32 i, const QString& from, const QString& 
             opened.handle = -1;
             opened.failure =
                 Failure{ESTALE, QCoreApplication::translate(
-                                    "RenameRun",
+                                    "calvex::RenameRun",
                                     "The folder %1 is no longer the folder the files were added "
                                     "from (it was moved, replaced or made a link since): no file "
                                     "in it is renamed")
@@ -90,10 +90,11 @@ Failure RenameRun::journalFailure(Failure failure, qint32 item) const {
     if (journal.isEmpty())
         return failure;
     failure.description +=
-        item < 0
-            ? QCoreApplication::translate("RenameRun", " (writing the journal %1)").arg(journal)
-            : QCoreApplication::translate("RenameRun", " (writing the journal %1, the line of %2)")
-                  .arg(journal, m_work.folders.at(item) + m_work.names.at(item));
+        item < 0 ? QCoreApplication::translate("calvex::RenameRun", " (writing the journal %1)")
+                       .arg(journal)
+                 : QCoreApplication::translate("calvex::RenameRun",
+                                               " (writing the journal %1, the line of %2)")
+                       .arg(journal, m_work.folders.at(item) + m_work.names.at(item));
     return failure;
 }
 
@@ -149,12 +150,12 @@ QHash<qint32, Failure> RenameRun::identifyFiles() {
         {
             if (const QString why = identityMismatch((*expected)[size_t(i)], found);
                 !why.isEmpty()) {
-                refused.insert(
-                    i,
-                    Failure{ENOENT, QCoreApplication::translate(
-                                        "RenameRun", "%1 is not the file that the run being undone "
-                                                     "renamed (%2): it is left alone")
-                                        .arg(path, why)});
+                refused.insert(i,
+                               Failure{ENOENT, QCoreApplication::translate(
+                                                   "calvex::RenameRun",
+                                                   "%1 is not the file that the run being undone "
+                                                   "renamed (%2): it is left alone")
+                                                   .arg(path, why)});
                 continue;
             }
         }
@@ -431,7 +432,8 @@ bool RenameRun::renameOnce(qint32 i, const Failure* refused) {
     if (!renamed) {
         Failure failure = renamed.failure();
         if (refused)
-            failure.description += QStringLiteral(" (%1 is not renamed)").arg(from);
+            failure.description +=
+                QCoreApplication::translate("calvex::RenameRun", " (%1 is not renamed)").arg(from);
         if (refused ? askCancel(failure) : askCancelAfterRename(failure)) {
             // A cancelled item gets no line; its file was not touched.
             m_journal.dropLastLine();
@@ -452,7 +454,9 @@ bool RenameRun::moveToTemporary(qint32 i) {
     const QString& name = m_work.names.at(i);
     const QString& newName = m_work.newNames.at(i);
 
-    Failure failure{EEXIST, QStringLiteral("No free temporary name for %1").arg(folder + name)};
+    Failure failure{
+        EEXIST, QCoreApplication::translate("calvex::RenameRun", "No free temporary name for %1")
+                    .arg(folder + name)};
     for (int n = 1; n <= kTemporaryTries; ++n) {
         const QString temp = temporaryName(name, n);
         const QString tempPath = folder + temp;
@@ -515,7 +519,9 @@ bool RenameRun::moveFromTemporary(qint32 i) {
     Failure failure = moved.failure();
     const bool reported = m_failureReported; // putBack renames again
     if (!putBack(i))
-        failure.description += QStringLiteral(" (the file keeps the name \"%1\")").arg(temp);
+        failure.description +=
+            QCoreApplication::translate("calvex::RenameRun", " (the file keeps the name \"%1\")")
+                .arg(temp);
     m_failureReported = reported;
     if (askCancelAfterRename(failure))
         return false;
@@ -562,14 +568,16 @@ void RenameRun::windUp() {
         const QString temp = m_temporary.value(i);
         const QString where =
             markerError() + newName +
-            QStringLiteral(" (the file \"%1\" is now \"%2\")").arg(m_work.names.at(i), temp);
+            QCoreApplication::translate("calvex::RenameRun", " (the file \"%1\" is now \"%2\")")
+                .arg(m_work.names.at(i), temp);
         const qsizetype at = m_status.lastIndexOf(markerError() + newName);
         if (at >= 0)
             m_status[at] = where;
         else
             m_status.append(where);
-        m_platform.inform(QStringLiteral("The file \"%1\" could not get its name back: it is now "
-                                         "\"%2\" in %3")
+        m_platform.inform(QCoreApplication::translate(
+                              "calvex::RenameRun",
+                              "The file \"%1\" could not get its name back: it is now \"%2\" in %3")
                               .arg(m_work.names.at(i), temp, folder));
     }
 }

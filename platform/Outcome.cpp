@@ -1,5 +1,7 @@
 #include "platform/Outcome.h"
 
+#include <QCoreApplication>
+
 #include <cstring>
 
 namespace calvex {
@@ -10,8 +12,11 @@ Failure Failure::fromErrno(int err) {
 
 Failure Failure::fromErrno(int err, const QString& context) {
     Failure f = fromErrno(err);
+    // The separator is the language's own (French puts a space before it).
     if (!context.isEmpty())
-        f.description += QStringLiteral(": ") + context;
+        //: A failure's description, then the file or folder it concerns
+        f.description =
+            QCoreApplication::translate("calvex::Outcome", "%1: %2").arg(f.description, context);
     return f;
 }
 

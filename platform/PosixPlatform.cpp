@@ -345,15 +345,20 @@ Outcome PosixPlatform::renameFile(const QString& from, const QString& to) {
     const QByteArray src = encodePath(from);
     const QByteArray dst = encodePath(to);
     if (folderOf(src) != folderOf(dst))
-        return Failure{EXDEV,
-                       QStringLiteral("A file is only renamed within its own folder: ") + to};
+        return Failure{
+            EXDEV, QCoreApplication::translate("calvex::PosixPlatform",
+                                               "A file is only renamed within its own folder: %1")
+                       .arg(to)};
     const QByteArray newName = nameOf(dst);
     if (newName.isEmpty() || newName == "." || newName == "..")
-        return Failure{EINVAL, QStringLiteral("Not a valid file name: ") + to};
+        return Failure{EINVAL, QCoreApplication::translate("calvex::PosixPlatform",
+                                                           "Not a valid file name: %1")
+                                   .arg(to)};
 
     if (const int err = renameAt(AT_FDCWD, src, dst); err != 0)
-        return Failure::fromErrno(
-            err, QStringLiteral("%1 cannot be renamed to \"%2\"").arg(from, decodePath(newName)));
+        return Failure::fromErrno(err, QCoreApplication::translate("calvex::PosixPlatform",
+                                                                   "%1 cannot be renamed to \"%2\"")
+                                           .arg(from, decodePath(newName)));
     return {};
 }
 
@@ -399,12 +404,14 @@ Outcome PosixPlatform::renameInFolder(FolderHandle handle, const QString& folder
     const QByteArray dst = encodePath(to);
     for (const QByteArray* name : {&src, &dst}) {
         if (name->isEmpty() || *name == "." || *name == ".." || name->contains('/'))
-            return Failure{EINVAL,
-                           QStringLiteral("Not a valid file name: ") + folder + decodePath(*name)};
+            return Failure{EINVAL, QCoreApplication::translate("calvex::PosixPlatform",
+                                                               "Not a valid file name: %1")
+                                       .arg(folder + decodePath(*name))};
     }
     if (const int err = renameAt(handle, src, dst); err != 0)
-        return Failure::fromErrno(
-            err, QStringLiteral("%1 cannot be renamed to \"%2\"").arg(folder + from, to));
+        return Failure::fromErrno(err, QCoreApplication::translate("calvex::PosixPlatform",
+                                                                   "%1 cannot be renamed to \"%2\"")
+                                           .arg(folder + from, to));
     return {};
 }
 
@@ -622,7 +629,7 @@ Outcome openOwnFile(const QString& path, int flags, int& fd, struct stat& st) {
         const int err = errno;
         if (err == ELOOP)
             return Failure{ELOOP, QCoreApplication::translate(
-                                      "PosixPlatform",
+                                      "calvex::PosixPlatform",
                                       "The file is a symbolic link, and Calvex never follows a "
                                       "link in place of its own files: %1")
                                       .arg(path)};
@@ -636,7 +643,7 @@ Outcome openOwnFile(const QString& path, int flags, int& fd, struct stat& st) {
     if (!S_ISREG(st.st_mode)) {
         ::close(fd);
         return Failure{S_ISDIR(st.st_mode) ? EISDIR : EINVAL,
-                       QCoreApplication::translate("PosixPlatform",
+                       QCoreApplication::translate("calvex::PosixPlatform",
                                                    "The file is not a regular file, and Calvex "
                                                    "reads and writes regular files only: %1")
                            .arg(path)};
@@ -690,9 +697,9 @@ Outcome PosixPlatform::readFileInPieces(const QString& path, QByteArray& bytes,
     // whatever the file does meanwhile.
     while (bytes.size() < size) {
         if (report && !report->goOn(bytes.size() / 1024, name))
-            return Failure{ECANCELED,
-                           QCoreApplication::translate("PosixPlatform", "Reading was cancelled: %1")
-                               .arg(path)};
+            return Failure{ECANCELED, QCoreApplication::translate("calvex::PosixPlatform",
+                                                                  "Reading was cancelled: %1")
+                                          .arg(path)};
         const qsizetype at = bytes.size();
         const qint64 want = qMin(kPiece, size - at);
         bytes.resize(at + want);

@@ -6,6 +6,8 @@
 #include "platform/fast/Prefetch.h"
 #include "preview/NameUtils.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cerrno>
 #include <numeric>
@@ -228,13 +230,16 @@ private:
             m_run.step([&]() -> Outcome {
                 const std::optional<qint32> n = roundToInt32(double(i) + firstNumber);
                 if (!n)
-                    return Failure::fromErrno(ERANGE, QStringLiteral("first number %1 for item %2")
-                                                          .arg(m_settings.firstNumber.trimmed())
-                                                          .arg(i));
+                    return Failure::fromErrno(
+                        ERANGE, QCoreApplication::translate("calvex::PreviewEngine",
+                                                            "first number %1 for item %2")
+                                    .arg(m_settings.firstNumber.trimmed())
+                                    .arg(i));
                 if (!width)
                     return Failure::fromErrno(
                         ERANGE,
-                        QStringLiteral("number of digits %1").arg(m_settings.digits.trimmed()));
+                        QCoreApplication::translate("calvex::PreviewEngine", "number of digits %1")
+                            .arg(m_settings.digits.trimmed()));
                 numberText = PadNumber(*n, u'0', *width);
                 return {};
             });

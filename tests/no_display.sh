@@ -13,7 +13,8 @@ while [ -e "/tmp/.X11-unix/X$free" ] || [ -e "/tmp/.X$free-lock" ]; do free=$((f
 status=0
 check() { # a name for the case, then the environment to start calvex in
     local name=$1; shift
-    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM HOME="$work" XDG_DATA_HOME="$work/data" \
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u LANGUAGE LC_ALL=C.UTF-8 HOME="$work" \
+        XDG_DATA_HOME="$work/data" \
         "$@" "$binary" "$work/a.txt" >"$work/out" 2>"$work/err" </dev/null
     local code=$? lines
     lines=$(wc -l <"$work/err")
@@ -25,4 +26,17 @@ check() { # a name for the case, then the environment to start calvex in
 }
 check "no display set"
 check "X display not reachable" DISPLAY=":$free" QT_QPA_PLATFORM=xcb
+# The line comes in the user's language, although Qt fails before the program
+# installs its translations.
+if locale -a 2>/dev/null | grep -qix 'de_DE.utf8'; then
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u LANGUAGE LC_ALL=de_DE.UTF-8 HOME="$work" \
+        XDG_DATA_HOME="$work/data" "$binary" "$work/a.txt" >"$work/out" 2>"$work/err" </dev/null
+    if grep -q '^calvex: Grafische Anzeige kann nicht geöffnet werden: weder DISPLAY' "$work/err"; then
+        echo "German: $(cat "$work/err")"
+    else
+        echo "German: not in German:"; cat "$work/err"; status=1
+    fi
+else
+    echo "German: skipped, the de_DE.UTF-8 locale is not installed"
+fi
 exit $status

@@ -1,7 +1,9 @@
 #include "app/CaptionButton.h"
 #include "app/HelpWindow.h"
+#include "app/ProgressWindow.h"
 #include "app/Translations.h"
 #include "controls/spanner/Spanner.h"
+#include "tests/support/ScriptedPlatform.h"
 #include "tests/support/TestSupport.h"
 
 #include <QAction>
@@ -17,6 +19,8 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QXmlStreamReader>
+
+#include <cerrno>
 
 using namespace calvex;
 using namespace calvex::test;
@@ -85,6 +89,43 @@ private slots:
         QVERIFY(installTranslations(QLocale(QLocale::French, QLocale::Canada)));
         QCOMPARE(QCoreApplication::translate("calvex::CalvexMain", "Preview"), QString("Aperçu"));
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString("Annuler"));
+    }
+
+    // The engine's texts reach the user in the language loaded: a failure of
+    // the file system with its path, the separator before it, and the name
+    // of a piece of work in the progress window.
+    void engineTextsTranslated_data() {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("refused");
+        QTest::addColumn<QString>("separator");
+        QTest::addColumn<QString>("work");
+        QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany)
+                                << QString("Eine Datei wird nur innerhalb ihres eigenen Ordners "
+                                           "umbenannt: /b/c")
+                                << QString(": /b") << QString("Protokolldatei wird gelesen");
+        QTest::newRow("French") << QLocale(QLocale::French, QLocale::France)
+                                << QString(
+                                       "Un fichier n'est renommé qu'à l'intérieur de son propre "
+                                       "dossier\u00a0: /b/c")
+                                << QString("\u00a0: /b") << QString("Lecture du fichier journal");
+        QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates)
+                                 << QString("A file is only renamed within its own folder: /b/c")
+                                 << QString(": /b") << QString("Reading the journal file");
+    }
+    void engineTextsTranslated() {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, refused);
+        QFETCH(QString, separator);
+        QFETCH(QString, work);
+        installTranslations(locale);
+        ScriptedPlatform platform;
+        const Outcome moved = platform.renameFile(QStringLiteral("/a/c"), QStringLiteral("/b/c"));
+        QVERIFY(!moved);
+        QCOMPARE(moved.description(), refused);
+        const Failure missing = Failure::fromErrno(ENOENT, QStringLiteral("/b"));
+        QVERIFY2(missing.description.endsWith(separator), qPrintable(missing.description));
+        QVERIFY(ProgressWindow::labelText(QStringLiteral("Reading the journal file"), 1, 2, "x")
+                    .startsWith(work + "\n"));
     }
 
     // Each .ts in the sources translates every text it holds.

@@ -159,6 +159,14 @@
         <source>These items were left out, because their names are not valid UTF-8 text and could not be renamed safely:</source>
         <translation>Diese Einträge wurden ausgelassen, weil ihre Namen kein gültiger UTF-8-Text sind und nicht sicher umbenannt werden könnten:</translation>
     </message>
+    <message>
+        <source>These items were left out, because they name no file or folder that can be renamed:</source>
+        <translation>Diese Einträge wurden ausgelassen, weil sie keine Datei und keinen Ordner bezeichnen, die sich umbenennen lassen:</translation>
+    </message>
+    <message>
+        <source>These items were given more than once and are taken once:</source>
+        <translation>Diese Einträge wurden mehrfach angegeben und werden nur einmal übernommen:</translation>
+    </message>
 </context>
 <context>
     <name>calvex::Cancellation</name>
@@ -179,6 +187,36 @@
     </message>
 </context>
 <context>
+    <name>calvex::DisplayStart</name>
+    <message>
+        <source>neither DISPLAY nor WAYLAND_DISPLAY is set (start Calvex in a desktop session)</source>
+        <translation>weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt (Calvex in einer Desktop-Sitzung starten)</translation>
+    </message>
+    <message>
+        <source>calvex: cannot open a graphical display: %1</source>
+        <translation>calvex: Grafische Anzeige kann nicht geöffnet werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>calvex::FileIdentity</name>
+    <message>
+        <source>it lies on another file system than the file the run renamed</source>
+        <translation>sie liegt auf einem anderen Dateisystem als die Datei, die der Durchgang umbenannt hat</translation>
+    </message>
+    <message>
+        <source>it is another file: its inode number differs</source>
+        <translation>es ist eine andere Datei: ihre Inode-Nummer weicht ab</translation>
+    </message>
+    <message>
+        <source>it is another file that got the same inode number: it was created at another time</source>
+        <translation>es ist eine andere Datei mit derselben Inode-Nummer: sie wurde zu einer anderen Zeit erstellt</translation>
+    </message>
+    <message>
+        <source>its size or modification time differs from the file the run renamed</source>
+        <translation>ihre Größe oder Änderungszeit weicht von der Datei ab, die der Durchgang umbenannt hat</translation>
+    </message>
+</context>
+<context>
     <name>calvex::HelpWindow</name>
     <message>
         <source>&lt;h3&gt;Calvex: renaming many files at once&lt;/h3&gt;&lt;p&gt;Drop files onto the worklist (or press Ctrl+O), choose a mode, and press Preview: the preview list shows every new name before anything changes. Rename asks once more, then renames.&lt;/p&gt;&lt;h4&gt;Modes&lt;/h4&gt;&lt;p&gt;&lt;b&gt;Replace&lt;/b&gt; finds the text of Find in each name, ignoring letter case, and replaces its first occurrence with the text of Replace with.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Recreate&lt;/b&gt; gives each file a new name: the common part and a running number that starts at the first number, with at least the number of digits given. The files are numbered in the order chosen (by date created, modified or accessed, by name or by size); Ascending and Descending turn the order round. Name / Number puts the number after the common part, Number / Name before it; Delete Original Name leaves the old name out, Append Original Name adds it to the new one.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Restore&lt;/b&gt; reads a journal: the preview shows the names the files had before that run, and Rename puts them back.&lt;/p&gt;&lt;h4&gt;Undo&lt;/h4&gt;&lt;p&gt;Each run writes a journal. To undo the last run, press Ctrl+Z, check the preview and press Rename. An older run is undone by choosing its journal in Restore mode. A rename never replaces an existing file.&lt;/p&gt;&lt;h4&gt;Journals&lt;/h4&gt;&lt;p&gt;The journals (&quot;Log &lt;i&gt;date&lt;/i&gt; - &lt;i&gt;time&lt;/i&gt;.txt&quot;) live in %1. They stay there when Calvex is removed.&lt;/p&gt;&lt;h4&gt;Keys&lt;/h4&gt;&lt;p&gt;Alt+R Rename, Alt+P Preview, Alt+E / Alt+C / Alt+S Replace, Recreate and Restore, Alt+F, Alt+W, Alt+N, Alt+D the text boxes; Enter in a text box previews; Tab walks the window, and the arrow keys choose within the modes and the sorting; Ctrl+O adds files; Ctrl+Z offers the last run for undoing (in a text box it first undoes the typing); F1 shows this guide.&lt;/p&gt;</source>
@@ -195,6 +233,64 @@
     <message>
         <source>About Calvex</source>
         <translation>Über Calvex</translation>
+    </message>
+</context>
+<context>
+    <name>calvex::HistoryFile</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A failure&apos;s description, then the history file&apos;s path</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>calvex::JournalReader</name>
+    <message>
+        <source>Line 1 of the journal holds no item count (%1): %2</source>
+        <translation>Zeile 1 des Protokolls enthält keine Anzahl der Einträge (%1): %2</translation>
+    </message>
+    <message>
+        <source>Line 1 of the journal holds no valid item count (%1): %2</source>
+        <translation>Zeile 1 des Protokolls enthält keine gültige Anzahl der Einträge (%1): %2</translation>
+    </message>
+    <message>
+        <source>The file is larger (%1 bytes) than any journal of %2 items Calvex writes, and is not read: %3</source>
+        <translation>Die Datei ist größer (%1 Bytes) als jedes Protokoll mit %2 Einträgen, das Calvex schreibt, und wird nicht gelesen: %3</translation>
+    </message>
+    <message>
+        <source>Not a file number: &quot;%1&quot;</source>
+        <translation>Keine Dateinummer: „%1“</translation>
+    </message>
+    <message>
+        <source>A file name holds at most %1 bytes</source>
+        <translation>Ein Dateiname fasst höchstens %1 Bytes</translation>
+    </message>
+    <message>
+        <source>A path holds at most %1 bytes</source>
+        <translation>Ein Pfad fasst höchstens %1 Bytes</translation>
+    </message>
+    <message>
+        <source>A file name cannot hold a NUL character</source>
+        <translation>Ein Dateiname darf kein NUL-Zeichen enthalten</translation>
+    </message>
+    <message>
+        <source>Reading the journal was cancelled: %1</source>
+        <translation>Das Lesen des Protokolls wurde abgebrochen: %1</translation>
+    </message>
+    <message>
+        <source>%1: the journal ends after %2 of its %3 items, so only these can be restored: %4</source>
+        <translation>%1: Das Protokoll endet nach %2 seiner %3 Einträge, daher können nur diese wiederhergestellt werden: %4</translation>
+    </message>
+    <message>
+        <source>Line %1 of the journal cannot be used (%2), so only the %3 items before it can be restored: %4</source>
+        <translation>Zeile %1 des Protokolls ist nicht verwendbar (%2), daher können nur die %3 Einträge davor wiederhergestellt werden: %4</translation>
+    </message>
+</context>
+<context>
+    <name>calvex::JournalWriter</name>
+    <message>
+        <source>The journal is not open</source>
+        <translation>Das Protokoll ist nicht geöffnet</translation>
     </message>
 </context>
 <context>
@@ -278,6 +374,52 @@
     </message>
 </context>
 <context>
+    <name>calvex::Outcome</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A failure&apos;s description, then the file or folder it concerns</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>calvex::PosixPlatform</name>
+    <message>
+        <source>A file is only renamed within its own folder: %1</source>
+        <translation>Eine Datei wird nur innerhalb ihres eigenen Ordners umbenannt: %1</translation>
+    </message>
+    <message>
+        <source>Not a valid file name: %1</source>
+        <translation>Kein gültiger Dateiname: %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be renamed to &quot;%2&quot;</source>
+        <translation>%1 kann nicht in „%2“ umbenannt werden</translation>
+    </message>
+    <message>
+        <source>The file is a symbolic link, and Calvex never follows a link in place of its own files: %1</source>
+        <translation>Die Datei ist ein symbolischer Link, und Calvex folgt nie einem Link anstelle seiner eigenen Dateien: %1</translation>
+    </message>
+    <message>
+        <source>The file is not a regular file, and Calvex reads and writes regular files only: %1</source>
+        <translation>Die Datei ist keine reguläre Datei, und Calvex liest und schreibt nur reguläre Dateien: %1</translation>
+    </message>
+    <message>
+        <source>Reading was cancelled: %1</source>
+        <translation>Das Lesen wurde abgebrochen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>calvex::PreviewEngine</name>
+    <message>
+        <source>first number %1 for item %2</source>
+        <translation>Startnummer %1 für Eintrag %2</translation>
+    </message>
+    <message>
+        <source>number of digits %1</source>
+        <translation>Anzahl der Stellen %1</translation>
+    </message>
+</context>
+<context>
     <name>calvex::ProgressWindow</name>
     <message>
         <source>%1
@@ -345,6 +487,68 @@
         <source>An earlier item of this run is given the same name, letter case ignored: %1</source>
         <translation>Ein früherer Eintrag dieses Durchgangs erhält denselben Namen (ohne Beachtung der Groß-/Kleinschreibung): %1</translation>
     </message>
+    <message>
+        <source>An earlier item of this run renames the same file: %1</source>
+        <translation>Ein früherer Eintrag dieses Durchgangs benennt dieselbe Datei um: %1</translation>
+    </message>
+</context>
+<context>
+    <name>calvex::RenameRun</name>
+    <message>
+        <source>%1 (no file in this folder is renamed)</source>
+        <translation>%1 (keine Datei in diesem Ordner wird umbenannt)</translation>
+    </message>
+    <message>
+        <source>The folder %1 is no longer the folder the files were added from (it was moved, replaced or made a link since): no file in it is renamed</source>
+        <translation>Der Ordner %1 ist nicht mehr der Ordner, aus dem die Dateien hinzugefügt wurden (er wurde seitdem verschoben, ersetzt oder in einen Link umgewandelt): Keine Datei darin wird umbenannt</translation>
+    </message>
+    <message>
+        <source> (writing the journal %1)</source>
+        <translation> (beim Schreiben des Protokolls %1)</translation>
+    </message>
+    <message>
+        <source> (writing the journal %1, the line of %2)</source>
+        <translation> (beim Schreiben des Protokolls %1, der Zeile von %2)</translation>
+    </message>
+    <message>
+        <source>%1 is not the file that the run being undone renamed (%2): it is left alone</source>
+        <translation>%1 ist nicht die Datei, die der rückgängig zu machende Durchgang umbenannt hat (%2), und bleibt unberührt</translation>
+    </message>
+    <message>
+        <source> (%1 is not renamed)</source>
+        <translation> (%1 wird nicht umbenannt)</translation>
+    </message>
+    <message>
+        <source>No free temporary name for %1</source>
+        <translation>Kein freier temporärer Name für %1</translation>
+    </message>
+    <message>
+        <source> (the file keeps the name &quot;%1&quot;)</source>
+        <translation> (die Datei behält den Namen „%1“)</translation>
+    </message>
+    <message>
+        <source> (the file &quot;%1&quot; is now &quot;%2&quot;)</source>
+        <translation> (die Datei „%1“ heißt jetzt „%2“)</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not get its name back: it is now &quot;%2&quot; in %3</source>
+        <translation>Die Datei „%1“ konnte ihren Namen nicht zurückerhalten und heißt jetzt „%2“ in %3</translation>
+    </message>
+</context>
+<context>
+    <name>calvex::Splitter</name>
+    <message>
+        <source>Double-Click switches Horizontal/Vertical</source>
+        <translation>Doppelklick wechselt zwischen waagerecht und senkrecht</translation>
+    </message>
+    <message>
+        <source>&amp;Set to 50%</source>
+        <translation>&amp;Auf 50&#xa0;% setzen</translation>
+    </message>
+    <message>
+        <source>&amp;Toggle Horizontal/Vertical</source>
+        <translation>&amp;Waagerecht/senkrecht umschalten</translation>
+    </message>
 </context>
 <context>
     <name>calvex::Work</name>
@@ -375,6 +579,10 @@
     <message>
         <source>Adding files</source>
         <translation>Dateien werden hinzugefügt</translation>
+    </message>
+    <message>
+        <source>Reading the journal file</source>
+        <translation>Protokolldatei wird gelesen</translation>
     </message>
 </context>
 <context>

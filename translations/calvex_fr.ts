@@ -159,6 +159,14 @@
         <source>These items were left out, because their names are not valid UTF-8 text and could not be renamed safely:</source>
         <translation>Ces éléments ont été ignorés, car leurs noms ne sont pas du texte UTF-8 valide et ne pourraient pas être renommés sans risque&#xa0;:</translation>
     </message>
+    <message>
+        <source>These items were left out, because they name no file or folder that can be renamed:</source>
+        <translation>Ces éléments ont été ignorés, car ils ne désignent aucun fichier ni dossier pouvant être renommé&#xa0;:</translation>
+    </message>
+    <message>
+        <source>These items were given more than once and are taken once:</source>
+        <translation>Ces éléments ont été donnés plusieurs fois et ne sont pris qu&apos;une fois&#xa0;:</translation>
+    </message>
 </context>
 <context>
     <name>calvex::Cancellation</name>
@@ -179,6 +187,36 @@
     </message>
 </context>
 <context>
+    <name>calvex::DisplayStart</name>
+    <message>
+        <source>neither DISPLAY nor WAYLAND_DISPLAY is set (start Calvex in a desktop session)</source>
+        <translation>ni DISPLAY ni WAYLAND_DISPLAY n&apos;est défini (lancez Calvex dans une session de bureau)</translation>
+    </message>
+    <message>
+        <source>calvex: cannot open a graphical display: %1</source>
+        <translation>calvex&#xa0;: impossible d&apos;ouvrir un affichage graphique&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>calvex::FileIdentity</name>
+    <message>
+        <source>it lies on another file system than the file the run renamed</source>
+        <translation>il se trouve sur un autre système de fichiers que le fichier renommé par l&apos;opération</translation>
+    </message>
+    <message>
+        <source>it is another file: its inode number differs</source>
+        <translation>c&apos;est un autre fichier&#xa0;: son numéro d&apos;inode diffère</translation>
+    </message>
+    <message>
+        <source>it is another file that got the same inode number: it was created at another time</source>
+        <translation>c&apos;est un autre fichier qui a reçu le même numéro d&apos;inode&#xa0;: il a été créé à un autre moment</translation>
+    </message>
+    <message>
+        <source>its size or modification time differs from the file the run renamed</source>
+        <translation>sa taille ou sa date de modification diffère de celle du fichier renommé par l&apos;opération</translation>
+    </message>
+</context>
+<context>
     <name>calvex::HelpWindow</name>
     <message>
         <source>&lt;h3&gt;Calvex: renaming many files at once&lt;/h3&gt;&lt;p&gt;Drop files onto the worklist (or press Ctrl+O), choose a mode, and press Preview: the preview list shows every new name before anything changes. Rename asks once more, then renames.&lt;/p&gt;&lt;h4&gt;Modes&lt;/h4&gt;&lt;p&gt;&lt;b&gt;Replace&lt;/b&gt; finds the text of Find in each name, ignoring letter case, and replaces its first occurrence with the text of Replace with.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Recreate&lt;/b&gt; gives each file a new name: the common part and a running number that starts at the first number, with at least the number of digits given. The files are numbered in the order chosen (by date created, modified or accessed, by name or by size); Ascending and Descending turn the order round. Name / Number puts the number after the common part, Number / Name before it; Delete Original Name leaves the old name out, Append Original Name adds it to the new one.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Restore&lt;/b&gt; reads a journal: the preview shows the names the files had before that run, and Rename puts them back.&lt;/p&gt;&lt;h4&gt;Undo&lt;/h4&gt;&lt;p&gt;Each run writes a journal. To undo the last run, press Ctrl+Z, check the preview and press Rename. An older run is undone by choosing its journal in Restore mode. A rename never replaces an existing file.&lt;/p&gt;&lt;h4&gt;Journals&lt;/h4&gt;&lt;p&gt;The journals (&quot;Log &lt;i&gt;date&lt;/i&gt; - &lt;i&gt;time&lt;/i&gt;.txt&quot;) live in %1. They stay there when Calvex is removed.&lt;/p&gt;&lt;h4&gt;Keys&lt;/h4&gt;&lt;p&gt;Alt+R Rename, Alt+P Preview, Alt+E / Alt+C / Alt+S Replace, Recreate and Restore, Alt+F, Alt+W, Alt+N, Alt+D the text boxes; Enter in a text box previews; Tab walks the window, and the arrow keys choose within the modes and the sorting; Ctrl+O adds files; Ctrl+Z offers the last run for undoing (in a text box it first undoes the typing); F1 shows this guide.&lt;/p&gt;</source>
@@ -195,6 +233,64 @@
     <message>
         <source>About Calvex</source>
         <translation>À propos de Calvex</translation>
+    </message>
+</context>
+<context>
+    <name>calvex::HistoryFile</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A failure&apos;s description, then the history file&apos;s path</extracomment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>calvex::JournalReader</name>
+    <message>
+        <source>Line 1 of the journal holds no item count (%1): %2</source>
+        <translation>La ligne 1 du journal ne contient pas de nombre d&apos;éléments (%1)&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Line 1 of the journal holds no valid item count (%1): %2</source>
+        <translation>La ligne 1 du journal ne contient pas de nombre d&apos;éléments valide (%1)&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>The file is larger (%1 bytes) than any journal of %2 items Calvex writes, and is not read: %3</source>
+        <translation>Le fichier est plus grand (%1 octets) que tout journal de %2 éléments écrit par Calvex, et n&apos;est pas lu&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>Not a file number: &quot;%1&quot;</source>
+        <translation>Pas un numéro de fichier&#xa0;: «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>A file name holds at most %1 bytes</source>
+        <translation>Un nom de fichier contient au plus %1 octets</translation>
+    </message>
+    <message>
+        <source>A path holds at most %1 bytes</source>
+        <translation>Un chemin contient au plus %1 octets</translation>
+    </message>
+    <message>
+        <source>A file name cannot hold a NUL character</source>
+        <translation>Un nom de fichier ne peut pas contenir de caractère NUL</translation>
+    </message>
+    <message>
+        <source>Reading the journal was cancelled: %1</source>
+        <translation>La lecture du journal a été annulée&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1: the journal ends after %2 of its %3 items, so only these can be restored: %4</source>
+        <translation>%1&#xa0;: le journal s&apos;arrête après %2 de ses %3 éléments, seuls ceux-ci peuvent donc être restaurés&#xa0;: %4</translation>
+    </message>
+    <message>
+        <source>Line %1 of the journal cannot be used (%2), so only the %3 items before it can be restored: %4</source>
+        <translation>La ligne %1 du journal est inutilisable (%2), seuls les %3 éléments qui la précèdent peuvent donc être restaurés&#xa0;: %4</translation>
+    </message>
+</context>
+<context>
+    <name>calvex::JournalWriter</name>
+    <message>
+        <source>The journal is not open</source>
+        <translation>Le journal n&apos;est pas ouvert</translation>
     </message>
 </context>
 <context>
@@ -278,6 +374,52 @@
     </message>
 </context>
 <context>
+    <name>calvex::Outcome</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A failure&apos;s description, then the file or folder it concerns</extracomment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>calvex::PosixPlatform</name>
+    <message>
+        <source>A file is only renamed within its own folder: %1</source>
+        <translation>Un fichier n&apos;est renommé qu&apos;à l&apos;intérieur de son propre dossier&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Not a valid file name: %1</source>
+        <translation>Nom de fichier non valide&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot be renamed to &quot;%2&quot;</source>
+        <translation>%1 ne peut pas être renommé en «&#xa0;%2&#xa0;»</translation>
+    </message>
+    <message>
+        <source>The file is a symbolic link, and Calvex never follows a link in place of its own files: %1</source>
+        <translation>Le fichier est un lien symbolique, et Calvex ne suit jamais un lien à la place de ses propres fichiers&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The file is not a regular file, and Calvex reads and writes regular files only: %1</source>
+        <translation>Le fichier n&apos;est pas un fichier ordinaire, et Calvex ne lit et n&apos;écrit que des fichiers ordinaires&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Reading was cancelled: %1</source>
+        <translation>La lecture a été annulée&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>calvex::PreviewEngine</name>
+    <message>
+        <source>first number %1 for item %2</source>
+        <translation>premier numéro %1 pour l&apos;élément %2</translation>
+    </message>
+    <message>
+        <source>number of digits %1</source>
+        <translation>nombre de chiffres %1</translation>
+    </message>
+</context>
+<context>
     <name>calvex::ProgressWindow</name>
     <message>
         <source>%1
@@ -345,6 +487,68 @@
         <source>An earlier item of this run is given the same name, letter case ignored: %1</source>
         <translation>Un élément précédent de cette opération reçoit le même nom, sans tenir compte de la casse&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>An earlier item of this run renames the same file: %1</source>
+        <translation>Un élément précédent de cette opération renomme le même fichier&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>calvex::RenameRun</name>
+    <message>
+        <source>%1 (no file in this folder is renamed)</source>
+        <translation>%1 (aucun fichier de ce dossier n&apos;est renommé)</translation>
+    </message>
+    <message>
+        <source>The folder %1 is no longer the folder the files were added from (it was moved, replaced or made a link since): no file in it is renamed</source>
+        <translation>Le dossier %1 n&apos;est plus celui d&apos;où les fichiers ont été ajoutés (il a depuis été déplacé, remplacé ou changé en lien)&#xa0;: aucun des fichiers qu&apos;il contient n&apos;est renommé</translation>
+    </message>
+    <message>
+        <source> (writing the journal %1)</source>
+        <translation> (lors de l&apos;écriture du journal %1)</translation>
+    </message>
+    <message>
+        <source> (writing the journal %1, the line of %2)</source>
+        <translation> (lors de l&apos;écriture du journal %1, ligne de %2)</translation>
+    </message>
+    <message>
+        <source>%1 is not the file that the run being undone renamed (%2): it is left alone</source>
+        <translation>%1 n&apos;est pas le fichier que l&apos;opération annulée a renommé (%2)&#xa0;: il est laissé tel quel</translation>
+    </message>
+    <message>
+        <source> (%1 is not renamed)</source>
+        <translation> (%1 n&apos;est pas renommé)</translation>
+    </message>
+    <message>
+        <source>No free temporary name for %1</source>
+        <translation>Aucun nom temporaire libre pour %1</translation>
+    </message>
+    <message>
+        <source> (the file keeps the name &quot;%1&quot;)</source>
+        <translation> (le fichier garde le nom «&#xa0;%1&#xa0;»)</translation>
+    </message>
+    <message>
+        <source> (the file &quot;%1&quot; is now &quot;%2&quot;)</source>
+        <translation> (le fichier «&#xa0;%1&#xa0;» s&apos;appelle maintenant «&#xa0;%2&#xa0;»)</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not get its name back: it is now &quot;%2&quot; in %3</source>
+        <translation>Le fichier «&#xa0;%1&#xa0;» n&apos;a pas pu reprendre son nom&#xa0;: il s&apos;appelle maintenant «&#xa0;%2&#xa0;» dans %3</translation>
+    </message>
+</context>
+<context>
+    <name>calvex::Splitter</name>
+    <message>
+        <source>Double-Click switches Horizontal/Vertical</source>
+        <translation>Un double-clic bascule entre horizontal et vertical</translation>
+    </message>
+    <message>
+        <source>&amp;Set to 50%</source>
+        <translation>&amp;Régler à 50&#xa0;%</translation>
+    </message>
+    <message>
+        <source>&amp;Toggle Horizontal/Vertical</source>
+        <translation>&amp;Basculer horizontal/vertical</translation>
+    </message>
 </context>
 <context>
     <name>calvex::Work</name>
@@ -375,6 +579,10 @@
     <message>
         <source>Adding files</source>
         <translation>Ajout des fichiers</translation>
+    </message>
+    <message>
+        <source>Reading the journal file</source>
+        <translation>Lecture du fichier journal</translation>
     </message>
 </context>
 <context>

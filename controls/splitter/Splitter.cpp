@@ -7,8 +7,6 @@
 
 namespace calvex {
 
-const QString Splitter::kBarToolTip = QStringLiteral("Double-Click switches Horizontal/Vertical");
-
 namespace {
 
 const QLatin1String kPaneAName("pctA");
@@ -34,15 +32,15 @@ Splitter::Splitter(QWidget* parent) : QWidget(parent) {
     QPalette palette = m_bar->palette();
     palette.setColor(QPalette::Window, QColor(128, 128, 128));
     m_bar->setPalette(palette);
-    m_bar->setToolTip(kBarToolTip);
+    m_bar->setToolTip(tr("Double-Click switches Horizontal/Vertical"));
     m_bar->installEventFilter(this);
     placeParts();
 
     m_menu = new QMenu(QStringLiteral("Main"), this);
     m_menu->setObjectName(QStringLiteral("mnuMain"));
-    m_half = m_menu->addAction(QStringLiteral("&Set to 50%"));
+    m_half = m_menu->addAction(tr("&Set to 50%"));
     m_half->setObjectName(QStringLiteral("mnuHalf"));
-    m_rotate = m_menu->addAction(QStringLiteral("&Toggle Horizontal/Vertical"));
+    m_rotate = m_menu->addAction(tr("&Toggle Horizontal/Vertical"));
     m_rotate->setObjectName(QStringLiteral("mnuRotate"));
     connect(m_half, &QAction::triggered, this, [this] { setPerCent(50); });
     connect(m_rotate, &QAction::triggered, this, &Splitter::turn);

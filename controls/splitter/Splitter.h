@@ -21,7 +21,6 @@ class Splitter : public QWidget {
 
 public:
     static constexpr float kBarSize = 105;
-    static const QString kBarToolTip;
 
     explicit Splitter(QWidget* parent = nullptr);
 
