@@ -3,6 +3,7 @@
 #include "controls/ControlError.h"
 #include "controls/spanner/Spanner.h"
 #include "controls/splitter/Splitter.h"
+#include "tests/support/TestSupport.h"
 
 #include <QLabel>
 #include <QMenu>
@@ -16,22 +17,9 @@
 #include <memory>
 
 using namespace calvex;
+using namespace calvex::test;
 
 namespace {
-
-// The rows of an image holding a pixel other than the background.
-int inkRows(const QImage& image, QRgb background) {
-    int rows = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (image.pixel(x, y) != background) {
-                ++rows;
-                break;
-            }
-        }
-    }
-    return rows;
-}
 
 QWidget* tagged(QWidget* parent, const QString& tag) {
     auto* w = new QPushButton(tag, parent);

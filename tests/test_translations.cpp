@@ -38,20 +38,6 @@ QStringList shownTexts(CalvexMain& w) {
     return texts;
 }
 
-// The rows of an image holding a pixel other than the background.
-int inkRows(const QImage& image, QRgb background) {
-    int rows = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (image.pixel(x, y) != background) {
-                ++rows;
-                break;
-            }
-        }
-    }
-    return rows;
-}
-
 // Whether a panel's caption shows every row of its ink in its narrow band,
 // the accents over its capitals included: the band grabbed from the window
 // has as many rows of ink as the same text drawn with room around it.

@@ -57,4 +57,18 @@ void Fixture::dropMime(QMimeData* mime) {
     delete mime;
 }
 
+// The rows of an image holding a pixel other than the background.
+int inkRows(const QImage& image, QRgb background) {
+    int rows = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != background) {
+                ++rows;
+                break;
+            }
+        }
+    }
+    return rows;
+}
+
 } // namespace calvex::test

@@ -6,6 +6,7 @@
 #include "tests/support/Commands.h"
 #include "tests/support/ScriptedPlatform.h"
 
+#include <QImage>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -36,5 +37,9 @@ struct Fixture {
     void dropUrls(const QList<QUrl>& urls);
     void dropMime(QMimeData* mime);
 };
+
+// The rows of an image holding a pixel other than the background: how tall
+// a text was drawn, to tell a caption cut off from one drawn whole.
+int inkRows(const QImage& image, QRgb background);
 
 } // namespace calvex::test
