@@ -1897,7 +1897,7 @@ private slots:
             QVERIFY2(folder.size() > 1, qPrintable(why));
             const QStringList paths = makeFiles(folder, {"a.txt", "b.txt", "c.txt"});
             beforeA = snapshot(folder);
-            for (const QString& n : {"a.txt", "b.txt", "c.txt"})
+            for (const char* n : {"a.txt", "b.txt", "c.txt"})
                 inodesA.insert(n, inodeOf(folder + n));
             run = renameInWindow(fx, paths, {"x.txt", "y.txt", "z.txt"});
             QCOMPARE(run.prompts, QStringList());
