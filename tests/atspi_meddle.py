@@ -15,28 +15,19 @@ import time
 
 import pyatspi
 
+from atspi_read import calvex_apps, walk
+
 TOGGLES = ["Replace", "Recreate", "Restore", "Name / Number", "Delete Original Name",
            "Created", "Modified", "Accessed", "Name", "Filesize", "Ascending"]
 COMMANDS = ["Preview", "Rename"]
 BUTTON_ROLES = ("push button", "check box", "radio button", "toggle button")
 
 
-def walk(acc):
-    yield acc
-    for i in range(acc.childCount):
-        child = acc.getChildAtIndex(i)
-        if child is not None:
-            yield from walk(child)
-
-
 def app():
     deadline = time.time() + 30
     while time.time() < deadline:
-        desktop = pyatspi.Registry.getDesktop(0)
-        for i in range(desktop.childCount):
-            a = desktop.getChildAtIndex(i)
-            if a is not None and a.name == "calvex":
-                return a
+        for a in calvex_apps():
+            return a
         time.sleep(0.2)
     raise SystemExit("calvex is not on the bus")
 
