@@ -19,7 +19,7 @@ class QPushButton;
 
 namespace calvex {
 
-class FileFinder;
+class FolderListings;
 class LineList;
 class PathByteList;
 class TextBox;
@@ -175,7 +175,7 @@ private:
     // The work of DoPreview_Click. listings, when given, holds the folder
     // listings taken by the same action, with nothing renamed since: they
     // serve the preview and its check of the proposed names.
-    void preview(FileFinder* listings);
+    void preview(FolderListings* listings);
     // Lists the journals again and remembers the find and replace texts.
     Outcome refreshStoredLists();
     // Remembers text in the history unless a remembered text begins with it.

@@ -34,7 +34,7 @@ void CalvexMain::DoPreview_Click() {
     preview(nullptr);
 }
 
-void CalvexMain::preview(FileFinder* listings) {
+void CalvexMain::preview(FolderListings* listings) {
     if (LastIndex < 0)
         return;
     const BusyCursor busy(BusyCursor::noticeable(qsizetype(LastIndex) + 1));

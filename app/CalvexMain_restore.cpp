@@ -7,7 +7,7 @@
 #include "app/TextBox.h"
 #include "app/WorkLock.h"
 #include "journal/JournalReader.h"
-#include "platform/fast/FileFinder.h"
+#include "platform/fast/FolderListings.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -110,8 +110,8 @@ void CalvexMain::chooseJournal() {
     // The folders listed to find the journal's files serve its preview too:
     // nothing is renamed in between. They are let go with this choice, so
     // that any later preview or run lists them anew.
-    FileFinder listings(m_platform);
-    FileFinder* fresh = &listings;
+    FolderListings listings(m_platform);
+    FolderListings* fresh = &listings;
     JournalContents journal;
     // The journal chosen, whatever the list shows by now.
     const Outcome read =

@@ -5,7 +5,7 @@
 #include "journal/QuotedFields.h"
 #include "journal/RenamePlan.h"
 #include "journal/RenameRun.h"
-#include "platform/fast/FileFinder.h"
+#include "platform/fast/FolderListings.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -19,7 +19,7 @@ namespace calvex {
 namespace {
 
 Outcome readItems(QByteArray bytes, const QString& path, JournalContents& out,
-                  const FileLookup& lookup, Progress* progress, FileFinder* finder,
+                  const FileLookup& lookup, Progress* progress, FolderListings* finder,
                   const std::vector<IdentityRecord>& identities = {});
 Outcome readCount(FieldReader& reader, const QString& path, qint64& count);
 Outcome checkJournalSize(qint64 size, const QByteArray& head, const QString& path);
@@ -27,7 +27,7 @@ Outcome checkJournalSize(qint64 size, const QByteArray& head, const QString& pat
 } // namespace
 
 Outcome readJournal(Platform& platform, const QString& path, JournalContents& out,
-                    FileFinder* finder) {
+                    FolderListings* finder) {
     out = {};
     QByteArray bytes;
     // A journal larger than its line 1 allows is refused before the rest of
@@ -58,7 +58,7 @@ Outcome readJournal(Platform& platform, const QString& path, JournalContents& ou
             },
             nullptr, {}))
         readIdentityFile(idBytes, maxItemLines, identities);
-    std::optional<FileFinder> own;
+    std::optional<FolderListings> own;
     if (!finder)
         finder = &own.emplace(platform);
     return readItems(
@@ -224,7 +224,7 @@ QString refusedItemReason(ItemLine& item, UsableFolder& usable) {
 // Reads the items; finder, when given, answers lookup and is first told
 // the folders that the items' files are looked for in.
 Outcome readItems(QByteArray bytes, const QString& path, JournalContents& out,
-                  const FileLookup& lookup, Progress* progress, FileFinder* finder,
+                  const FileLookup& lookup, Progress* progress, FolderListings* finder,
                   const std::vector<IdentityRecord>& identities) {
     out = {};
     FieldReader reader(std::move(bytes));

@@ -9,7 +9,7 @@
 
 namespace calvex {
 
-class FileFinder;
+class FolderListings;
 
 // A journal as read back for Restore: the count of line 1 and the items read
 // whole. Field 2 (the name the run gave) and field 3 (the name before it) are
@@ -47,7 +47,7 @@ using FileLookup = std::function<bool(const QString& path, quint64& id)>;
 // serve later look-ups of the same folders), else through a finder of its own.
 // The identities come from the journal's companion where it lies beside it.
 Outcome readJournal(Platform& platform, const QString& path, JournalContents& out,
-                    FileFinder* finder = nullptr);
+                    FolderListings* finder = nullptr);
 // The same for a journal's bytes already in memory, with its companion's
 // (identityBytes, empty where it has none); path only names it in failures,
 // and lookup tells where a file is found, by its inode number alone.

@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 
 #include "journal/NameRules.h"
-#include "platform/fast/FileFinder.h"
+#include "platform/fast/FolderListings.h"
 
 #include <cerrno>
 
@@ -12,7 +12,6 @@ namespace calvex {
 namespace {
 
 const QLatin1String kTemporaryPrefix(".calvex-tmp-");
-constexpr int kListFolderFrom = 256;
 
 using Role = RunPaths::Role;
 
@@ -225,19 +224,10 @@ bool hasAsciiLetter(const QString& name) {
 
 QStringList proposalConflicts(const QStringList& fullPaths, const QStringList& folders,
                               const QStringList& names, const QStringList& newNames, qint32 count,
-                              Platform& platform, RunPaths* keepPaths, FileFinder* listings) {
+                              Platform& platform, RunPaths* keepPaths, FolderListings* listings) {
     QStringList why(qMax<qint32>(count, 0));
     RunPaths paths(fullPaths, folders, names, newNames, count);
     std::vector<qint32> toCheck;
-    QHash<QString, int> checksIn; // folder -> names to check there
-    // Items of one folder mostly come together: they are counted as a run,
-    // which spares a hash lookup of the folder per item.
-    const QString* runFolder = nullptr;
-    int runLength = 0;
-    auto endRun = [&] {
-        if (runFolder)
-            checksIn[*runFolder] += runLength;
-    };
 
     // Whether a folder ignores letter case (exFAT, FAT, SMB), asked of the
     // file system once per folder with the current name of one of its items;
@@ -295,24 +285,18 @@ QStringList proposalConflicts(const QStringList& fullPaths, const QStringList& f
             continue; // renamed away earlier in the same run
         toCheck.push_back(i);
         nameHash.push_back(JoinedPath(newName).hash);
-        const QString& folder = folders.at(i);
-        if (runFolder && *runFolder == folder) {
-            ++runLength;
-        } else {
-            endRun();
-            runFolder = &folder;
-            runLength = 1;
-        }
     }
-    endRun();
 
     // A folder with many names to check is listed once: a name that does not
     // exist costs the file system a search of the whole folder each time.
     // Where case is ignored the listing is looked up by folded names.
     QHash<QString, FolderNames> made;          // listings made here
     QHash<QString, const FolderNames*> listed; // folder -> its listing, made here or given
+    const QHash<QString, qsizetype> checksIn = FolderListings::itemsPerFolder(
+        [&](qsizetype k) { return QStringView(folders.at(toCheck[size_t(k)])); },
+        qsizetype(toCheck.size()));
     for (auto it = checksIn.cbegin(); it != checksIn.cend(); ++it) {
-        if (it.value() < kListFolderFrom)
+        if (it.value() < FolderListings::kListFrom)
             continue;
         const FolderNames* given = listings ? listings->listingOf(it.key()) : nullptr;
         FolderNames names;

@@ -11,7 +11,7 @@
 
 namespace calvex {
 
-class FileFinder;
+class FolderListings;
 
 // One step of a planned Rename run, for one item.
 struct PlanStep {
@@ -129,6 +129,6 @@ bool isTemporaryName(const QString& name);
 QStringList proposalConflicts(const QStringList& fullPaths, const QStringList& folders,
                               const QStringList& names, const QStringList& newNames, qint32 count,
                               Platform& platform, RunPaths* keepPaths = nullptr,
-                              FileFinder* listings = nullptr);
+                              FolderListings* listings = nullptr);
 
 } // namespace calvex

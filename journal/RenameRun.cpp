@@ -1,7 +1,7 @@
 #include "journal/RenameRun.h"
 
 #include "journal/QuotedFields.h"
-#include "platform/fast/FileFinder.h"
+#include "platform/fast/FolderListings.h"
 
 #include <QCoreApplication>
 #include <QScopeGuard>
@@ -133,7 +133,7 @@ QHash<qint32, Failure> RenameRun::identifyFiles() {
     if (!expected)
         return refused; // read while the run goes on (startIdentifying)
     WorkReport report(m_platform.progress(), QStringLiteral("Checking the files"), n);
-    FileFinder finder(m_platform);
+    FolderListings finder(m_platform);
     for (qint32 i = 0; i < n; ++i) {
         if (m_work.newNames.at(i) == m_work.names.at(i))
             continue;
@@ -187,7 +187,7 @@ void RenameRun::startIdentifying(const RenamePlan& plan) {
     }
     m_identifying = true;
     m_identifier = std::thread([this, jobs = std::move(jobs)] {
-        FileFinder finder(m_platform);
+        FolderListings finder(m_platform);
         for (size_t k = 0; k < jobs.size(); ++k) {
             if (m_stopIdentifying.load(std::memory_order_relaxed))
                 break;

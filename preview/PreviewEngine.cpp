@@ -1,7 +1,7 @@
 #include "preview/PreviewEngine.h"
 
 #include "platform/NumberText.h"
-#include "platform/fast/FileFinder.h"
+#include "platform/fast/FolderListings.h"
 #include "platform/fast/KeyOrder.h"
 #include "platform/fast/Prefetch.h"
 #include "preview/NameUtils.h"
@@ -48,7 +48,7 @@ void upperInto(QStringView text, QChar* out) {
 class PreviewRun {
 public:
     PreviewRun(WorklistRef worklist, const PreviewSettings& settings, Platform& platform,
-               PreviewResult& result, Cancellation& cancellation, FileFinder* listings)
+               PreviewResult& result, Cancellation& cancellation, FolderListings* listings)
         : m_list(worklist), m_settings(settings), m_platform(platform), m_result(result),
           m_run(cancellation), m_cancellation(cancellation), m_listings(listings),
           m_count(static_cast<qsizetype>(worklist.lastIndex) + 1),
@@ -118,8 +118,8 @@ private:
         ListLines& out = m_result.listOut;
         in.reserve(m_count);
         out.reserve(m_count);
-        std::optional<FileFinder> own;
-        FileFinder& finder = m_listings ? *m_listings : own.emplace(m_platform);
+        std::optional<FolderListings> own;
+        FolderListings& finder = m_listings ? *m_listings : own.emplace(m_platform);
         finder.listFoldersOf(m_list.FullPaths, m_count);
         for (qsizetype i = 0; i < m_count; ++i) {
             prefetchText(m_list.FullPaths, i + kPrefetchAhead);
@@ -359,7 +359,7 @@ private:
     PreviewResult& m_result;
     GuardedRun m_run;
     Cancellation& m_cancellation;
-    FileFinder* const m_listings;
+    FolderListings* const m_listings;
     const qsizetype m_count;
     WorkReport m_report;
 
@@ -378,7 +378,7 @@ void GuardedRun::failed(const Failure& failure) {
 }
 
 PreviewResult runPreview(WorklistRef worklist, const PreviewSettings& settings, Platform& platform,
-                         Cancellation* cancellation, FileFinder* listings) {
+                         Cancellation* cancellation, FolderListings* listings) {
     PreviewResult result;
     const qsizetype count = static_cast<qsizetype>(worklist.lastIndex) + 1;
     if (count <= 0 || worklist.FullPaths.size() < count || worklist.Folders.size() < count ||

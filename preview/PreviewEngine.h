@@ -15,7 +15,7 @@
 
 namespace calvex {
 
-class FileFinder;
+class FolderListings;
 
 enum class PreviewMode { Replace, Recreate, Restore };
 
@@ -106,7 +106,7 @@ private:
 // listings when given, whose folders were listed by the same action (with
 // nothing renamed since), and lists there only the folders it lacks.
 PreviewResult runPreview(WorklistRef worklist, const PreviewSettings& settings, Platform& platform,
-                         Cancellation* cancellation = nullptr, FileFinder* listings = nullptr);
+                         Cancellation* cancellation = nullptr, FolderListings* listings = nullptr);
 
 // Upper-cases each character to exactly one character of the same length, so
 // that a position in the result is the same position in the text.

@@ -1,5 +1,5 @@
 #include "journal/RenamePlan.h"
-#include "platform/fast/FileFinder.h"
+#include "platform/fast/FolderListings.h"
 #include "tests/support/TestSupport.h"
 
 #include <QTest>
@@ -117,7 +117,7 @@ private slots:
             QVERIFY2(fresh.at(k).isEmpty() == (k != 7 && k != 8),
                      qPrintable(QString::number(k) + fresh.at(k)));
 
-        FileFinder finder(platform);
+        FolderListings finder(platform);
         finder.listFolders(folders, n);
         platform.resetCalls();
         QCOMPARE(proposalConflicts(full, folders, names, proposed, n, platform, nullptr, &finder),

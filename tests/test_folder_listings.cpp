@@ -1,7 +1,7 @@
 #include "journal/IdentityFile.h"
 #include "journal/JournalReader.h"
 #include "journal/RenameRun.h"
-#include "platform/fast/FileFinder.h"
+#include "platform/fast/FolderListings.h"
 #include "preview/PreviewEngine.h"
 #include "tests/support/ScriptedPlatform.h"
 
@@ -64,7 +64,7 @@ void makeFiles(const QString& folder, const QStringList& names) {
 
 } // namespace
 
-class FileFinderTest : public QObject {
+class FolderListingsTest : public QObject {
     Q_OBJECT
 private slots:
     // Whatever way an answer is found (in a folder's listing or by asking the
@@ -95,7 +95,7 @@ private slots:
 
         CountingPlatform platform;
         platform.refuseListing = refuseListing;
-        FileFinder finder(platform);
+        FolderListings finder(platform);
         QStringList paths, folders;
         for (const QString& name : probes) {
             paths.append(folder + name);
@@ -220,5 +220,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(FileFinderTest)
-#include "test_file_finder.moc"
+QTEST_GUILESS_MAIN(FolderListingsTest)
+#include "test_folder_listings.moc"

@@ -1,4 +1,4 @@
-#include "platform/fast/FileFinder.h"
+#include "platform/fast/FolderListings.h"
 
 #include <new>
 
@@ -13,16 +13,17 @@ QStringView folderPart(QStringView path) {
 
 } // namespace
 
-void FileFinder::listFolders(const QStringList& folders, qsizetype count, qsizetype from) {
+void FolderListings::listFolders(const QStringList& folders, qsizetype count, qsizetype from) {
     countAndList([&folders](qsizetype i) { return QStringView(folders.at(i)); }, count, from);
 }
 
-void FileFinder::listFoldersOf(const QStringList& paths, qsizetype count) {
+void FolderListings::listFoldersOf(const QStringList& paths, qsizetype count) {
     countAndList([&paths](qsizetype i) { return folderPart(paths.at(i)); }, count);
 }
 
-void FileFinder::countAndList(const std::function<QStringView(qsizetype)>& folderOf,
-                              qsizetype count, qsizetype from) {
+QHash<QString, qsizetype>
+FolderListings::itemsPerFolder(const std::function<QStringView(qsizetype)>& folderOf,
+                               qsizetype count) {
     QHash<QString, qsizetype> counts;
     QStringView run;
     qsizetype length = 0;
@@ -41,6 +42,12 @@ void FileFinder::countAndList(const std::function<QStringView(qsizetype)>& folde
         length = 1;
     }
     endRun();
+    return counts;
+}
+
+void FolderListings::countAndList(const std::function<QStringView(qsizetype)>& folderOf,
+                                  qsizetype count, qsizetype from) {
+    const QHash<QString, qsizetype> counts = itemsPerFolder(folderOf, count);
     m_asked = false; // the table may move its listings
     try {
         for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
@@ -55,7 +62,7 @@ void FileFinder::countAndList(const std::function<QStringView(qsizetype)>& folde
     }
 }
 
-const FolderNames* FileFinder::listingOf(QStringView folder) {
+const FolderNames* FolderListings::listingOf(QStringView folder) {
     if (m_listed.isEmpty())
         return nullptr;
     if (!m_asked || folder != m_lastFolder) {
@@ -67,7 +74,7 @@ const FolderNames* FileFinder::listingOf(QStringView folder) {
     return m_lastListing;
 }
 
-bool FileFinder::fileId(QStringView folder, QStringView name, quint64& id) {
+bool FolderListings::fileId(QStringView folder, QStringView name, quint64& id) {
     if (const FolderNames* names = listingOf(folder)) {
         if (const qint32 k = names->indexOf(name, JoinedPath(name).hash); k >= 0) {
             id = names->idAt(k);
@@ -80,7 +87,7 @@ bool FileFinder::fileId(QStringView folder, QStringView name, quint64& id) {
     return m_platform.fileId(path, id);
 }
 
-bool FileFinder::fileId(const QString& path, quint64& id) {
+bool FolderListings::fileId(const QString& path, quint64& id) {
     const QStringView folder = folderPart(path);
     if (const FolderNames* names = listingOf(folder)) {
         const QStringView name = QStringView(path).sliced(folder.size());
@@ -92,7 +99,7 @@ bool FileFinder::fileId(const QString& path, quint64& id) {
     return m_platform.fileId(path, id);
 }
 
-bool FileFinder::identity(const QString& path, FileIdentity& out) {
+bool FolderListings::identity(const QString& path, FileIdentity& out) {
     if (!m_platform.fileIdentity(path, out))
         return false;
     if (out.inode != 0) {
@@ -110,12 +117,12 @@ bool FileFinder::identity(const QString& path, FileIdentity& out) {
     return true;
 }
 
-bool FileFinder::mayHoldExactly(QStringView folder, QStringView name) {
+bool FolderListings::mayHoldExactly(QStringView folder, QStringView name) {
     const FolderNames* names = listingOf(folder);
     return !names || names->contains(name);
 }
 
-Outcome FileFinder::checkExists(const QString& path, bool& exists) {
+Outcome FolderListings::checkExists(const QString& path, bool& exists) {
     const QStringView folder = folderPart(path);
     if (const FolderNames* names = listingOf(folder)) {
         const QStringView name = QStringView(path).sliced(folder.size());

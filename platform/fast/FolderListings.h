@@ -11,36 +11,35 @@
 
 namespace calvex {
 
-// Answers, for the many paths of a run, what Platform::fileId and pathExists
-// answer one path at a time. A folder that holds many of the paths is listed
+// Answers, for the many paths of a run, what FileSystem::fileId and
+// checkExists answer one path at a time, from folder listings. A folder that holds many of the paths is listed
 // once, with the number of each entry's file: a look-up there costs no call
 // of the file system, where one stat per path would cost more than the rest
 // of the work. Paths of other folders, folders that cannot be listed so, and
 // names a listing does not hold (another spelling of one where letter case is
 // ignored, a file created since) are asked of the file system one by one.
-class FileFinder {
+class FolderListings {
 public:
-    explicit FileFinder(Platform& platform) : m_platform(platform) {}
+    explicit FolderListings(Platform& platform) : m_platform(platform) {}
 
     // Lists each folder that holds at least kListFrom of the first count
-    // items; folders.at(i) is item i's folder. Items of one folder mostly
-    // come together, and are counted so.
+    // items; folders.at(i) is item i's folder.
     // A smaller `from` lists folders of fewer items.
     void listFolders(const QStringList& folders, qsizetype count, qsizetype from = kListFrom);
     // The same for items given by their paths.
     void listFoldersOf(const QStringList& paths, qsizetype count);
 
-    // As Platform::fileId(folder + name).
+    // As FileSystem::fileId(folder + name).
     bool fileId(QStringView folder, QStringView name, quint64& id);
     bool fileId(const QString& path, quint64& id);
-    // As Platform::fileIdentity, with the id of the file system that holds
+    // As FileSystem::fileIdentity, with the id of the file system that holds
     // the folder, asked once per folder.
     bool identity(const QString& path, FileIdentity& out);
     // False when folder was listed and its listing holds no entry spelt as
     // name is: where letter case is ignored, a look-up by path would find
     // another spelling.
     bool mayHoldExactly(QStringView folder, QStringView name);
-    // As Platform::checkExists(path, exists).
+    // As FileSystem::checkExists(path, exists).
     Outcome checkExists(const QString& path, bool& exists);
 
     // The listing of folder (a folder name ending with "/", as given to
@@ -49,7 +48,15 @@ public:
     // listFolders or listFoldersOf.
     const FolderNames* listingOf(QStringView folder);
 
+    // A folder of fewer items than this is not worth a listing: looking its
+    // items up one by one costs less.
     static constexpr int kListFrom = 256;
+
+    // How many of the first count items each folder holds; folderOf(i) is
+    // item i's folder. Items of one folder mostly come together: they are
+    // counted as a run, which spares a hash look-up of the folder per item.
+    static QHash<QString, qsizetype>
+    itemsPerFolder(const std::function<QStringView(qsizetype)>& folderOf, qsizetype count);
 
 private:
     void countAndList(const std::function<QStringView(qsizetype)>& folderOf, qsizetype count,
