@@ -26,8 +26,8 @@ QString CalvexMain::windowCaption() {
     return tr("Calvex - Drag and drop files in the worklist - calvex@calvex.dev");
 }
 
-CalvexMain::CalvexMain(Platform& platform, QWidget* parent)
-    : QWidget(parent), m_platform(platform), m_lock(new WorkLock(this)) {
+CalvexMain::CalvexMain(FileSystem& files, Desktop& desktop, QWidget* parent)
+    : QWidget(parent), m_files(files), m_desktop(desktop), m_lock(new WorkLock(this)) {
     initResources();
     Form_Initialize();
     createControls();
@@ -42,7 +42,7 @@ CalvexMain::~CalvexMain() = default;
 
 void CalvexMain::Form_Initialize() {
     LastIndex = -1;
-    HistoryPath = m_platform.dataFolder() + QStringLiteral("StringList.txt");
+    HistoryPath = m_files.dataFolder() + QStringLiteral("StringList.txt");
 }
 
 void CalvexMain::Form_Load() {

@@ -3,7 +3,8 @@
 #include "app/PathsHandOver.h"
 #include "controls/spanner/Spanner.h"
 #include "controls/splitter/Splitter.h"
-#include "platform/Platform.h"
+#include "platform/Desktop.h"
+#include "platform/FileSystem.h"
 
 #include <QHash>
 #include <QStringList>
@@ -31,10 +32,8 @@ class WorkLock;
 class CalvexMain : public QWidget {
     Q_OBJECT
 public:
-    explicit CalvexMain(Platform& platform, QWidget* parent = nullptr);
+    CalvexMain(FileSystem& files, Desktop& desktop, QWidget* parent = nullptr);
     ~CalvexMain() override;
-
-    Platform& platform() { return m_platform; }
 
     // --- The state record ---
     qint32 ItemIndex = 0;
@@ -181,7 +180,8 @@ private:
     // Remembers text in the history unless a remembered text begins with it.
     Outcome rememberText(const QString& text);
 
-    Platform& m_platform;
+    FileSystem& m_files;
+    Desktop& m_desktop;
     WorkLock* m_lock = nullptr;
     // The paths that the preview of a Rename run builds, which the run then
     // takes over instead of building them anew; open only for that run.

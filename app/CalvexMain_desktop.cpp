@@ -21,11 +21,11 @@ void CalvexMain::openCommandLine(const QList<QByteArray>& arguments,
     if (arguments.isEmpty())
         return;
     QStringList missing;
-    const QList<QByteArray> paths = commandLinePaths(arguments, startFolder, missing);
+    const QList<QByteArray> paths = commandLinePaths(m_files, arguments, startFolder, missing);
     if (!missing.isEmpty()) {
-        m_platform.inform(tr("These items were left out, because they are not "
-                             "existing local files or folders:") +
-                          QLatin1String(kCrLf) + itemsForReport(missing));
+        m_desktop.inform(tr("These items were left out, because they are not "
+                            "existing local files or folders:") +
+                         QLatin1String(kCrLf) + itemsForReport(missing));
     }
     takePaths(paths);
 }
@@ -46,7 +46,7 @@ void CalvexMain::setUpKeyboardAndAccessibility() {
     help->setShortcut(QKeySequence::HelpContents);
     help->setShortcutContext(Qt::WindowShortcut);
     connect(help, &QAction::triggered, this,
-            [this] { HelpWindow::showGuide(this, m_platform.dataFolder()); });
+            [this] { HelpWindow::showGuide(this, m_files.dataFolder()); });
     addAction(help);
     ListIn->addAction(help);
     auto* about = new QAction(tr("About Calvex"), this);

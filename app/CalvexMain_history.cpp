@@ -59,7 +59,7 @@ void historyKey(CalvexMain& w, TextBox* box, CalvexMain::BoxHistoryState& state,
 Outcome CalvexMain::rememberText(const QString& text) {
     if (text.isEmpty() || !FindHistory(text).isEmpty())
         return {};
-    if (Outcome r = appendHistoryLine(m_platform, HistoryPath, text); !r)
+    if (Outcome r = appendHistoryLine(m_files, HistoryPath, text); !r)
         return r;
     ++HistoryCount;
     History.resize(HistoryCount + 1);
@@ -70,15 +70,15 @@ Outcome CalvexMain::rememberText(const QString& text) {
 void CalvexMain::LoadHistory() {
     HistoryCount = 0;
     History = QStringList{QString()};
-    if (!m_platform.isFile(HistoryPath))
+    if (!m_files.isFile(HistoryPath))
         return;
     QStringList texts;
-    const Outcome r = readHistoryFile(m_platform, HistoryPath, texts);
+    const Outcome r = readHistoryFile(m_files, HistoryPath, texts);
     // A damaged end costs only the texts after it.
     History.append(texts);
     HistoryCount = static_cast<qint32>(texts.size());
     if (!r)
-        m_platform.inform(failureText(r.failure()));
+        m_desktop.inform(failureText(r.failure()));
 }
 
 QString CalvexMain::FindHistory(const QString& text) const {

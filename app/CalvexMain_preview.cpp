@@ -72,7 +72,7 @@ void CalvexMain::preview(FolderListings* listings) {
         std::min({FullPaths.size(), Folders.size(), Names.size(), NewNames.size()}) > LastIndex)
         ListIn->clear();
     const PreviewResult result = runPreview({FullPaths, Folders, Names, NewNames, LastIndex},
-                                            settings, m_platform, nullptr, listings);
+                                            settings, m_files, m_desktop, nullptr, listings);
     if (result.listInCleared) {
         ListIn->clear();
         ListIn->addLines(result.listIn);
@@ -82,7 +82,7 @@ void CalvexMain::preview(FolderListings* listings) {
     const qint32 shown = static_cast<qint32>(qMin<qsizetype>(result.listOut.size(), LastIndex + 1));
     RunPaths shownPaths;
     const QStringList conflicts = proposalConflicts(FullPaths, Folders, Names, NewNames, shown,
-                                                    m_platform, &shownPaths, listings);
+                                                    m_files, &shownPaths, listings);
     m_pathsForRun.offer(std::move(shownPaths));
     ListOut->addLines(result.listOut, conflicts);
     const int failing = ListOut->lineModel()->warningCount();

@@ -24,7 +24,7 @@ void CalvexMain::DoRename_Click() {
     const auto dropPaths = qScopeGuard([this] { m_pathsForRun.close(); });
     preview(nullptr);
     QCoreApplication::processEvents();
-    if (m_platform.askYesNo(tr("Confirm file rename?")) != Answer::Yes)
+    if (m_desktop.askYesNo(tr("Confirm file rename?")) != Answer::Yes)
         return;
 
     // The run works on its own copy of the lists it was confirmed with
@@ -37,10 +37,11 @@ void CalvexMain::DoRename_Click() {
     const std::vector<FileIdentity> journalIds = m_journalIds;
     const QHash<QString, FolderIdentity> folderIds = m_folderIds;
     const qint32 lastIndex = LastIndex;
-    RenameRun run(m_platform, RenameWorklist{fullPaths, folders, names, newNames, lastIndex,
-                                             &journalIds, &folderIds});
+    RenameRun run(
+        m_files, m_desktop,
+        RenameWorklist{fullPaths, folders, names, newNames, lastIndex, &journalIds, &folderIds});
     run.usePreviewPaths(m_pathsForRun.takeOver(fullPaths, folders, names, newNames, lastIndex + 1));
-    bool goOn = run.start(m_platform.dataFolder(), m_platform.now());
+    bool goOn = run.start(m_files.dataFolder(), m_desktop.now());
     if (goOn) {
         ListIn->clear();
         ListOut->clear();

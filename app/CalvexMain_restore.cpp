@@ -7,6 +7,7 @@
 #include "app/TextBox.h"
 #include "app/WorkLock.h"
 #include "journal/JournalReader.h"
+#include "platform/PathEncoding.h"
 #include "platform/fast/FolderListings.h"
 
 #include <QComboBox>
@@ -29,7 +30,7 @@ Outcome CalvexMain::refreshStoredLists() {
     RefreshBusy = true;
     const auto clear = qScopeGuard([this] { RefreshBusy = false; });
 
-    Platform& p = m_platform;
+    FileSystem& p = m_files;
     const QString folder = p.dataFolder();
     if (Outcome r = p.setCurrentDirectory(folder); !r)
         return r;
@@ -73,7 +74,7 @@ void CalvexMain::UpdateStoredLists() {
     // Called so at startup only; the run and the journal list report a
     // failure in their own way.
     if (Outcome r = refreshStoredLists(); !r)
-        m_platform.inform(failureText(r.failure()));
+        m_desktop.inform(failureText(r.failure()));
 }
 
 void CalvexMain::ComboRestore_Click() {
@@ -87,9 +88,9 @@ void CalvexMain::chooseJournal() {
     // A journal's size is known only once it is read.
     const BusyCursor busy(true);
     // Reading the journal and the preview of its items are one piece of work.
-    WorkReport work(m_platform.progress(), QStringLiteral("Reading the journal"), 0);
+    WorkReport work(m_desktop.progress(), QStringLiteral("Reading the journal"), 0);
     auto report = [this](const Failure& f) {
-        m_platform.inform(failureText(f));
+        m_desktop.inform(failureText(f));
         DoRename->setEnabled(false);
     };
 
@@ -103,19 +104,19 @@ void CalvexMain::chooseJournal() {
     ListOut->clear();
     if (ComboRestore->currentIndex() < 0) {
         // Deleted since the list was filled: no other journal stands in for it.
-        report(Failure::fromErrno(ENOENT, m_platform.dataFolder() + chosen));
+        report(Failure::fromErrno(ENOENT, m_files.dataFolder() + chosen));
         return;
     }
 
     // The folders listed to find the journal's files serve its preview too:
     // nothing is renamed in between. They are let go with this choice, so
     // that any later preview or run lists them anew.
-    FolderListings listings(m_platform);
+    FolderListings listings(m_files);
     FolderListings* fresh = &listings;
     JournalContents journal;
     // The journal chosen, whatever the list shows by now.
     const Outcome read =
-        readJournal(m_platform, m_platform.dataFolder() + chosen, journal, &listings);
+        readJournal(m_files, m_desktop, m_files.dataFolder() + chosen, journal, &listings);
     if (!read && read.number() == ECANCELED) {
         // Stopped by the user: nothing of the journal is taken, and none is chosen.
         const WorkLock::Own own(*m_lock);
@@ -147,7 +148,7 @@ void CalvexMain::chooseJournal() {
             DoRename->setEnabled(true);
     }
     if (!read) {
-        m_platform.inform(failureText(read.failure()));
+        m_desktop.inform(failureText(read.failure()));
         if (LastIndex < 0 || !journal.countRead)
             DoRename->setEnabled(false);
     }
@@ -155,7 +156,7 @@ void CalvexMain::chooseJournal() {
 }
 
 bool CalvexMain::resolveFolders(QStringList& folders) {
-    PathNormalizer normal;
+    PathNormalizer normal(m_files);
     bool changed = false;
     QString lastRead, lastResolved;
     for (QString& folder : folders) {

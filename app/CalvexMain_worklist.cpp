@@ -4,13 +4,13 @@
 #include "app/LineList.h"
 #include "app/LocalPaths.h"
 #include "app/WorkLock.h"
+#include "platform/PathEncoding.h"
 #include "platform/fast/Ascii.h"
 #include "platform/fast/PathTable.h"
 #include "preview/NameUtils.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QMimeData>
 #include <QPushButton>
 #include <QUrl>
@@ -39,7 +39,7 @@ void CalvexMain::takePaths(PathByteList rawPaths) {
     const BusyCursor busy(BusyCursor::noticeable(rawPaths.size()));
     // The drop and the preview it runs are one piece of work. Stopped while
     // the paths are read, it leaves the worklist as it was.
-    WorkReport report(m_platform.progress(), QStringLiteral("Adding files"), rawPaths.size());
+    WorkReport report(m_desktop.progress(), QStringLiteral("Adding files"), rawPaths.size());
     // Each path enters in its normal form, the one Rename renames by and the
     // journal keeps, and each file once: a file named twice would fail its
     // second rename. A path whose bytes would not survive the trip through
@@ -48,7 +48,7 @@ void CalvexMain::takePaths(PathByteList rawPaths) {
     QStringList paths;
     paths.reserve(rawPaths.size());
     QStringList refused, unnamed, twice;
-    PathNormalizer normal;
+    PathNormalizer normal(m_files);
     PathTable seen(rawPaths.size());
     const auto pathOf = [&paths](qint32 k) { return JoinedPath::parts(paths.at(k)); };
     QByteArray bytes;
@@ -72,18 +72,18 @@ void CalvexMain::takePaths(PathByteList rawPaths) {
     }
     rawPaths = PathByteList();
     if (!refused.isEmpty()) {
-        m_platform.inform(tr("These items were left out, because their names are not "
-                             "valid UTF-8 text and could not be renamed safely:") +
-                          QLatin1String(kCrLf) + itemsForReport(refused));
+        m_desktop.inform(tr("These items were left out, because their names are not "
+                            "valid UTF-8 text and could not be renamed safely:") +
+                         QLatin1String(kCrLf) + itemsForReport(refused));
     }
     if (!unnamed.isEmpty()) {
-        m_platform.inform(tr("These items were left out, because they name no file or folder "
-                             "that can be renamed:") +
-                          QLatin1String(kCrLf) + itemsForReport(unnamed));
+        m_desktop.inform(tr("These items were left out, because they name no file or folder "
+                            "that can be renamed:") +
+                         QLatin1String(kCrLf) + itemsForReport(unnamed));
     }
     if (!twice.isEmpty()) {
-        m_platform.inform(tr("These items were given more than once and are taken once:") +
-                          QLatin1String(kCrLf) + itemsForReport(twice));
+        m_desktop.inform(tr("These items were given more than once and are taken once:") +
+                         QLatin1String(kCrLf) + itemsForReport(twice));
     }
     const qsizetype n = paths.size();
     if (n == 0)
@@ -125,7 +125,7 @@ void CalvexMain::recordFolderIdentities() {
         // A folder that cannot be read now is recorded as unknown: it is no
         // folder the run may rename in, whatever appears there later.
         FolderIdentity id;
-        if (!m_platform.folderIdentity(folder, id))
+        if (!m_files.folderIdentity(folder, id))
             id = {};
         m_folderIds.insert(folder, id);
     }
@@ -146,13 +146,13 @@ void CalvexMain::ListOut_Click() {
 void CalvexMain::ListIn_DblClick() {
     if (refusesInput())
         return;
-    m_platform.setClipboardText(ListIn->selectedText());
+    m_desktop.setClipboardText(ListIn->selectedText());
 }
 
 void CalvexMain::ListOut_DblClick() {
     if (refusesInput())
         return;
-    m_platform.setClipboardText(ListOut->selectedText());
+    m_desktop.setClipboardText(ListOut->selectedText());
 }
 
 void CalvexMain::AddFiles_Click() {
@@ -161,9 +161,9 @@ void CalvexMain::AddFiles_Click() {
     // Calvex's own folder is the current one (for the journals); the user's
     // files are elsewhere.
     const QString folder =
-        !m_addFolder.isEmpty() && QFileInfo(m_addFolder).isDir() ? m_addFolder : QDir::homePath();
+        !m_addFolder.isEmpty() && m_files.isFolder(m_addFolder) ? m_addFolder : QDir::homePath();
     QList<QByteArray> paths;
-    for (const QUrl& url : m_platform.chooseFiles(folder)) {
+    for (const QUrl& url : m_desktop.chooseFiles(folder)) {
         if (url.isLocalFile())
             paths.append(localPathBytes(url));
     }

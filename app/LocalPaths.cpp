@@ -1,16 +1,11 @@
 #include "app/LocalPaths.h"
 
-#include "platform/Platform.h"
+#include "platform/FileSystem.h"
+#include "platform/PathEncoding.h"
 
 #include <QCoreApplication>
 #include <QMimeData>
 #include <QStringList>
-
-#include <cerrno>
-#include <climits>
-#include <cstdlib>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace calvex {
 
@@ -122,9 +117,7 @@ QByteArray PathNormalizer::resolveFolder(QByteArrayView folderView) {
     if (known != m_resolved.cend()) {
         resolved = known.value();
     } else {
-        if (char* real = ::realpath(folder.constData(), nullptr)) {
-            resolved = QByteArray(real);
-            std::free(real);
+        if (m_files.resolveFolder(folder, resolved)) {
             if (!resolved.endsWith('/'))
                 resolved.append('/');
         } else {
@@ -158,16 +151,6 @@ bool PathNormalizer::normalize(QByteArrayView path, QByteArray& out) {
     return true;
 }
 
-QByteArray currentFolder() {
-    QByteArray buffer(4096, '\0');
-    while (::getcwd(buffer.data(), static_cast<size_t>(buffer.size())) == nullptr) {
-        if (errno != ERANGE)
-            return {};
-        buffer.resize(buffer.size() * 2);
-    }
-    return QByteArray(buffer.constData());
-}
-
 QList<QByteArray> programArguments(int argc, const char* const* argv) {
     QList<QByteArray> arguments;
     arguments.reserve(qMax(argc - 1, 0));
@@ -176,7 +159,7 @@ QList<QByteArray> programArguments(int argc, const char* const* argv) {
     return arguments;
 }
 
-QList<QByteArray> commandLinePaths(const QList<QByteArray>& arguments,
+QList<QByteArray> commandLinePaths(FileSystem& files, const QList<QByteArray>& arguments,
                                    const QByteArray& startFolder, QStringList& missing) {
     QList<QByteArray> paths;
     paths.reserve(arguments.size());
@@ -203,8 +186,7 @@ QList<QByteArray> commandLinePaths(const QList<QByteArray>& arguments,
         // A trailing "/" on a folder would leave its name empty.
         while (path.size() > 1 && path.endsWith('/'))
             path.chop(1);
-        struct stat st;
-        if (path.isEmpty() || ::lstat(path.constData(), &st) != 0)
+        if (path.isEmpty() || !files.pathBytesExist(path))
             missing.append(decodePath(argument));
         else
             paths.append(path);

@@ -13,6 +13,8 @@ class QMimeData;
 
 namespace calvex {
 
+class FileSystem;
+
 // The bytes of many paths in one array, with where each ends: a drop of a
 // million files then costs the paths' bytes and one number each, instead of
 // an allocated array each.
@@ -52,6 +54,8 @@ PathByteList droppedLocalPaths(const QMimeData* data);
 // that cannot be resolved (it does not exist, say) is cleaned as text.
 class PathNormalizer {
 public:
+    explicit PathNormalizer(FileSystem& files) : m_files(files) {}
+
     // The normal form of path, which must be absolute; false when it names
     // nothing that can be renamed (the root, an empty or relative path).
     bool normalize(QByteArrayView path, QByteArray& out);
@@ -61,13 +65,11 @@ public:
 private:
     // The items of one folder mostly come together: the last folder's
     // resolution is kept, and every other in the table.
+    FileSystem& m_files;
     QByteArray m_lastFolder;
     QByteArray m_lastResolved;
     QHash<QByteArray, QByteArray> m_resolved;
 };
-
-// The folder the process is in now, as bytes; empty when it cannot be read.
-QByteArray currentFolder();
 
 // The arguments after the program's own name, exactly as given.
 QList<QByteArray> programArguments(int argc, const char* const* argv);
@@ -78,7 +80,7 @@ QList<QByteArray> programArguments(int argc, const char* const* argv);
 // after it every argument is taken as it stands. A relative path is joined to
 // startFolder, the folder Calvex was started in, whatever folder is current
 // by now. Arguments that name nothing on disk go to `missing`, as given.
-QList<QByteArray> commandLinePaths(const QList<QByteArray>& arguments,
+QList<QByteArray> commandLinePaths(FileSystem& files, const QList<QByteArray>& arguments,
                                    const QByteArray& startFolder, QStringList& missing);
 
 // Items for a message box: the first few, one a line (CR LF), then how many

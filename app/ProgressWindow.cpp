@@ -127,10 +127,7 @@ void ProgressWindow::show(qint64 done, const QString& name) {
     draw(done, name);
     // The window tells that work goes on; its Cancel is pointed at with the
     // normal pointer, so the busy cursor of the run is lifted until it ends.
-    while (QGuiApplication::overrideCursor()) {
-        QGuiApplication::restoreOverrideCursor();
-        ++m_liftedCursors;
-    }
+    m_liftedCursors.lift();
     m_dialog->show();
     m_lastEventsNs = m_lastDrawnNs = now();
     QCoreApplication::processEvents();
@@ -158,8 +155,7 @@ void ProgressWindow::end() {
         m_dialog->hide();
     }
     m_shown = false;
-    for (; m_liftedCursors > 0; --m_liftedCursors)
-        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    m_liftedCursors.putBack();
 }
 
 } // namespace calvex

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/LiftedCursors.h"
 #include "platform/Progress.h"
 
 #include <QObject>
@@ -69,7 +70,7 @@ private:
     qint64 m_lastDrawnNs = 0;  // when the count and name were last drawn
     bool m_newWork = false;    // work began or ended since they were drawn
     bool m_shown = false;
-    int m_liftedCursors = 0; // busy cursors lifted while the window is up
+    LiftedCursors m_liftedCursors; // while the window is up
     bool m_cancelled = false;
     bool m_alwaysShown = false;
 };

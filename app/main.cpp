@@ -4,7 +4,8 @@
 #include "app/LocalPaths.h"
 #include "app/ProgressWindow.h"
 #include "app/Translations.h"
-#include "platform/DesktopPlatform.h"
+#include "platform/PosixFileSystem.h"
+#include "platform/QtDesktop.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -62,7 +63,8 @@ int main(int argc, char* argv[]) {
     // current folder, and none reaches Qt, which would take a file named
     // "-style" for its own option (its settings come from QT_* variables).
     const QList<QByteArray> arguments = calvex::programArguments(argc, argv);
-    const QByteArray startFolder = calvex::currentFolder();
+    calvex::PosixFileSystem files;
+    const QByteArray startFolder = files.currentDirectory();
     int qtArgc = 1;
     calvex::watchDisplayStart();
     QApplication app(qtArgc, argv);
@@ -73,11 +75,11 @@ int main(int argc, char* argv[]) {
     // The user's language for Calvex's texts and Qt's own (Yes, No, Cancel).
     calvex::installTranslations(QLocale::system());
 
-    calvex::DesktopPlatform platform;
-    calvex::CalvexMain window(platform);
-    platform.setDialogParent(&window);
+    calvex::QtDesktop desktop;
+    calvex::CalvexMain window(files, desktop);
+    desktop.setDialogParent(&window);
     calvex::ProgressWindow progress(&window);
-    platform.setProgress(&progress);
+    desktop.setProgress(&progress);
     window.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window.size(),
                                            window.screen()->availableGeometry()));
     window.show();

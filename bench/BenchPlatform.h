@@ -1,6 +1,7 @@
 #pragma once
 
-#include "platform/PosixPlatform.h"
+#include "platform/Desktop.h"
+#include "platform/PosixFileSystem.h"
 
 #include <QUrl>
 
@@ -10,7 +11,7 @@ namespace calvex::bench {
 
 // The real file system; the rename question is answered Yes, anything else
 // is a fault of the benchmark and counted.
-class BenchPlatform : public PosixPlatform {
+class BenchPlatform : public PosixFileSystem, public Desktop {
 public:
     QString folder;
     int unexpected = 0;
@@ -31,6 +32,7 @@ public:
     void setClipboardText(const QString&) override {}
     QList<QUrl> chooseFiles(const QString&) override { return {}; }
     QString dataFolder() override { return folder; }
+    QDateTime now() override { return QDateTime::currentDateTime(); }
 };
 
 } // namespace calvex::bench

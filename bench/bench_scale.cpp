@@ -36,7 +36,7 @@
 #include "app/ProgressWindow.h"
 #include "app/TextBox.h"
 #include "bench/BenchPlatform.h"
-#include "platform/PosixPlatform.h"
+#include "platform/PosixFileSystem.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -356,7 +356,7 @@ int runSize(int argc, char** argv, long n, int reps) {
 
     BenchPlatform platform;
     platform.folder = data;
-    CalvexMain w(platform);
+    CalvexMain w(platform, platform);
     w.show();
     QApplication::processEvents();
     ProgressWindow progress(&w);
@@ -519,7 +519,7 @@ int runStartup(int argc, char** argv, int reps) {
     for (int rep = 0; rep < reps; ++rep) {
         QElapsedTimer t;
         t.start();
-        auto* w = new CalvexMain(platform);
+        auto* w = new CalvexMain(platform, platform);
         w->show();
         while (!w->windowHandle() || !w->windowHandle()->isExposed())
             QApplication::processEvents();

@@ -20,7 +20,7 @@
 #include "app/LineList.h"
 #include "app/TextBox.h"
 #include "bench/BenchPlatform.h"
-#include "platform/PosixPlatform.h"
+#include "platform/PosixFileSystem.h"
 #include "tests/support/Media.h"
 
 #include <QApplication>
@@ -188,7 +188,7 @@ Result benchMedium(Medium::Kind kind, int n, int reps) {
 
     BenchPlatform platform;
     platform.folder = data.path() + QStringLiteral("/");
-    CalvexMain w(platform);
+    CalvexMain w(platform, platform);
     w.show();
     QApplication::processEvents();
     for (int rep = 0; rep < reps; ++rep) {

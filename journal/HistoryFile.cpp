@@ -6,9 +6,9 @@
 
 namespace calvex {
 
-Outcome readHistoryFile(Platform& platform, const QString& path, QStringList& texts) {
+Outcome readHistoryFile(FileSystem& files, const QString& path, QStringList& texts) {
     QByteArray bytes;
-    if (Outcome r = platform.readFile(path, bytes); !r)
+    if (Outcome r = files.readFile(path, bytes); !r)
         return r;
     return readHistoryBytes(std::move(bytes), path, texts);
 }
@@ -27,8 +27,8 @@ Outcome readHistoryBytes(QByteArray bytes, const QString& path, QStringList& tex
     return {};
 }
 
-Outcome appendHistoryLine(Platform& platform, const QString& path, const QString& text) {
-    return platform.appendToFile(path, quoteField(text) + kCrLf);
+Outcome appendHistoryLine(FileSystem& files, const QString& path, const QString& text) {
+    return files.appendToFile(path, quoteField(text) + kCrLf);
 }
 
 QString findInHistory(const QStringList& history, qint32 count, const QString& text) {

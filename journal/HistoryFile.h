@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Platform.h"
+#include "platform/FileSystem.h"
 
 #include <QStringList>
 
@@ -10,12 +10,12 @@ namespace calvex {
 
 // Reads every field of the history file at path into texts (appended). A
 // damaged end fails after the texts read before it.
-Outcome readHistoryFile(Platform& platform, const QString& path, QStringList& texts);
+Outcome readHistoryFile(FileSystem& files, const QString& path, QStringList& texts);
 // The same for the file's bytes already in memory; path only names it in failures.
 Outcome readHistoryBytes(QByteArray bytes, const QString& path, QStringList& texts);
 
 // Appends text as one line, in one write, creating the file when missing.
-Outcome appendHistoryLine(Platform& platform, const QString& path, const QString& text);
+Outcome appendHistoryLine(FileSystem& files, const QString& path, const QString& text);
 
 // The first of history[0..count] that begins with text (case significant), or
 // an empty text.

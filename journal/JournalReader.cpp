@@ -5,6 +5,7 @@
 #include "journal/QuotedFields.h"
 #include "journal/RenamePlan.h"
 #include "journal/RenameRun.h"
+#include "platform/PathEncoding.h"
 #include "platform/fast/FolderListings.h"
 
 #include <QCoreApplication>
@@ -26,18 +27,18 @@ Outcome checkJournalSize(qint64 size, const QByteArray& head, const QString& pat
 
 } // namespace
 
-Outcome readJournal(Platform& platform, const QString& path, JournalContents& out,
+Outcome readJournal(FileSystem& files, Desktop& desktop, const QString& path, JournalContents& out,
                     FolderListings* finder) {
     out = {};
     QByteArray bytes;
     // A journal larger than its line 1 allows is refused before the rest of
     // it is read: a damaged or foreign file could take all memory.
-    if (Outcome r = platform.readFileInPieces(
+    if (Outcome r = files.readFileInPieces(
             path, bytes,
             [&path](qint64 size, const QByteArray& head) {
                 return checkJournalSize(size, head, path);
             },
-            platform.progress(), QStringLiteral("Reading the journal file"));
+            desktop.progress(), QStringLiteral("Reading the journal file"));
         !r)
         return r;
     // A journal without its companion is read by names alone; so is one
@@ -48,23 +49,22 @@ Outcome readJournal(Platform& platform, const QString& path, JournalContents& ou
     const qint64 maxItemLines = bytes.size() / 10 + 1;
     const qint64 largestCompanion = (maxItemLines + 1) * kLargestIdentityLine;
     if (QByteArray idBytes;
-        platform.pathExists(identityFilePath(path)) &&
-        platform.readFileInPieces(
-            identityFilePath(path), idBytes,
-            [largestCompanion](qint64 size, const QByteArray&) -> Outcome {
-                if (size > largestCompanion)
-                    return Failure{EFBIG, {}};
-                return {};
-            },
-            nullptr, {}))
+        files.pathExists(identityFilePath(path)) &&
+        files.readFileInPieces(identityFilePath(path), idBytes,
+                               [largestCompanion](qint64 size, const QByteArray&) -> Outcome {
+                                   if (size > largestCompanion)
+                                       return Failure{EFBIG, {}};
+                                   return {};
+                               },
+                               nullptr, {}))
         readIdentityFile(idBytes, maxItemLines, identities);
     std::optional<FolderListings> own;
     if (!finder)
-        finder = &own.emplace(platform);
+        finder = &own.emplace(files);
     return readItems(
         std::move(bytes), path, out,
         [finder](const QString& p, quint64& id) { return finder->fileId(p, id); },
-        platform.progress(), finder, identities);
+        desktop.progress(), finder, identities);
 }
 
 Outcome readJournalBytes(QByteArray bytes, const QString& path, JournalContents& out,

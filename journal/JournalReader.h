@@ -1,6 +1,7 @@
 #pragma once
 
-#include "platform/Platform.h"
+#include "platform/Desktop.h"
+#include "platform/FileSystem.h"
 
 #include <QStringList>
 
@@ -46,7 +47,7 @@ using FileLookup = std::function<bool(const QString& path, quint64& id)>;
 // Files are looked up through finder when one is given (its listings then
 // serve later look-ups of the same folders), else through a finder of its own.
 // The identities come from the journal's companion where it lies beside it.
-Outcome readJournal(Platform& platform, const QString& path, JournalContents& out,
+Outcome readJournal(FileSystem& files, Desktop& desktop, const QString& path, JournalContents& out,
                     FolderListings* finder = nullptr);
 // The same for a journal's bytes already in memory, with its companion's
 // (identityBytes, empty where it has none); path only names it in failures,

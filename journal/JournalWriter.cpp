@@ -16,9 +16,9 @@ constexpr int kMaxCopies = 9999;
 
 JournalWriter::~JournalWriter() {
     if (m_idsHandle >= 0)
-        m_platform.closeFile(m_idsHandle);
+        m_files.closeFile(m_idsHandle);
     if (isOpen())
-        m_platform.closeFile(m_handle);
+        m_files.closeFile(m_handle);
 }
 
 Outcome JournalWriter::create(const QString& folder, const QDateTime& when) {
@@ -27,23 +27,23 @@ Outcome JournalWriter::create(const QString& folder, const QDateTime& when) {
         const QString path = folder + journalFileName(when, copy);
         const QString idsPath = identityFilePath(path);
         // A companion left from a journal removed by hand is not taken over.
-        if (m_platform.pathExists(path) || m_platform.pathExists(idsPath)) {
+        if (m_files.pathExists(path) || m_files.pathExists(idsPath)) {
             result = Failure::fromErrno(EEXIST, path);
             continue;
         }
         // The companion first: a journal whose companion is missing restores
         // by names alone, a companion without its journal is never read.
         FileHandle ids = -1;
-        result = m_platform.createNewFile(idsPath, ids);
+        result = m_files.createNewFile(idsPath, ids);
         if (!result) {
             if (result.number() == EEXIST)
                 continue;
             break;
         }
         FileHandle handle = -1;
-        result = m_platform.createNewFile(path, handle);
+        result = m_files.createNewFile(path, handle);
         if (!result) {
-            m_platform.closeFile(ids);
+            m_files.closeFile(ids);
             if (result.number() == EEXIST)
                 continue;
             break;
@@ -53,14 +53,14 @@ Outcome JournalWriter::create(const QString& folder, const QDateTime& when) {
         m_path = path;
         const QByteArray header = identityFileHeader();
         qint64 written = 0;
-        result = m_platform.appendBytes(m_idsHandle, header, written);
+        result = m_files.appendBytes(m_idsHandle, header, written);
         if (result && written != header.size())
             result = Failure::fromErrno(ENOSPC, idsPath);
         if (result) {
             m_idsSize = m_idsFileSize = written;
             m_idsUnsynced = true;
             // The new entries in the folder must survive a crash as well.
-            result = m_platform.syncFolder(folder);
+            result = m_files.syncFolder(folder);
         }
         if (!result)
             m_broken = result.failure();
@@ -79,7 +79,7 @@ QByteArray JournalWriter::companionLine(qint64 lineNumber, const QByteArray& lin
 
 Outcome JournalWriter::cutTo(const Mark& mark) {
     if (m_idsHandle >= 0 && m_idsFileSize != mark.ids) {
-        if (Outcome cut = m_platform.truncateFile(m_idsHandle, mark.ids); !cut) {
+        if (Outcome cut = m_files.truncateFile(m_idsHandle, mark.ids); !cut) {
             m_broken = cut.failure();
             return cut;
         }
@@ -88,7 +88,7 @@ Outcome JournalWriter::cutTo(const Mark& mark) {
     }
     if (m_fileSize == mark.journal)
         return {};
-    if (Outcome cut = m_platform.truncateFile(m_handle, mark.journal); !cut) {
+    if (Outcome cut = m_files.truncateFile(m_handle, mark.journal); !cut) {
         // What lies beyond may be a broken line; nothing more may follow it.
         m_broken = cut.failure();
         return cut;
@@ -100,19 +100,19 @@ Outcome JournalWriter::cutTo(const Mark& mark) {
 
 Outcome JournalWriter::sync() {
     if (m_idsUnsynced && m_unsynced) {
-        if (Outcome synced = m_platform.syncFiles(m_idsHandle, m_handle); !synced)
+        if (Outcome synced = m_files.syncFiles(m_idsHandle, m_handle); !synced)
             return synced;
         m_idsUnsynced = m_unsynced = false;
         return {};
     }
     if (m_idsUnsynced) {
-        if (Outcome synced = m_platform.syncFile(m_idsHandle); !synced)
+        if (Outcome synced = m_files.syncFile(m_idsHandle); !synced)
             return synced;
         m_idsUnsynced = false;
     }
     if (!m_unsynced)
         return {};
-    if (Outcome synced = m_platform.syncFile(m_handle); !synced)
+    if (Outcome synced = m_files.syncFile(m_handle); !synced)
         return synced;
     m_unsynced = false;
     return {};
@@ -139,7 +139,7 @@ bool JournalWriter::writeAhead(const QByteArrayList& lines, const std::vector<Fi
     }
     qint64 written = 0;
     if (!idBytes.isEmpty()) {
-        const Outcome result = m_platform.appendBytes(m_idsHandle, idBytes, written);
+        const Outcome result = m_files.appendBytes(m_idsHandle, idBytes, written);
         m_idsFileSize += written;
         m_idsUnsynced = m_idsUnsynced || written > 0;
         if (!result || written != idBytes.size()) {
@@ -148,7 +148,7 @@ bool JournalWriter::writeAhead(const QByteArrayList& lines, const std::vector<Fi
         }
     }
     written = 0;
-    const Outcome result = m_platform.appendBytes(m_handle, bytes, written);
+    const Outcome result = m_files.appendBytes(m_handle, bytes, written);
     m_fileSize += written;
     m_unsynced = m_unsynced || written > 0;
     if (!result || written != bytes.size() || !sync()) {
@@ -190,7 +190,7 @@ Outcome JournalWriter::writeLine(const QByteArray& line, const FileIdentity* id)
     qint64 written = 0;
     Outcome result;
     if (!idLine.isEmpty()) {
-        result = m_platform.appendBytes(m_idsHandle, idLine, written);
+        result = m_files.appendBytes(m_idsHandle, idLine, written);
         m_idsFileSize += written;
         m_idsUnsynced = m_idsUnsynced || written > 0;
         if (result && written != idLine.size())
@@ -201,7 +201,7 @@ Outcome JournalWriter::writeLine(const QByteArray& line, const FileIdentity* id)
         }
     }
     written = 0;
-    result = m_platform.appendBytes(m_handle, line, written);
+    result = m_files.appendBytes(m_handle, line, written);
     m_fileSize += written;
     m_unsynced = m_unsynced || written > 0;
     if (result && written != line.size())
@@ -264,15 +264,15 @@ Outcome JournalWriter::close() {
     if (!isOpen())
         return {};
     dropAhead();
-    Outcome synced = m_idsHandle >= 0 ? m_platform.syncFile(m_idsHandle) : Outcome();
+    Outcome synced = m_idsHandle >= 0 ? m_files.syncFile(m_idsHandle) : Outcome();
     if (synced)
-        synced = m_platform.syncFile(m_handle);
+        synced = m_files.syncFile(m_handle);
     else
-        m_platform.syncFile(m_handle);
+        m_files.syncFile(m_handle);
     if (m_idsHandle >= 0)
-        m_platform.closeFile(m_idsHandle);
+        m_files.closeFile(m_idsHandle);
     m_idsHandle = -1;
-    Outcome closed = m_platform.closeFile(m_handle);
+    Outcome closed = m_files.closeFile(m_handle);
     m_handle = -1;
     return synced ? closed : synced;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Platform.h"
+#include "platform/FileSystem.h"
 
 #include <QByteArrayList>
 #include <QDateTime>
@@ -23,7 +23,7 @@ namespace calvex {
 // keeps its three fields per item, which other readers rely on.
 class JournalWriter {
 public:
-    explicit JournalWriter(Platform& platform) : m_platform(platform) {}
+    explicit JournalWriter(FileSystem& files) : m_files(files) {}
     ~JournalWriter();
     JournalWriter(const JournalWriter&) = delete;
     JournalWriter& operator=(const JournalWriter&) = delete;
@@ -82,7 +82,7 @@ private:
     QByteArray companionLine(qint64 lineNumber, const QByteArray& line,
                              const FileIdentity* id) const;
 
-    Platform& m_platform;
+    FileSystem& m_files;
     FileHandle m_handle = -1;
     FileHandle m_idsHandle = -1;
     QString m_path;

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "journal/NameRules.h"
+#include "platform/PathEncoding.h"
 #include "platform/fast/FolderListings.h"
 
 #include <cerrno>
@@ -224,7 +225,7 @@ bool hasAsciiLetter(const QString& name) {
 
 QStringList proposalConflicts(const QStringList& fullPaths, const QStringList& folders,
                               const QStringList& names, const QStringList& newNames, qint32 count,
-                              Platform& platform, RunPaths* keepPaths, FolderListings* listings) {
+                              FileSystem& files, RunPaths* keepPaths, FolderListings* listings) {
     QStringList why(qMax<qint32>(count, 0));
     RunPaths paths(fullPaths, folders, names, newNames, count);
     std::vector<qint32> toCheck;
@@ -248,7 +249,7 @@ QStringList proposalConflicts(const QStringList& fullPaths, const QStringList& f
         if (!hasAsciiLetter(names.at(i)))
             return false; // a later item of the folder may tell
         lastAsked = &folder;
-        lastIgnores = platform.ignoresCase(folder, names.at(i));
+        lastIgnores = files.ignoresCase(folder, names.at(i));
         ignoring.insert(folder, lastIgnores);
         return lastIgnores;
     };
@@ -300,7 +301,7 @@ QStringList proposalConflicts(const QStringList& fullPaths, const QStringList& f
             continue;
         const FolderNames* given = listings ? listings->listingOf(it.key()) : nullptr;
         FolderNames names;
-        if (!given && !platform.namesInFolder(it.key(), names))
+        if (!given && !files.namesInFolder(it.key(), names))
             continue;
         if (ignoring.value(it.key())) {
             const FolderNames& from = given ? *given : names;
@@ -336,7 +337,7 @@ QStringList proposalConflicts(const QStringList& fullPaths, const QStringList& f
             // The listing finds the candidates; the file system, whose own
             // folding of letters outside ASCII may differ, confirms them.
             const bool taken = (!lastListed || lastListed->contains(newName.toCaseFolded())) &&
-                               platform.pathExists(folder + newName);
+                               files.pathExists(folder + newName);
             if (taken)
                 why[i] = QCoreApplication::translate(
                              "calvex::RenamePlan",
@@ -349,7 +350,7 @@ QStringList proposalConflicts(const QStringList& fullPaths, const QStringList& f
         // Where case counts, a change of letter case alone is a new name like
         // any other: a file that bears it is another file.
         const bool taken = lastListed ? lastListed->contains(newName, nameHash[k])
-                                      : platform.pathExists(folder + newName);
+                                      : files.pathExists(folder + newName);
         if (taken)
             why[i] =
                 QCoreApplication::translate("calvex::RenamePlan",

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Platform.h"
+#include "platform/FileSystem.h"
 #include "platform/fast/PathTable.h"
 
 #include <QHash>
@@ -128,7 +128,7 @@ bool isTemporaryName(const QString& name);
 // with nothing renamed since, it stands in for a new one.
 QStringList proposalConflicts(const QStringList& fullPaths, const QStringList& folders,
                               const QStringList& names, const QStringList& newNames, qint32 count,
-                              Platform& platform, RunPaths* keepPaths = nullptr,
+                              FileSystem& files, RunPaths* keepPaths = nullptr,
                               FolderListings* listings = nullptr);
 
 } // namespace calvex

@@ -11,6 +11,12 @@
 
 namespace calvex {
 
+QString RenameRun::cancelQuestion() {
+    // A whole sentence, so that each language can word it as it needs.
+    return QCoreApplication::translate("calvex::Cancellation",
+                                       "Want to cancel the renaming process?");
+}
+
 RenameRun::~RenameRun() {
     stopIdentifying();
     closeFolders();
@@ -30,7 +36,7 @@ void RenameRun::closeFolders() {
     // A folder that failed keeps its failure, so that it is not reported again.
     for (auto it = m_openFolders.begin(); it != m_openFolders.end();) {
         if (it->handle >= 0) {
-            m_platform.closeFolder(it->handle);
+            m_files.closeFolder(it->handle);
             it = m_openFolders.erase(it);
         } else {
             ++it;
@@ -48,7 +54,7 @@ Outcome RenameRun::renameInFolder(qint32 i, const QString& from, const QString& 
             closeFolders();
         OpenFolder opened;
         FolderIdentity id;
-        const Outcome r = m_platform.openFolder(folder, opened.handle, id);
+        const Outcome r = m_files.openFolder(folder, opened.handle, id);
         // A link in the folder's place (refused, not followed) is a folder
         // changed as much as another folder there is.
         const bool isLink = !r && (r.number() == ENOTDIR || r.number() == ELOOP);
@@ -63,7 +69,7 @@ Outcome RenameRun::renameInFolder(qint32 i, const QString& from, const QString& 
             // Moved, replaced, or made a link to another folder since the
             // files were added: renaming here would rename other files.
             if (!isLink)
-                m_platform.closeFolder(opened.handle);
+                m_files.closeFolder(opened.handle);
             opened.handle = -1;
             opened.failure =
                 Failure{ESTALE, QCoreApplication::translate(
@@ -81,7 +87,7 @@ Outcome RenameRun::renameInFolder(qint32 i, const QString& from, const QString& 
         m_failureReported = std::exchange(it->reported, true);
         return *it->failure;
     }
-    return m_platform.renameInFolder(it->handle, folder, from, to);
+    return m_files.renameInFolder(it->handle, folder, from, to);
 }
 
 Failure RenameRun::journalFailure(Failure failure, qint32 item) const {
@@ -132,8 +138,8 @@ QHash<qint32, Failure> RenameRun::identifyFiles() {
     m_checkedAhead = expected != nullptr;
     if (!expected)
         return refused; // read while the run goes on (startIdentifying)
-    WorkReport report(m_platform.progress(), QStringLiteral("Checking the files"), n);
-    FolderListings finder(m_platform);
+    WorkReport report(m_desktop.progress(), QStringLiteral("Checking the files"), n);
+    FolderListings finder(m_files);
     for (qint32 i = 0; i < n; ++i) {
         if (m_work.newNames.at(i) == m_work.names.at(i))
             continue;
@@ -187,7 +193,7 @@ void RenameRun::startIdentifying(const RenamePlan& plan) {
     }
     m_identifying = true;
     m_identifier = std::thread([this, jobs = std::move(jobs)] {
-        FolderListings finder(m_platform);
+        FolderListings finder(m_files);
         for (size_t k = 0; k < jobs.size(); ++k) {
             if (m_stopIdentifying.load(std::memory_order_relaxed))
                 break;
@@ -298,7 +304,7 @@ void RenameRun::writeLinesAhead(size_t from) {
 
 bool RenameRun::renameItems(qint32& itemIndex) {
     const qint32 n = m_work.lastIndex;
-    WorkReport report(m_platform.progress(), QStringLiteral("Renaming"), qint64(n) + 1);
+    WorkReport report(m_desktop.progress(), QStringLiteral("Renaming"), qint64(n) + 1);
     const QHash<qint32, Failure> refused = identifyFiles();
     if (m_cancellation.requested())
         return false; // stopped while the files were checked: nothing was renamed yet
@@ -421,7 +427,7 @@ bool RenameRun::renameOnce(qint32 i, const Failure* refused) {
     const QString from = m_work.fullPaths.at(i);
     const QString target = folder + newName;
     Outcome renamed = refused ? Outcome(*refused) : renameInFolder(i, nameIn(i, from), newName);
-    if (!renamed && !refused && renamed.number() == EEXIST && m_platform.sameEntry(from, target)) {
+    if (!renamed && !refused && renamed.number() == EEXIST && m_files.sameEntry(from, target)) {
         // Letter case alone, where the file system ignores it: the file goes
         // through a temporary name, and the journal records both hops. So do
         // the later ones of the folder, without trying the plain rename first.
@@ -575,10 +581,10 @@ void RenameRun::windUp() {
             m_status[at] = where;
         else
             m_status.append(where);
-        m_platform.inform(QCoreApplication::translate(
-                              "calvex::RenameRun",
-                              "The file \"%1\" could not get its name back: it is now \"%2\" in %3")
-                              .arg(m_work.names.at(i), temp, folder));
+        m_desktop.inform(QCoreApplication::translate(
+                             "calvex::RenameRun",
+                             "The file \"%1\" could not get its name back: it is now \"%2\" in %3")
+                             .arg(m_work.names.at(i), temp, folder));
     }
 }
 

@@ -4,7 +4,8 @@
 #include "journal/NameRules.h"
 #include "journal/RenamePlan.h"
 #include "platform/Cancellation.h"
-#include "platform/Platform.h"
+#include "platform/Desktop.h"
+#include "platform/FileSystem.h"
 
 #include <QHash>
 #include <QSet>
@@ -41,7 +42,7 @@ struct RenameWorklist {
 // each item whose proposed name differs, in the order of its plan (see
 // RenamePlan), and collects one status line per item dealt with, when its last
 // rename is done or has failed. Every failure is put to the user through the
-// platform's Yes/No prompt; Yes cancels the run.
+// desktop's Yes/No prompt; Yes cancels the run.
 //
 // Each rename's journal line is on disk before the rename (see JournalWriter),
 // so that no rename is ever missing from the journal, whenever the run is
@@ -62,9 +63,9 @@ struct RenameWorklist {
 // the file is.
 class RenameRun {
 public:
-    RenameRun(Platform& platform, RenameWorklist work)
-        : m_platform(platform), m_work(work), m_journal(platform),
-          m_cancellation(Cancellation::forRenaming(platform)) {}
+    RenameRun(FileSystem& files, Desktop& desktop, RenameWorklist work)
+        : m_files(files), m_desktop(desktop), m_work(work), m_journal(files),
+          m_cancellation(desktop, cancelQuestion()) {}
     ~RenameRun();
     RenameRun(const RenameRun&) = delete;
     RenameRun& operator=(const RenameRun&) = delete;
@@ -150,7 +151,11 @@ private:
     // is that could not be put back.
     void windUp();
 
-    Platform& m_platform;
+    // What the run asks after a failure's text: whether to cancel it.
+    static QString cancelQuestion();
+
+    FileSystem& m_files;
+    Desktop& m_desktop;
     RenameWorklist m_work;
     JournalWriter m_journal;
     Cancellation m_cancellation;

@@ -1,27 +1,21 @@
 #pragma once
 
+#include "platform/Desktop.h"
 #include "platform/Outcome.h"
-#include "platform/Platform.h"
 
 #include <atomic>
 
 namespace calvex {
 
 // How a preview or a Rename run is cancelled. Each failure is put to the user
-// with the question of the process, and Yes cancels. A cancel can also be
+// with the question the process asks, and Yes cancels. A cancel can also be
 // requested from elsewhere (a Cancel button, say): the process checks for it
 // between items and stops there as it would after a Yes.
 class Cancellation {
 public:
-    static Cancellation forPreview(Platform& platform) {
-        return {platform, QStringLiteral("preview")};
-    }
-    static Cancellation forRenaming(Platform& platform) {
-        return {platform, QStringLiteral("renaming")};
-    }
-
-    // The prompt for a failure: its text, a blank line, then the question.
-    static QString question(const Failure& failure, const QString& process);
+    // question follows each failure's text, after a blank line.
+    Cancellation(Desktop& desktop, QString question)
+        : m_desktop(desktop), m_question(std::move(question)) {}
 
     // Puts failure to the user; true when the user cancels.
     bool askAbout(const Failure& failure);
@@ -30,12 +24,8 @@ public:
     bool requested() const { return m_requested.load(std::memory_order_relaxed); }
 
 private:
-    // process names the process in the question.
-    Cancellation(Platform& platform, QString process)
-        : m_platform(platform), m_process(std::move(process)) {}
-
-    Platform& m_platform;
-    QString m_process;
+    Desktop& m_desktop;
+    QString m_question;
     std::atomic<bool> m_requested{false};
 };
 

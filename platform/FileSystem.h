@@ -5,19 +5,15 @@
 #include "platform/Progress.h"
 
 #include <QByteArray>
-#include <QDateTime>
 #include <QSet>
 #include <QString>
 #include <QStringList>
-#include <QUrl>
 
 #include <functional>
 
 namespace calvex {
 
 class FolderNames; // platform/fast/PathTable.h
-
-enum class Answer { Yes, No };
 
 // What the attribute service reads of one file, from one statx call. Times are
 // nanoseconds since the epoch; created falls back to modified where the file
@@ -44,62 +40,43 @@ struct FolderIdentity {
     friend bool operator==(const FolderIdentity&, const FolderIdentity&) = default;
 };
 
-// Every service whose result a test must control. Paths use "/"; a folder
-// ends with "/". Failures come back as Outcome with errno and its text.
-class Platform {
+// The file system as Calvex uses it: renames, listings, existence,
+// attributes, identities, folder handles, the journals' files, Calvex's own
+// files, the data folder and the current directory. Every call a test must
+// be able to make fail goes through here. Paths use "/"; a folder ends with
+// "/". Failures come back as Outcome with errno and its text.
+class FileSystem {
 public:
-    virtual ~Platform() = default;
-
-    // Prompts: title "Calvex", no icon; Yes is the default of askYesNo.
-    // Texts keep their CR LF line breaks.
-    virtual Answer askYesNo(const QString& text) = 0;
-    virtual void inform(const QString& text) = 0;
-
-    virtual void setClipboardText(const QString& text) = 0;
-
-    // The desktop's file dialog, several files at once, opening in folder;
-    // empty when cancelled.
-    virtual QList<QUrl> chooseFiles(const QString& folder) = 0;
+    virtual ~FileSystem() = default;
 
     // The folder of the journals and the history file, ending with "/".
     virtual QString dataFolder() = 0;
-    virtual QDateTime now() = 0;
 
     // True only for an existing regular file.
     virtual bool isFile(const QString& path) = 0;
+    // True only for an existing folder, or a link that leads to one.
+    virtual bool isFolder(const QString& path) = 0;
     // True when anything (a file, a folder, a link, even one that leads
     // nowhere) bears the path.
-    virtual bool pathExists(const QString& path) { return isFile(path); }
-    // The same, but a look-up that cannot tell (a folder on the way that may
-    // not be searched, an I/O error) fails, leaving exists as it was, instead
-    // of answering "absent".
-    virtual Outcome checkExists(const QString& path, bool& exists) {
-        exists = pathExists(path);
-        return {};
-    }
+    virtual bool pathExists(const QString& path) = 0;
+    // The same for a path given as the file system's bytes, which need not
+    // be valid text (a path given on the command line).
+    virtual bool pathBytesExist(const QByteArray& path) = 0;
+    // The same as pathExists, but a look-up that cannot tell (a folder on the
+    // way that may not be searched, an I/O error) fails, leaving exists as it
+    // was, instead of answering "absent".
+    virtual Outcome checkExists(const QString& path, bool& exists) = 0;
     // Whether folder compares names ignoring letter case (exFAT, FAT, most SMB
     // shares, ext4 folders with casefold), told by looking up `name`, an entry
     // of folder, spelt in the other case; false when it cannot be told.
-    virtual bool ignoresCase(const QString& folder, const QString& name) {
-        Q_UNUSED(folder);
-        Q_UNUSED(name);
-        return false;
-    }
+    virtual bool ignoresCase(const QString& folder, const QString& name) = 0;
     // Every name in folder (files, folders, links), for many existence checks
     // at once; false when the folder cannot be listed so.
-    virtual bool namesInFolder(const QString& folder, FolderNames& names) {
-        Q_UNUSED(folder);
-        Q_UNUSED(names);
-        return false;
-    }
+    virtual bool namesInFolder(const QString& folder, FolderNames& names) = 0;
     // The same with the number of each name's file, as fileId gives it, for
     // many look-ups of numbers at once; false when the folder cannot be listed
     // so, or when its listing cannot be trusted to give those numbers.
-    virtual bool fileIdsInFolder(const QString& folder, FolderNames& names) {
-        Q_UNUSED(folder);
-        Q_UNUSED(names);
-        return false;
-    }
+    virtual bool fileIdsInFolder(const QString& folder, FolderNames& names) = 0;
     // Fails for a missing path or a folder. A link is read itself, not
     // followed.
     virtual Outcome readAttributes(const QString& path, FileAttributes& out) = 0;
@@ -113,6 +90,10 @@ public:
     // The identity of the folder at path (ending with "/"), a link in its
     // last part not followed: a link there is not the folder it leads to.
     virtual Outcome folderIdentity(const QString& folder, FolderIdentity& id) = 0;
+    // The absolute form of folder (given as the file system's bytes), with
+    // "." and ".." parts, doubled "/" and links resolved; false when it
+    // cannot be resolved (it does not exist, say).
+    virtual bool resolveFolder(const QByteArray& folder, QByteArray& resolved) = 0;
     // Opens the folder at path once, a link in its last part not followed,
     // for renames inside it that reach that very folder whatever later
     // becomes of its path; id is the identity of the folder opened.
@@ -126,35 +107,22 @@ public:
     // that tells its file apart from the others of the file system (the inode
     // number), or 0 where the file system does not keep that number from one
     // mount to the next.
-    virtual bool fileId(const QString& path, quint64& id) {
-        id = 0;
-        return pathExists(path);
-    }
+    virtual bool fileId(const QString& path, quint64& id) = 0;
     // What tells the file at path (a link is not followed) apart from the
     // others (see FileIdentity), but for the file system's id, which
     // fileSystemId gives once per folder; false when nothing bears the path.
     // A Rename run calls these two on a thread of its own, while the other
     // calls go on.
-    virtual bool fileIdentity(const QString& path, FileIdentity& out) {
-        quint64 id = 0;
-        if (!fileId(path, id))
-            return false;
-        out = FileIdentity::ofInode(id);
-        return true;
-    }
+    virtual bool fileIdentity(const QString& path, FileIdentity& out) = 0;
     // The id of the file system that holds folder, 0 where it has none that
     // lasts from one mount to the next.
-    virtual quint64 fileSystemId(const QString& folder) {
-        Q_UNUSED(folder);
-        return 0;
-    }
+    virtual quint64 fileSystemId(const QString& folder) = 0;
     // True when two paths of one folder that differ in letter case only lead
     // to one and the same entry: the file system ignores case.
-    virtual bool sameEntry(const QString& a, const QString& b) {
-        Q_UNUSED(a);
-        Q_UNUSED(b);
-        return false;
-    }
+    virtual bool sameEntry(const QString& a, const QString& b) = 0;
+    // The folder the process is in now, as the file system's bytes; empty
+    // when it cannot be read.
+    virtual QByteArray currentDirectory() = 0;
     virtual Outcome setCurrentDirectory(const QString& folder) = 0;
 
     // Files written piece by piece (the journal).
@@ -166,11 +134,7 @@ public:
     // Syncs two files, at once where that helps: a file system that commits
     // its log for both in one go then costs one wait instead of two. Returns
     // the first failure.
-    virtual Outcome syncFiles(FileHandle first, FileHandle second) {
-        if (Outcome r = syncFile(first); !r)
-            return r;
-        return syncFile(second);
-    }
+    virtual Outcome syncFiles(FileHandle first, FileHandle second) = 0;
     virtual Outcome closeFile(FileHandle handle) = 0;
     virtual Outcome syncFolder(const QString& folder) = 0;
 
@@ -189,17 +153,6 @@ public:
     virtual Outcome readFileInPieces(const QString& path, QByteArray& bytes,
                                      const ReadCheck& accept, Progress* progress,
                                      const QString& what) = 0;
-
-    // Where long work reports how far it is and learns that the user wants it
-    // to stop; none where nobody watches (a benchmark, a child process).
-    virtual Progress* progress() { return nullptr; }
 };
-
-// Path helpers shared by every caller: local bytes are the file system's names.
-QByteArray encodePath(const QString& path);
-QString decodePath(const QByteArray& bytes);
-// At most max bytes of a name, not cutting a UTF-8 sequence in two: some file
-// systems refuse names that are not valid UTF-8.
-QByteArray cutNameToBytes(const QByteArray& name, qsizetype max);
 
 } // namespace calvex

@@ -1,4 +1,6 @@
-#include "platform/PosixPlatform.h"
+#include "platform/PosixFileSystem.h"
+
+#include "platform/PathEncoding.h"
 
 #include "platform/fast/PathTable.h"
 
@@ -10,6 +12,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
@@ -23,22 +26,6 @@
 #include <unistd.h>
 
 namespace calvex {
-
-QByteArray encodePath(const QString& path) {
-    return QFile::encodeName(path);
-}
-QString decodePath(const QByteArray& bytes) {
-    return QFile::decodeName(bytes);
-}
-
-QByteArray cutNameToBytes(const QByteArray& name, qsizetype max) {
-    if (name.size() <= max)
-        return name;
-    qsizetype n = max;
-    while (n > 0 && (static_cast<unsigned char>(name.at(n)) & 0xC0) == 0x80)
-        --n;
-    return name.left(n);
-}
 
 namespace {
 
@@ -134,11 +121,6 @@ bool folderHoldsExactName(const QByteArray& folder, const QByteArray& name) {
     return folderHoldsExactName(AT_FDCWD, folder, name);
 }
 
-// One rename that never replaces: renameat2 with RENAME_NOREPLACE where the
-// file system supports it, else link() and unlink() for regular files, and
-// only where link() is refused too a check followed by rename(). That last
-// form leaves a small window in which a file created at the target by another
-// program would be replaced; FAT-like file systems offer no atomic way.
 // A file under two names of one folder, both listed as they are spelt, that
 // are links to one inode: what a link() without its unlink() leaves.
 bool isLinkLeftover(int dfd, const QByteArray& from, const QByteArray& to) {
@@ -152,6 +134,11 @@ bool isLinkLeftover(int dfd, const QByteArray& from, const QByteArray& to) {
            folderHoldsExactName(dfd, folderOf(to), nameOf(to));
 }
 
+// One rename that never replaces: renameat2 with RENAME_NOREPLACE where the
+// file system supports it, else link() and unlink() for regular files, and
+// only where link() is refused too a check followed by rename(). That last
+// form leaves a small window in which a file created at the target by another
+// program would be replaced; FAT-like file systems offer no atomic way.
 int renameNoReplace(int dfd, const QByteArray& from, const QByteArray& to) {
     if (retry([&] {
             return ::renameat2(dfd, from.constData(), dfd, to.constData(), RENAME_NOREPLACE);
@@ -196,7 +183,7 @@ int renameAt(int dfd, const QByteArray& from, const QByteArray& to) {
 
 } // namespace
 
-QString PosixPlatform::defaultDataFolder() {
+QString PosixFileSystem::defaultDataFolder() {
     // An installed program (its desktop entry beside it, as an install lays
     // it out) keeps its files per user; a program run from where it was built
     // keeps them beside itself.
@@ -212,26 +199,31 @@ QString PosixPlatform::defaultDataFolder() {
     return data + QLatin1Char('/');
 }
 
-QString PosixPlatform::dataFolder() {
+QString PosixFileSystem::dataFolder() {
     if (m_dataFolder.isEmpty())
         m_dataFolder = defaultDataFolder();
     return m_dataFolder;
 }
 
-QDateTime PosixPlatform::now() {
-    return QDateTime::currentDateTime();
-}
-
-bool PosixPlatform::isFile(const QString& path) {
+bool PosixFileSystem::isFile(const QString& path) {
     struct stat st;
     return ::stat(encodePath(path).constData(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-bool PosixPlatform::pathExists(const QString& path) {
+bool PosixFileSystem::isFolder(const QString& path) {
+    struct stat st;
+    return ::stat(encodePath(path).constData(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool PosixFileSystem::pathExists(const QString& path) {
     return exists(encodePath(path));
 }
 
-Outcome PosixPlatform::checkExists(const QString& path, bool& found) {
+bool PosixFileSystem::pathBytesExist(const QByteArray& path) {
+    return exists(path);
+}
+
+Outcome PosixFileSystem::checkExists(const QString& path, bool& found) {
     struct stat st;
     if (::lstat(encodePath(path).constData(), &st) == 0)
         found = true;
@@ -242,7 +234,7 @@ Outcome PosixPlatform::checkExists(const QString& path, bool& found) {
     return {};
 }
 
-bool PosixPlatform::ignoresCase(const QString& folder, const QString& name) {
+bool PosixFileSystem::ignoresCase(const QString& folder, const QString& name) {
     // Only ASCII letters are turned: every such file system folds them.
     QByteArray other = encodePath(name);
     bool turned = false;
@@ -271,7 +263,7 @@ bool PosixPlatform::ignoresCase(const QString& folder, const QString& name) {
     return !folderHoldsExactName(f, other);
 }
 
-bool PosixPlatform::namesInFolder(const QString& folder, FolderNames& names) {
+bool PosixFileSystem::namesInFolder(const QString& folder, FolderNames& names) {
     DIR* dir = ::opendir(encodePath(folder).constData());
     if (!dir)
         return false;
@@ -287,7 +279,7 @@ bool PosixPlatform::namesInFolder(const QString& folder, FolderNames& names) {
     return whole;
 }
 
-Outcome PosixPlatform::readAttributes(const QString& path, FileAttributes& out) {
+Outcome PosixFileSystem::readAttributes(const QString& path, FileAttributes& out) {
     const QByteArray p = encodePath(path);
     struct statx sx;
     // The entry itself, as Rename renames it: a link's own times and size,
@@ -309,8 +301,8 @@ Outcome PosixPlatform::readAttributes(const QString& path, FileAttributes& out) 
     return {};
 }
 
-Outcome PosixPlatform::listFiles(const QString& folder, const QString& pattern,
-                                 QStringList& names) {
+Outcome PosixFileSystem::listFiles(const QString& folder, const QString& pattern,
+                                   QStringList& names) {
     const QByteArray f = encodePath(folder);
     const QByteArray pat = encodePath(pattern);
     DIR* dir = ::opendir(f.isEmpty() ? "." : f.constData());
@@ -341,28 +333,28 @@ Outcome PosixPlatform::listFiles(const QString& folder, const QString& pattern,
     return {};
 }
 
-Outcome PosixPlatform::renameFile(const QString& from, const QString& to) {
+Outcome PosixFileSystem::renameFile(const QString& from, const QString& to) {
     const QByteArray src = encodePath(from);
     const QByteArray dst = encodePath(to);
     if (folderOf(src) != folderOf(dst))
         return Failure{
-            EXDEV, QCoreApplication::translate("calvex::PosixPlatform",
+            EXDEV, QCoreApplication::translate("calvex::PosixFileSystem",
                                                "A file is only renamed within its own folder: %1")
                        .arg(to)};
     const QByteArray newName = nameOf(dst);
     if (newName.isEmpty() || newName == "." || newName == "..")
-        return Failure{EINVAL, QCoreApplication::translate("calvex::PosixPlatform",
+        return Failure{EINVAL, QCoreApplication::translate("calvex::PosixFileSystem",
                                                            "Not a valid file name: %1")
                                    .arg(to)};
 
     if (const int err = renameAt(AT_FDCWD, src, dst); err != 0)
-        return Failure::fromErrno(err, QCoreApplication::translate("calvex::PosixPlatform",
+        return Failure::fromErrno(err, QCoreApplication::translate("calvex::PosixFileSystem",
                                                                    "%1 cannot be renamed to \"%2\"")
                                            .arg(from, decodePath(newName)));
     return {};
 }
 
-Outcome PosixPlatform::folderIdentity(const QString& folder, FolderIdentity& id) {
+Outcome PosixFileSystem::folderIdentity(const QString& folder, FolderIdentity& id) {
     id = {};
     QByteArray path = encodePath(folder);
     // The last part itself, not what a link there leads to.
@@ -377,7 +369,17 @@ Outcome PosixPlatform::folderIdentity(const QString& folder, FolderIdentity& id)
     return {};
 }
 
-Outcome PosixPlatform::openFolder(const QString& folder, FolderHandle& handle, FolderIdentity& id) {
+bool PosixFileSystem::resolveFolder(const QByteArray& folder, QByteArray& resolved) {
+    char* real = ::realpath(folder.constData(), nullptr);
+    if (!real)
+        return false;
+    resolved = QByteArray(real);
+    std::free(real);
+    return true;
+}
+
+Outcome PosixFileSystem::openFolder(const QString& folder, FolderHandle& handle,
+                                    FolderIdentity& id) {
     id = {};
     QByteArray path = encodePath(folder);
     while (path.size() > 1 && path.endsWith('/'))
@@ -398,28 +400,28 @@ Outcome PosixPlatform::openFolder(const QString& folder, FolderHandle& handle, F
     return {};
 }
 
-Outcome PosixPlatform::renameInFolder(FolderHandle handle, const QString& folder,
-                                      const QString& from, const QString& to) {
+Outcome PosixFileSystem::renameInFolder(FolderHandle handle, const QString& folder,
+                                        const QString& from, const QString& to) {
     const QByteArray src = encodePath(from);
     const QByteArray dst = encodePath(to);
     for (const QByteArray* name : {&src, &dst}) {
         if (name->isEmpty() || *name == "." || *name == ".." || name->contains('/'))
-            return Failure{EINVAL, QCoreApplication::translate("calvex::PosixPlatform",
+            return Failure{EINVAL, QCoreApplication::translate("calvex::PosixFileSystem",
                                                                "Not a valid file name: %1")
                                        .arg(folder + decodePath(*name))};
     }
     if (const int err = renameAt(handle, src, dst); err != 0)
-        return Failure::fromErrno(err, QCoreApplication::translate("calvex::PosixPlatform",
+        return Failure::fromErrno(err, QCoreApplication::translate("calvex::PosixFileSystem",
                                                                    "%1 cannot be renamed to \"%2\"")
                                            .arg(folder + from, to));
     return {};
 }
 
-void PosixPlatform::closeFolder(FolderHandle handle) {
+void PosixFileSystem::closeFolder(FolderHandle handle) {
     ::close(handle);
 }
 
-bool PosixPlatform::keepsIds(quint64 device, const QByteArray& folder) {
+bool PosixFileSystem::keepsIds(quint64 device, const QByteArray& folder) {
     // A Rename run reads the identities of its files on a thread of its own.
     const std::lock_guard lock(m_stableIdsLock);
     auto stable = m_stableIds.constFind(device);
@@ -432,7 +434,7 @@ bool PosixPlatform::keepsIds(quint64 device, const QByteArray& folder) {
     return stable.value();
 }
 
-bool PosixPlatform::fileId(const QString& path, quint64& id) {
+bool PosixFileSystem::fileId(const QString& path, quint64& id) {
     id = 0;
     const QByteArray p = encodePath(path);
     struct stat st;
@@ -443,7 +445,7 @@ bool PosixPlatform::fileId(const QString& path, quint64& id) {
     return true;
 }
 
-bool PosixPlatform::fileIdentity(const QString& path, FileIdentity& out) {
+bool PosixFileSystem::fileIdentity(const QString& path, FileIdentity& out) {
     const QByteArray p = encodePath(path);
     struct statx sx;
     if (::statx(AT_FDCWD, p.constData(), AT_STATX_SYNC_AS_STAT | AT_SYMLINK_NOFOLLOW,
@@ -465,7 +467,7 @@ bool PosixPlatform::fileIdentity(const QString& path, FileIdentity& out) {
     return true;
 }
 
-quint64 PosixPlatform::fileSystemId(const QString& folder) {
+quint64 PosixFileSystem::fileSystemId(const QString& folder) {
     // f_fsid comes from the file system's UUID on ext4, btrfs and tmpfs: the
     // same after a remount, another for another drive, even one made the same
     // way. The device number would not do: a loop device or an anonymous
@@ -480,7 +482,7 @@ quint64 PosixPlatform::fileSystemId(const QString& folder) {
     return (quint64(words[0]) << 32) | words[1];
 }
 
-bool PosixPlatform::fileIdsInFolder(const QString& folder, FolderNames& names) {
+bool PosixFileSystem::fileIdsInFolder(const QString& folder, FolderNames& names) {
     const QByteArray f = encodePath(folder);
     DIR* dir = ::opendir(f.constData());
     if (!dir)
@@ -527,7 +529,7 @@ bool PosixPlatform::fileIdsInFolder(const QString& folder, FolderNames& names) {
     return whole;
 }
 
-bool PosixPlatform::sameEntry(const QString& a, const QString& b) {
+bool PosixFileSystem::sameEntry(const QString& a, const QString& b) {
     const QByteArray pa = encodePath(a);
     const QByteArray pb = encodePath(b);
     const QString nameA = decodePath(nameOf(pa));
@@ -538,13 +540,23 @@ bool PosixPlatform::sameEntry(const QString& a, const QString& b) {
            (sameFile(pa, pb) || onlyCaseMatchIs(folderOf(pb), nameB, nameOf(pa)));
 }
 
-Outcome PosixPlatform::setCurrentDirectory(const QString& folder) {
+QByteArray PosixFileSystem::currentDirectory() {
+    QByteArray buffer(4096, '\0');
+    while (::getcwd(buffer.data(), static_cast<size_t>(buffer.size())) == nullptr) {
+        if (errno != ERANGE)
+            return {};
+        buffer.resize(buffer.size() * 2);
+    }
+    return QByteArray(buffer.constData());
+}
+
+Outcome PosixFileSystem::setCurrentDirectory(const QString& folder) {
     if (::chdir(encodePath(folder).constData()) != 0)
         return Failure::fromErrno(errno, folder);
     return {};
 }
 
-Outcome PosixPlatform::createNewFile(const QString& path, FileHandle& handle) {
+Outcome PosixFileSystem::createNewFile(const QString& path, FileHandle& handle) {
     const int fd = retry([&] {
         return ::open(encodePath(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     });
@@ -554,7 +566,7 @@ Outcome PosixPlatform::createNewFile(const QString& path, FileHandle& handle) {
     return {};
 }
 
-Outcome PosixPlatform::appendBytes(FileHandle handle, const QByteArray& bytes, qint64& written) {
+Outcome PosixFileSystem::appendBytes(FileHandle handle, const QByteArray& bytes, qint64& written) {
     written = 0;
     while (written < bytes.size()) {
         const ssize_t n = ::write(handle, bytes.constData() + written,
@@ -571,7 +583,7 @@ Outcome PosixPlatform::appendBytes(FileHandle handle, const QByteArray& bytes, q
     return {};
 }
 
-Outcome PosixPlatform::truncateFile(FileHandle handle, qint64 size) {
+Outcome PosixFileSystem::truncateFile(FileHandle handle, qint64 size) {
     if (retry([&] { return ::ftruncate(handle, size); }) != 0)
         return Failure::fromErrno(errno);
     if (::lseek(handle, size, SEEK_SET) < 0)
@@ -579,13 +591,13 @@ Outcome PosixPlatform::truncateFile(FileHandle handle, qint64 size) {
     return {};
 }
 
-Outcome PosixPlatform::syncFile(FileHandle handle) {
+Outcome PosixFileSystem::syncFile(FileHandle handle) {
     if (retry([&] { return ::fsync(handle); }) != 0)
         return Failure::fromErrno(errno);
     return {};
 }
 
-Outcome PosixPlatform::syncFiles(FileHandle first, FileHandle second) {
+Outcome PosixFileSystem::syncFiles(FileHandle first, FileHandle second) {
     // The second sync on a thread of its own, so that both wait on the same
     // commit of the file system's log rather than on one commit each.
     Outcome other;
@@ -595,13 +607,13 @@ Outcome PosixPlatform::syncFiles(FileHandle first, FileHandle second) {
     return own ? other : own;
 }
 
-Outcome PosixPlatform::closeFile(FileHandle handle) {
+Outcome PosixFileSystem::closeFile(FileHandle handle) {
     if (::close(handle) != 0 && errno != EINTR)
         return Failure::fromErrno(errno);
     return {};
 }
 
-Outcome PosixPlatform::syncFolder(const QString& folder) {
+Outcome PosixFileSystem::syncFolder(const QString& folder) {
     const int fd = retry(
         [&] { return ::open(encodePath(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); });
     if (fd < 0)
@@ -629,7 +641,7 @@ Outcome openOwnFile(const QString& path, int flags, int& fd, struct stat& st) {
         const int err = errno;
         if (err == ELOOP)
             return Failure{ELOOP, QCoreApplication::translate(
-                                      "calvex::PosixPlatform",
+                                      "calvex::PosixFileSystem",
                                       "The file is a symbolic link, and Calvex never follows a "
                                       "link in place of its own files: %1")
                                       .arg(path)};
@@ -643,7 +655,7 @@ Outcome openOwnFile(const QString& path, int flags, int& fd, struct stat& st) {
     if (!S_ISREG(st.st_mode)) {
         ::close(fd);
         return Failure{S_ISDIR(st.st_mode) ? EISDIR : EINVAL,
-                       QCoreApplication::translate("calvex::PosixPlatform",
+                       QCoreApplication::translate("calvex::PosixFileSystem",
                                                    "The file is not a regular file, and Calvex "
                                                    "reads and writes regular files only: %1")
                            .arg(path)};
@@ -655,7 +667,7 @@ Outcome openOwnFile(const QString& path, int flags, int& fd, struct stat& st) {
 
 } // namespace
 
-Outcome PosixPlatform::appendToFile(const QString& path, const QByteArray& bytes) {
+Outcome PosixFileSystem::appendToFile(const QString& path, const QByteArray& bytes) {
     int fd = -1;
     struct stat st;
     if (Outcome opened = openOwnFile(path, O_WRONLY | O_CREAT | O_APPEND, fd, st); !opened)
@@ -673,13 +685,13 @@ Outcome PosixPlatform::appendToFile(const QString& path, const QByteArray& bytes
     return result;
 }
 
-Outcome PosixPlatform::readFile(const QString& path, QByteArray& bytes) {
-    return PosixPlatform::readFileInPieces(path, bytes, {}, nullptr, {});
+Outcome PosixFileSystem::readFile(const QString& path, QByteArray& bytes) {
+    return PosixFileSystem::readFileInPieces(path, bytes, {}, nullptr, {});
 }
 
-Outcome PosixPlatform::readFileInPieces(const QString& path, QByteArray& bytes,
-                                        const ReadCheck& accept, Progress* progress,
-                                        const QString& what) {
+Outcome PosixFileSystem::readFileInPieces(const QString& path, QByteArray& bytes,
+                                          const ReadCheck& accept, Progress* progress,
+                                          const QString& what) {
     int fd = -1;
     struct stat st;
     if (Outcome opened = openOwnFile(path, O_RDONLY, fd, st); !opened)
@@ -697,7 +709,7 @@ Outcome PosixPlatform::readFileInPieces(const QString& path, QByteArray& bytes,
     // whatever the file does meanwhile.
     while (bytes.size() < size) {
         if (report && !report->goOn(bytes.size() / 1024, name))
-            return Failure{ECANCELED, QCoreApplication::translate("calvex::PosixPlatform",
+            return Failure{ECANCELED, QCoreApplication::translate("calvex::PosixFileSystem",
                                                                   "Reading was cancelled: %1")
                                           .arg(path)};
         const qsizetype at = bytes.size();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Platform.h"
+#include "platform/FileSystem.h"
 
 #include <QHash>
 
@@ -8,16 +8,16 @@
 
 namespace calvex {
 
-// The file system, the clock and the data folder on POSIX (Linux first).
-// Prompts and the clipboard are left to a subclass. fileIdentity and
-// fileSystemId may be called from another thread than the others.
-class PosixPlatform : public Platform {
+// The file system and the data folder on POSIX (Linux first). fileIdentity
+// and fileSystemId may be called from another thread than the others.
+class PosixFileSystem : public FileSystem {
 public:
     QString dataFolder() override;
-    QDateTime now() override;
 
     bool isFile(const QString& path) override;
+    bool isFolder(const QString& path) override;
     bool pathExists(const QString& path) override;
+    bool pathBytesExist(const QByteArray& path) override;
     Outcome checkExists(const QString& path, bool& exists) override;
     bool ignoresCase(const QString& folder, const QString& name) override;
     bool namesInFolder(const QString& folder, FolderNames& names) override;
@@ -26,6 +26,7 @@ public:
     Outcome listFiles(const QString& folder, const QString& pattern, QStringList& names) override;
     Outcome renameFile(const QString& from, const QString& to) override;
     Outcome folderIdentity(const QString& folder, FolderIdentity& id) override;
+    bool resolveFolder(const QByteArray& folder, QByteArray& resolved) override;
     Outcome openFolder(const QString& folder, FolderHandle& handle, FolderIdentity& id) override;
     Outcome renameInFolder(FolderHandle handle, const QString& folder, const QString& from,
                            const QString& to) override;
@@ -34,6 +35,7 @@ public:
     bool fileIdentity(const QString& path, FileIdentity& out) override;
     quint64 fileSystemId(const QString& folder) override;
     bool sameEntry(const QString& a, const QString& b) override;
+    QByteArray currentDirectory() override;
     Outcome setCurrentDirectory(const QString& folder) override;
 
     Outcome createNewFile(const QString& path, FileHandle& handle) override;

@@ -1,4 +1,6 @@
-#include "platform/DesktopPlatform.h"
+#include "platform/QtDesktop.h"
+
+#include "platform/LiftedCursors.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -18,26 +20,18 @@ QString displayText(const QString& text) {
 // pointer: every busy cursor is lifted while it is on screen, then put back.
 class NormalCursorWhileAsking {
 public:
-    NormalCursorWhileAsking() {
-        while (QApplication::overrideCursor()) {
-            QApplication::restoreOverrideCursor();
-            ++m_lifted;
-        }
-    }
-    ~NormalCursorWhileAsking() {
-        for (; m_lifted > 0; --m_lifted)
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-    }
+    NormalCursorWhileAsking() { m_cursors.lift(); }
+    ~NormalCursorWhileAsking() { m_cursors.putBack(); }
     NormalCursorWhileAsking(const NormalCursorWhileAsking&) = delete;
     NormalCursorWhileAsking& operator=(const NormalCursorWhileAsking&) = delete;
 
 private:
-    int m_lifted = 0;
+    LiftedCursors m_cursors;
 };
 
 } // namespace
 
-Answer DesktopPlatform::askYesNo(const QString& text) {
+Answer QtDesktop::askYesNo(const QString& text) {
     NormalCursorWhileAsking pointer;
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Calvex"), displayText(text),
                     QMessageBox::Yes | QMessageBox::No, m_parent);
@@ -46,7 +40,7 @@ Answer DesktopPlatform::askYesNo(const QString& text) {
     return box.exec() == QMessageBox::Yes ? Answer::Yes : Answer::No;
 }
 
-void DesktopPlatform::inform(const QString& text) {
+void QtDesktop::inform(const QString& text) {
     NormalCursorWhileAsking pointer;
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Calvex"), displayText(text),
                     QMessageBox::Ok, m_parent);
@@ -54,17 +48,21 @@ void DesktopPlatform::inform(const QString& text) {
     box.exec();
 }
 
-QList<QUrl> DesktopPlatform::chooseFiles(const QString& folder) {
+QList<QUrl> QtDesktop::chooseFiles(const QString& folder) {
     NormalCursorWhileAsking pointer;
     // URLs rather than strings, so that the exact bytes of each name survive.
     return QFileDialog::getOpenFileUrls(
-        m_parent, QCoreApplication::translate("calvex::DesktopPlatform", "Add files"),
+        m_parent, QCoreApplication::translate("calvex::QtDesktop", "Add files"),
         QUrl::fromLocalFile(folder), QString(), nullptr, QFileDialog::Options(),
         QStringList{QStringLiteral("file")});
 }
 
-void DesktopPlatform::setClipboardText(const QString& text) {
+void QtDesktop::setClipboardText(const QString& text) {
     QApplication::clipboard()->setText(text);
+}
+
+QDateTime QtDesktop::now() {
+    return QDateTime::currentDateTime();
 }
 
 } // namespace calvex

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "platform/PosixPlatform.h"
+#include "platform/Desktop.h"
 
 class QWidget;
 
 namespace calvex {
 
-// The real prompts and clipboard of the desktop, on top of the POSIX services.
-class DesktopPlatform : public PosixPlatform {
+// The real prompts, clipboard, file dialog and clock of the desktop.
+class QtDesktop : public Desktop {
 public:
     void setDialogParent(QWidget* parent) { m_parent = parent; }
     void setProgress(Progress* progress) { m_progress = progress; }
@@ -17,6 +17,7 @@ public:
     void setClipboardText(const QString& text) override;
     QList<QUrl> chooseFiles(const QString& folder) override;
     Progress* progress() override { return m_progress; }
+    QDateTime now() override;
 
 private:
     QWidget* m_parent = nullptr;

@@ -47,12 +47,13 @@ void upperInto(QStringView text, QChar* out) {
 
 class PreviewRun {
 public:
-    PreviewRun(WorklistRef worklist, const PreviewSettings& settings, Platform& platform,
-               PreviewResult& result, Cancellation& cancellation, FolderListings* listings)
-        : m_list(worklist), m_settings(settings), m_platform(platform), m_result(result),
-          m_run(cancellation), m_cancellation(cancellation), m_listings(listings),
+    PreviewRun(WorklistRef worklist, const PreviewSettings& settings, FileSystem& files,
+               Desktop& desktop, PreviewResult& result, Cancellation& cancellation,
+               FolderListings* listings)
+        : m_list(worklist), m_settings(settings), m_files(files), m_desktop(desktop),
+          m_result(result), m_run(cancellation), m_cancellation(cancellation), m_listings(listings),
           m_count(static_cast<qsizetype>(worklist.lastIndex) + 1),
-          m_report(platform.progress(), QStringLiteral("Preview"), m_count) {}
+          m_report(desktop.progress(), QStringLiteral("Preview"), m_count) {}
 
     void run() {
         // The branch choice itself cannot fail; each branch guards its own steps.
@@ -119,7 +120,7 @@ private:
         in.reserve(m_count);
         out.reserve(m_count);
         std::optional<FolderListings> own;
-        FolderListings& finder = m_listings ? *m_listings : own.emplace(m_platform);
+        FolderListings& finder = m_listings ? *m_listings : own.emplace(m_files);
         finder.listFoldersOf(m_list.FullPaths, m_count);
         for (qsizetype i = 0; i < m_count; ++i) {
             prefetchText(m_list.FullPaths, i + kPrefetchAhead);
@@ -191,13 +192,12 @@ private:
         // Phase 1: one attribute read per file.
         FileAttributes attributes;
         std::optional<WorkReport> reading;
-        reading.emplace(m_platform.progress(), QStringLiteral("Reading the files"), m_count);
+        reading.emplace(m_desktop.progress(), QStringLiteral("Reading the files"), m_count);
         for (qsizetype i = 0; i < m_count; ++i) {
             prefetchText(m_list.FullPaths, i + kPrefetchAhead);
             nextItem(*reading, i, m_list.Names.at(i));
             m_run.skip = false;
-            m_run.step(
-                [&] { return m_platform.readAttributes(m_list.FullPaths.at(i), attributes); });
+            m_run.step([&] { return m_files.readAttributes(m_list.FullPaths.at(i), attributes); });
             if (!m_run.skip)
                 m_run.step([&] { readKey(i, attributes); });
         }
@@ -355,7 +355,8 @@ private:
 
     WorklistRef m_list;
     const PreviewSettings& m_settings;
-    Platform& m_platform;
+    FileSystem& m_files;
+    Desktop& m_desktop;
     PreviewResult& m_result;
     GuardedRun m_run;
     Cancellation& m_cancellation;
@@ -377,16 +378,23 @@ void GuardedRun::failed(const Failure& failure) {
     skip = true;
 }
 
-PreviewResult runPreview(WorklistRef worklist, const PreviewSettings& settings, Platform& platform,
-                         Cancellation* cancellation, FolderListings* listings) {
+Cancellation previewCancellation(Desktop& desktop) {
+    // A whole sentence, so that each language can word it as it needs.
+    return Cancellation(
+        desktop,
+        QCoreApplication::translate("calvex::Cancellation", "Want to cancel the preview process?"));
+}
+
+PreviewResult runPreview(WorklistRef worklist, const PreviewSettings& settings, FileSystem& files,
+                         Desktop& desktop, Cancellation* cancellation, FolderListings* listings) {
     PreviewResult result;
     const qsizetype count = static_cast<qsizetype>(worklist.lastIndex) + 1;
     if (count <= 0 || worklist.FullPaths.size() < count || worklist.Folders.size() < count ||
         worklist.Names.size() < count || worklist.NewNames.size() < count)
         return result;
-    Cancellation ownCancellation = Cancellation::forPreview(platform);
+    Cancellation ownCancellation = previewCancellation(desktop);
     try {
-        PreviewRun(worklist, settings, platform, result,
+        PreviewRun(worklist, settings, files, desktop, result,
                    cancellation ? *cancellation : ownCancellation, listings)
             .run();
     } catch (const GuardedRun::Cancelled&) {

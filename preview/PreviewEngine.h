@@ -1,8 +1,9 @@
 #pragma once
 
 #include "platform/Cancellation.h"
+#include "platform/Desktop.h"
+#include "platform/FileSystem.h"
 #include "platform/Outcome.h"
-#include "platform/Platform.h"
 #include "preview/ListLines.h"
 
 #include <QString>
@@ -105,8 +106,12 @@ private:
 // the next item, as a Yes at a failure does. Restore tests the paths through
 // listings when given, whose folders were listed by the same action (with
 // nothing renamed since), and lists there only the folders it lacks.
-PreviewResult runPreview(WorklistRef worklist, const PreviewSettings& settings, Platform& platform,
-                         Cancellation* cancellation = nullptr, FolderListings* listings = nullptr);
+PreviewResult runPreview(WorklistRef worklist, const PreviewSettings& settings, FileSystem& files,
+                         Desktop& desktop, Cancellation* cancellation = nullptr,
+                         FolderListings* listings = nullptr);
+
+// The cancellation of a preview: it asks whether to cancel the preview.
+Cancellation previewCancellation(Desktop& desktop);
 
 // Upper-cases each character to exactly one character of the same length, so
 // that a position in the result is the same position in the text.
@@ -128,6 +133,5 @@ private:
     QString m_findUpper;
     QString m_upperName;
 };
-
 
 } // namespace calvex

@@ -43,7 +43,7 @@ RunResult renameAndStop(const QStringList& before, const QStringList& proposed, 
         fullPaths << folder + name;
         folders << folder;
     }
-    RenameRun run(platform,
+    RenameRun run(platform, platform,
                   RenameWorklist{fullPaths, folders, before, proposed, qint32(before.size()) - 1});
     int calls = 0;
     if (how == Stop::AtFailureWithYes) {
@@ -126,7 +126,7 @@ private slots:
         const auto preview = [&](Stop how) {
             QStringList paths = fullPaths, inFolders = folders, inNames = names, newNames = names;
             ScriptedPlatform platform;
-            Cancellation cancellation = Cancellation::forPreview(platform);
+            Cancellation cancellation = previewCancellation(platform);
             int calls = 0;
             if (how == Stop::AtFailureWithYes) {
                 platform.failOn(ScriptedPlatform::Op::ReadAttributes, Failure::fromErrno(EIO), 1,
@@ -139,8 +139,9 @@ private slots:
                 });
             }
             const PreviewResult r = runPreview({paths, inFolders, inNames, newNames, 3}, settings,
-                                               platform, &cancellation);
-            return QList<QVariant>{r.cancelled, r.listIn.toStringList(), r.listOut.toStringList(), paths, newNames};
+                                               platform, platform, &cancellation);
+            return QList<QVariant>{r.cancelled, r.listIn.toStringList(), r.listOut.toStringList(),
+                                   paths, newNames};
         };
         const QList<QVariant> byYes = preview(Stop::AtFailureWithYes);
         const QList<QVariant> byRequest = preview(Stop::ByRequest);

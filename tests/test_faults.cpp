@@ -10,6 +10,7 @@
 #include "journal/QuotedFields.h"
 #include "journal/RenamePlan.h"
 #include "journal/RenameRun.h"
+#include "platform/PathEncoding.h"
 #include "tests/support/JournalSupport.h"
 #include "tests/support/Media.h"
 
@@ -1732,7 +1733,7 @@ private slots:
             const bool listed =
                 fx.window->ComboRestore->findText(QFileInfo(journal).fileName()) >= 0;
             JournalContents contents;
-            const Outcome read = readJournal(fx.platform, journal, contents);
+            const Outcome read = readJournal(fx.platform, fx.platform, journal, contents);
             QVERIFY(!read);
             QCOMPARE(contents.items(), 0);
             if (kind == QLatin1String("link") || kind == QLatin1String("endless")) {

@@ -106,14 +106,14 @@ private slots:
         for (const QString& name : probes) {
             const QString path = folder + name;
             quint64 expectedId = 0, id = 1, byPath = 1;
-            const bool expected = platform.PosixPlatform::fileId(path, expectedId);
+            const bool expected = platform.PosixFileSystem::fileId(path, expectedId);
             QCOMPARE(finder.fileId(folder, name, id), expected);
             QCOMPARE(id, expectedId);
             QCOMPARE(finder.fileId(path, byPath), expected);
             QCOMPARE(byPath, expectedId);
             bool exists = false;
             QVERIFY(finder.checkExists(path, exists).ok());
-            QCOMPARE(exists, platform.PosixPlatform::pathExists(path));
+            QCOMPARE(exists, platform.PosixFileSystem::pathExists(path));
             QVERIFY(expected == !absent.contains(name));
         }
         // A listed folder asks the file system only about the names its
@@ -150,7 +150,8 @@ private slots:
             folders.append(folder);
         }
         {
-            RenameRun run(platform, RenameWorklist{fullPaths, folders, before, after, n - 1});
+            RenameRun run(platform, platform,
+                          RenameWorklist{fullPaths, folders, before, after, n - 1});
             qint32 index = 0;
             QVERIFY(run.start(platform.folder, platform.clock));
             QVERIFY(run.renameItems(index));
@@ -170,14 +171,14 @@ private slots:
         const QString journal =
             platform.folder + QDir(platform.folder).entryList({"Log*.txt"}, QDir::Files).value(0);
         JournalContents read;
-        QVERIFY(readJournal(platform, journal, read).ok());
+        QVERIFY(readJournal(platform, platform, journal, read).ok());
         JournalContents each;
         QByteArray bytes;
         QVERIFY(platform.readFile(journal, bytes).ok());
         QVERIFY(readJournalBytes(
                     bytes, journal, each,
                     [&platform](const QString& p, quint64& id) {
-                        return platform.PosixPlatform::fileId(p, id);
+                        return platform.PosixFileSystem::fileId(p, id);
                     },
                     nullptr, fileBytes(identityFilePath(journal)))
                     .ok());
@@ -193,8 +194,8 @@ private slots:
         folders = read.folders;
         PreviewSettings settings;
         settings.mode = PreviewMode::Restore;
-        const PreviewResult preview =
-            runPreview({restorePaths, folders, names, newNames, n - 1}, settings, platform);
+        const PreviewResult preview = runPreview({restorePaths, folders, names, newNames, n - 1},
+                                                 settings, platform, platform);
         QCOMPARE(preview.listIn.size(), n);
         for (int i = 0; i < n; ++i)
             QCOMPARE(preview.listIn.at(i),
@@ -203,7 +204,8 @@ private slots:
         // Item 5 is refused and item 9 fails: both times the run goes on.
         platform.queueAnswers({Answer::No, Answer::No});
         RenameRun restore(
-            platform, RenameWorklist{restorePaths, folders, names, newNames, n - 1, &read.fileIds});
+            platform, platform,
+            RenameWorklist{restorePaths, folders, names, newNames, n - 1, &read.fileIds});
         qint32 index = 0;
         QVERIFY(restore.start(platform.folder, platform.clock.addSecs(1)));
         QVERIFY(restore.renameItems(index));

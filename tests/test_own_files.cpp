@@ -96,7 +96,7 @@ void OwnFilesTest::linkOrOtherFileInPlaceOfAJournalIsRefused() {
     else
         QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
     JournalContents contents;
-    const Outcome r = readJournal(fx.platform, path, contents);
+    const Outcome r = readJournal(fx.platform, fx.platform, path, contents);
     QCOMPARE(r.number(), number);
     QVERIFY2(r.description().contains(says) && r.description().contains(path),
              qPrintable(r.description()));
@@ -154,7 +154,7 @@ void OwnFilesTest::firstItemLineIsCheckedAsEveryOther() {
     const auto read = [&](const QByteArray& bytes, JournalContents& contents) {
         const QString path = fx.platform.folder + "Log x.txt";
         writeBytes(path, bytes);
-        return readJournal(fx.platform, path, contents);
+        return readJournal(fx.platform, fx.platform, path, contents);
     };
     JournalContents second, first;
     const Outcome secondRefused = read("1\r\n" + good + bad, second);
@@ -186,7 +186,7 @@ void OwnFilesTest::oversizedJournalIsRefusedBeforeItIsRead() {
     const QString path = fx.platform.folder + "Log big.txt";
     makeSparse(path, head, size);
     JournalContents contents;
-    const Outcome r = readJournal(fx.platform, path, contents);
+    const Outcome r = readJournal(fx.platform, fx.platform, path, contents);
     QCOMPARE(r.number(), number);
     QVERIFY(r.description().contains(path));
     // One piece of the file was read, its first.

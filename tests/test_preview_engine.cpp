@@ -1,4 +1,4 @@
-#include "platform/PosixPlatform.h"
+#include "platform/PosixFileSystem.h"
 #include "preview/NameUtils.h"
 #include "preview/PreviewEngine.h"
 #include "tests/support/ScriptedPlatform.h"
@@ -194,7 +194,7 @@ private slots:
         PreviewSettings s;
         s.findText = find;
         s.replaceText = to;
-        const PreviewResult r = runPreview(w.ref(), s, platform);
+        const PreviewResult r = runPreview(w.ref(), s, platform, platform);
         QCOMPARE(w.NewNames, QStringList{proposed});
         QCOMPARE(r.listOut.toStringList(), QStringList{line});
         QVERIFY(!r.listInCleared);
@@ -228,7 +228,7 @@ private slots:
              {PreviewMode::Replace, PreviewMode::Recreate, PreviewMode::Restore}) {
             PreviewSettings s;
             s.mode = mode;
-            const PreviewResult r = runPreview(w.ref(), s, platform);
+            const PreviewResult r = runPreview(w.ref(), s, platform, platform);
             QVERIFY(r.listIn.isEmpty() && r.listOut.isEmpty() && !r.listInCleared);
         }
         QCOMPARE(platform.calls(ScriptedPlatform::Op::ReadAttributes), 0);
@@ -247,13 +247,15 @@ private slots:
         ScriptedPlatform platform;
         PreviewSettings s;
         s.mode = PreviewMode::Restore;
-        const PreviewResult r = runPreview(w.ref(), s, platform);
+        const PreviewResult r = runPreview(w.ref(), s, platform, platform);
         QVERIFY(r.listInCleared);
-        QCOMPARE(r.listOut.toStringList(), QStringList({"[00000] \"old.txt\"", "[00001] \"was gone.txt\"",
-                                         "[00002] \"old\""}));
-        QCOMPARE(r.listIn.toStringList(), QStringList({"[00000] \"new.txt\"",
-                                        "[00001] [Error - File not found: \"gone.txt\"]",
-                                        "[00002] \"folder\""}));
+        QCOMPARE(
+            r.listOut.toStringList(),
+            QStringList({"[00000] \"old.txt\"", "[00001] \"was gone.txt\"", "[00002] \"old\""}));
+        QCOMPARE(
+            r.listIn.toStringList(),
+            QStringList({"[00000] \"new.txt\"", "[00001] [Error - File not found: \"gone.txt\"]",
+                         "[00002] \"folder\""}));
         QCOMPARE(w.FullPaths, before.FullPaths);
         QCOMPARE(w.Folders, before.Folders);
         QCOMPARE(w.Names, before.Names);
@@ -293,7 +295,7 @@ private slots:
         platform.queueAnswers({answer});
         PreviewSettings s;
         s.mode = PreviewMode::Restore;
-        const PreviewResult r = runPreview(w.ref(), s, platform);
+        const PreviewResult r = runPreview(w.ref(), s, platform, platform);
         QCOMPARE(r.cancelled, answer == Answer::Yes);
         QCOMPARE(r.listIn.toStringList(), listIn);
         QCOMPARE(platform.prompts.size(), 1);
@@ -377,7 +379,7 @@ private slots:
         PreviewSettings s = recreate(common, first, digits);
         s.numberFirst = numberFirst;
         s.appendName = append;
-        const PreviewResult r = runPreview(w.ref(), s, platform);
+        const PreviewResult r = runPreview(w.ref(), s, platform, platform);
         QCOMPARE(w.NewNames, expected);
         QCOMPARE(w.Names, names);
         QCOMPARE(platform.prompts.size(), 0);
@@ -425,13 +427,13 @@ private slots:
         ScriptedPlatform platform;
         PreviewSettings s = recreate("n", "1", "1", option);
         s.descending = descending;
-        runPreview(w.ref(), s, platform);
+        runPreview(w.ref(), s, platform, platform);
         QCOMPARE(w.Names, order);
         QVERIFY(w.itemsWhole());
         for (int i = 0; i < order.size(); ++i)
             QCOMPARE(w.FullPaths.at(i), files.path(order.at(i)));
         // A second run starts from this order and, with the same keys, keeps it.
-        runPreview(w.ref(), s, platform);
+        runPreview(w.ref(), s, platform, platform);
         QCOMPARE(w.Names, order);
     }
 
@@ -469,7 +471,7 @@ private slots:
         PreviewSettings s = recreate("T", "1", "1", option);
         s.descending = descending;
         s.appendName = true;
-        const PreviewResult r = runPreview(w.ref(), s, platform);
+        const PreviewResult r = runPreview(w.ref(), s, platform, platform);
         QVERIFY(!r.cancelled);
         QCOMPARE(w.Names, order);
         QVERIFY(w.itemsWhole());
@@ -500,7 +502,7 @@ private slots:
         Work w({file, nowhere, toFolder, fifo});
         ScriptedPlatform platform;
         const PreviewResult r =
-            runPreview(w.ref(), recreate("T", "1", "1", SortFilesize), platform);
+            runPreview(w.ref(), recreate("T", "1", "1", SortFilesize), platform, platform);
         QVERIFY(!r.cancelled);
         QCOMPARE(platform.prompts.size(), 0);
         // Sizes: the FIFO 0, the file 3, a link the length of what it names.
@@ -516,9 +518,9 @@ private slots:
         QVERIFY(setTimes(paths[2], 1000, 2000));
         ScriptedPlatform platform;
         Work w(paths);
-        runPreview(w.ref(), recreate("", "1", "1", SortModified), platform);
+        runPreview(w.ref(), recreate("", "1", "1", SortModified), platform, platform);
         QCOMPARE(w.Names, QStringList({"b", "c", "a"}));
-        runPreview(w.ref(), recreate("", "1", "1", SortAccessed), platform);
+        runPreview(w.ref(), recreate("", "1", "1", SortAccessed), platform, platform);
         QCOMPARE(w.Names, QStringList({"c", "a", "b"}));
         QCOMPARE(platform.calls(ScriptedPlatform::Op::ReadAttributes), 6);
         QCOMPARE(platform.prompts.size(), 0);
@@ -554,7 +556,7 @@ private slots:
         ScriptedPlatform platform;
         PreviewSettings s = recreate("Trip_", "1", "3", SortCreated);
         s.appendName = true;
-        const PreviewResult r = runPreview(w.ref(), s, platform);
+        const PreviewResult r = runPreview(w.ref(), s, platform, platform);
         QCOMPARE(w.Names, QStringList({"a.jpg", "b.JPG", "notes"}));
         QCOMPARE(w.NewNames,
                  QStringList({"Trip_001 (a).jpg", "Trip_002 (b).JPG", "Trip_003 (notes)"}));
@@ -566,11 +568,11 @@ private slots:
 
         s.numberFirst = true;
         s.appendName = false;
-        runPreview(w.ref(), s, platform);
+        runPreview(w.ref(), s, platform, platform);
         QCOMPARE(w.NewNames.first(), QString("001Trip_.jpg"));
 
         s.descending = true;
-        runPreview(w.ref(), s, platform);
+        runPreview(w.ref(), s, platform, platform);
         QCOMPARE(w.Names, QStringList({"notes", "b.JPG", "a.jpg"}));
         QVERIFY(w.itemsWhole());
     }
@@ -581,7 +583,7 @@ private slots:
         ScriptedPlatform platform;
         platform.failOn(ScriptedPlatform::Op::ReadAttributes, Failure{5, "Input/output error"});
         platform.queueAnswers({Answer::No});
-        const PreviewResult r = runPreview(w.ref(), recreate("x"), platform);
+        const PreviewResult r = runPreview(w.ref(), recreate("x"), platform, platform);
         QCOMPARE(platform.prompts.size(), 1);
         QVERIFY(platform.prompts.first().yesNo);
         QCOMPARE(platform.prompts.first().text, question(5, "Input/output error"));
@@ -598,7 +600,8 @@ private slots:
         platform.failOn(ScriptedPlatform::Op::ReadAttributes, Failure{13, "Permission denied"}, 1,
                         1);
         platform.queueAnswers({Answer::Yes});
-        const PreviewResult r = runPreview(w.ref(), recreate("x", "0", "3", SortName), platform);
+        const PreviewResult r =
+            runPreview(w.ref(), recreate("x", "0", "3", SortName), platform, platform);
         QVERIFY(r.cancelled);
         QVERIFY(r.listInCleared);
         QVERIFY(r.listIn.isEmpty());
@@ -619,7 +622,8 @@ private slots:
         platform.failOn(ScriptedPlatform::Op::ReadAttributes, Failure{5, "Input/output error"}, 1,
                         0, files.path("c"));
         platform.queueAnswers({Answer::No});
-        const PreviewResult r = runPreview(w.ref(), recreate("x", "0", "1", SortName), platform);
+        const PreviewResult r =
+            runPreview(w.ref(), recreate("x", "0", "1", SortName), platform, platform);
         QVERIFY(!r.cancelled);
         // "c" could not be read: its key holds nothing and it comes first.
         QCOMPARE(w.Names, QStringList({"c", "a", "b"}));
@@ -635,7 +639,7 @@ private slots:
         // A width that does not fit 32 bits fails for each item.
         PreviewSettings s = recreate("Trip_", "1", "1e10", SortName);
         s.descending = true;
-        const PreviewResult r = runPreview(w.ref(), s, platform);
+        const PreviewResult r = runPreview(w.ref(), s, platform, platform);
         QVERIFY(r.cancelled);
         QCOMPARE(platform.prompts.size(), 2);
         QCOMPARE(platform.prompts.first().text.section("\r\n", 0, 0), QString::number(ERANGE));
@@ -667,7 +671,8 @@ private slots:
         Work w(files.make({"a", "b", "c"}));
         ScriptedPlatform platform;
         platform.defaultAnswer = Answer::No;
-        const PreviewResult r = runPreview(w.ref(), recreate("n", first, digits), platform);
+        const PreviewResult r =
+            runPreview(w.ref(), recreate("n", first, digits), platform, platform);
         QVERIFY(!r.cancelled);
         QVERIFY(platform.prompts.size() >= 1);
         for (const auto& p : platform.prompts)

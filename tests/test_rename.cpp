@@ -1,5 +1,6 @@
 #include "journal/IdentityFile.h"
 #include "journal/JournalReader.h"
+#include "platform/PathEncoding.h"
 #include "tests/support/JournalSupport.h"
 
 #include <QComboBox>

@@ -2,6 +2,7 @@
 #include "journal/JournalReader.h"
 #include "journal/RenamePlan.h"
 #include "journal/RenameRun.h"
+#include "platform/PathEncoding.h"
 #include "tests/support/JournalSupport.h"
 
 #include <QComboBox>
@@ -93,7 +94,7 @@ private slots:
         QCOMPARE(w.ListIn->lines().filter("[  OK  ] ").size(), before.size() - same);
         QCOMPARE(w.ListIn->count(), before.size());
         JournalContents journal;
-        QVERIFY(readJournal(fx.platform, fx.platform.folder + kJournal, journal).ok());
+        QVERIFY(readJournal(fx.platform, fx.platform, fx.platform.folder + kJournal, journal).ok());
         QCOMPARE(journal.announced, before.size() - 1);
         QCOMPARE(journal.items(), before.size());
 
@@ -228,7 +229,7 @@ private slots:
                 throw Killed{};
         });
         try {
-            RenameRun run(fx.platform, work.ref());
+            RenameRun run(fx.platform, fx.platform, work.ref());
             qint32 index = 0;
             QVERIFY(run.start(fx.platform.folder, fx.platform.now()));
             run.renameItems(index);

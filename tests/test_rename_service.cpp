@@ -1,4 +1,5 @@
-#include "platform/PosixPlatform.h"
+#include "platform/PathEncoding.h"
+#include "platform/PosixFileSystem.h"
 #include "tests/support/Commands.h"
 #include "tests/support/ScriptedPlatform.h"
 

@@ -405,7 +405,7 @@ private slots:
             }
             writeBytes(path, bytes);
             JournalContents journal;
-            const Outcome r = readJournal(fx.platform, path, journal);
+            const Outcome r = readJournal(fx.platform, fx.platform, path, journal);
             QVERIFY(journal.items() <= bytes.size() / 3);
             QVERIFY(r.ok() || !r.description().isEmpty());
             if (r.ok())

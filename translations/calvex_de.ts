@@ -180,7 +180,7 @@
     </message>
 </context>
 <context>
-    <name>calvex::DesktopPlatform</name>
+    <name>calvex::QtDesktop</name>
     <message>
         <source>Add files</source>
         <translation>Dateien hinzufügen</translation>
@@ -382,7 +382,7 @@
     </message>
 </context>
 <context>
-    <name>calvex::PosixPlatform</name>
+    <name>calvex::PosixFileSystem</name>
     <message>
         <source>A file is only renamed within its own folder: %1</source>
         <translation>Eine Datei wird nur innerhalb ihres eigenen Ordners umbenannt: %1</translation>

@@ -180,7 +180,7 @@
     </message>
 </context>
 <context>
-    <name>calvex::DesktopPlatform</name>
+    <name>calvex::QtDesktop</name>
     <message>
         <source>Add files</source>
         <translation>Ajouter des fichiers</translation>
@@ -382,7 +382,7 @@
     </message>
 </context>
 <context>
-    <name>calvex::PosixPlatform</name>
+    <name>calvex::PosixFileSystem</name>
     <message>
         <source>A file is only renamed within its own folder: %1</source>
         <translation>Un fichier n&apos;est renommé qu&apos;à l&apos;intérieur de son propre dossier&#xa0;: %1</translation>

@@ -54,7 +54,7 @@ void FolderListings::countAndList(const std::function<QStringView(qsizetype)>& f
             if (it.value() < from || it.key().isEmpty() || m_listed.contains(it.key()))
                 continue;
             FolderNames names;
-            if (m_platform.fileIdsInFolder(it.key(), names))
+            if (m_files.fileIdsInFolder(it.key(), names))
                 m_listed.insert(it.key(), std::move(names));
         }
     } catch (const std::bad_alloc&) {
@@ -84,7 +84,7 @@ bool FolderListings::fileId(QStringView folder, QStringView name, quint64& id) {
     QString path;
     path.reserve(folder.size() + name.size());
     path.append(folder).append(name);
-    return m_platform.fileId(path, id);
+    return m_files.fileId(path, id);
 }
 
 bool FolderListings::fileId(const QString& path, quint64& id) {
@@ -96,11 +96,11 @@ bool FolderListings::fileId(const QString& path, quint64& id) {
             return true;
         }
     }
-    return m_platform.fileId(path, id);
+    return m_files.fileId(path, id);
 }
 
 bool FolderListings::identity(const QString& path, FileIdentity& out) {
-    if (!m_platform.fileIdentity(path, out))
+    if (!m_files.fileIdentity(path, out))
         return false;
     if (out.inode != 0) {
         const QStringView folder = folderPart(path);
@@ -108,7 +108,7 @@ bool FolderListings::identity(const QString& path, FileIdentity& out) {
             m_fsFolder = folder.toString();
             auto fs = m_fileSystems.constFind(m_fsFolder);
             if (fs == m_fileSystems.cend())
-                fs = m_fileSystems.insert(m_fsFolder, m_platform.fileSystemId(m_fsFolder));
+                fs = m_fileSystems.insert(m_fsFolder, m_files.fileSystemId(m_fsFolder));
             m_fs = fs.value();
             m_fsAsked = true;
         }
@@ -131,7 +131,7 @@ Outcome FolderListings::checkExists(const QString& path, bool& exists) {
             return {};
         }
     }
-    return m_platform.checkExists(path, exists);
+    return m_files.checkExists(path, exists);
 }
 
 } // namespace calvex

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Platform.h"
+#include "platform/FileSystem.h"
 #include "platform/fast/PathTable.h"
 
 #include <QHash>
@@ -12,15 +12,14 @@
 namespace calvex {
 
 // Answers, for the many paths of a run, what FileSystem::fileId and
-// checkExists answer one path at a time, from folder listings. A folder that holds many of the paths is listed
-// once, with the number of each entry's file: a look-up there costs no call
-// of the file system, where one stat per path would cost more than the rest
-// of the work. Paths of other folders, folders that cannot be listed so, and
-// names a listing does not hold (another spelling of one where letter case is
-// ignored, a file created since) are asked of the file system one by one.
+// checkExists answer one path at a time, from folder listings. A folder that holds many of the
+// paths is listed once, with the number of each entry's file: a look-up there costs no call of the
+// file system, where one stat per path would cost more than the rest of the work. Paths of other
+// folders, folders that cannot be listed so, and names a listing does not hold (another spelling of
+// one where letter case is ignored, a file created since) are asked of the file system one by one.
 class FolderListings {
 public:
-    explicit FolderListings(Platform& platform) : m_platform(platform) {}
+    explicit FolderListings(FileSystem& files) : m_files(files) {}
 
     // Lists each folder that holds at least kListFrom of the first count
     // items; folders.at(i) is item i's folder.
@@ -62,7 +61,7 @@ private:
     void countAndList(const std::function<QStringView(qsizetype)>& folderOf, qsizetype count,
                       qsizetype from = kListFrom);
 
-    Platform& m_platform;
+    FileSystem& m_files;
     QHash<QString, FolderNames> m_listed;
     QHash<QString, quint64> m_fileSystems; // folder -> its file system's id
     QString m_fsFolder;                    // the folder asked last, and its answer

@@ -105,7 +105,7 @@ public:
     // Adds a name given as bytes that are all ASCII, which decode to
     // themselves, without decoding it; false, adding nothing, for any other.
     bool addAscii(QByteArrayView name);
-    // The same, each name with the number of its file (see Platform::fileId).
+    // The same, each name with the number of its file (see FileSystem::fileId).
     void add(QStringView name, quint64 id);
     bool addAscii(QByteArrayView name, quint64 id);
     bool contains(QStringView name) const { return contains(name, JoinedPath(name).hash); }

@@ -1,5 +1,7 @@
 #include "tests/support/ScriptedPlatform.h"
 
+#include "platform/PathEncoding.h"
+
 namespace calvex {
 
 void ScriptedPlatform::queueAnswers(std::initializer_list<Answer> answers) {
@@ -97,80 +99,104 @@ const ScriptedPlatform::Injection* ScriptedPlatform::check(Op op, const QString&
 bool ScriptedPlatform::isFile(const QString& path) {
     if (check(Op::IsFile, path))
         return false;
-    return PosixPlatform::isFile(path);
+    return PosixFileSystem::isFile(path);
+}
+
+bool ScriptedPlatform::isFolder(const QString& path) {
+    if (check(Op::IsFolder, path))
+        return false;
+    return PosixFileSystem::isFolder(path);
 }
 
 bool ScriptedPlatform::pathExists(const QString& path) {
     if (check(Op::PathExists, path))
         return false;
-    return PosixPlatform::pathExists(path);
+    return PosixFileSystem::pathExists(path);
+}
+
+bool ScriptedPlatform::pathBytesExist(const QByteArray& path) {
+    if (check(Op::PathExists, decodePath(path)))
+        return false;
+    return PosixFileSystem::pathBytesExist(path);
 }
 
 Outcome ScriptedPlatform::checkExists(const QString& path, bool& exists) {
     if (auto inj = check(Op::PathExists, path))
         return inj->failure;
-    return PosixPlatform::checkExists(path, exists);
+    return PosixFileSystem::checkExists(path, exists);
 }
 
 bool ScriptedPlatform::namesInFolder(const QString& folder, FolderNames& names) {
     if (check(Op::NamesInFolder, folder))
         return false;
-    return PosixPlatform::namesInFolder(folder, names);
+    return PosixFileSystem::namesInFolder(folder, names);
 }
 
 bool ScriptedPlatform::fileIdsInFolder(const QString& folder, FolderNames& names) {
     if (check(Op::FileIdsInFolder, folder))
         return false;
-    return PosixPlatform::fileIdsInFolder(folder, names);
+    return PosixFileSystem::fileIdsInFolder(folder, names);
 }
 
 Outcome ScriptedPlatform::readAttributes(const QString& path, FileAttributes& out) {
     if (auto inj = check(Op::ReadAttributes, path))
         return inj->failure;
-    return PosixPlatform::readAttributes(path, out);
+    return PosixFileSystem::readAttributes(path, out);
 }
 
 Outcome ScriptedPlatform::listFiles(const QString& f, const QString& pattern, QStringList& names) {
     if (auto inj = check(Op::ListFiles, f))
         return inj->failure;
-    return PosixPlatform::listFiles(f, pattern, names);
+    return PosixFileSystem::listFiles(f, pattern, names);
 }
 
 Outcome ScriptedPlatform::renameFile(const QString& from, const QString& to) {
     if (auto inj = check(Op::RenameFile, from))
         return inj->failure;
-    return PosixPlatform::renameFile(from, to);
+    return PosixFileSystem::renameFile(from, to);
 }
 
 Outcome ScriptedPlatform::renameInFolder(FolderHandle handle, const QString& folder,
                                          const QString& from, const QString& to) {
     if (auto inj = check(Op::RenameFile, folder + from))
         return inj->failure;
-    return PosixPlatform::renameInFolder(handle, folder, from, to);
+    return PosixFileSystem::renameInFolder(handle, folder, from, to);
 }
 
 Outcome ScriptedPlatform::folderIdentity(const QString& f, FolderIdentity& id) {
     if (auto inj = check(Op::FolderIdentity, f))
         return inj->failure;
-    return PosixPlatform::folderIdentity(f, id);
+    return PosixFileSystem::folderIdentity(f, id);
+}
+
+bool ScriptedPlatform::resolveFolder(const QByteArray& f, QByteArray& resolved) {
+    if (check(Op::ResolveFolder, decodePath(f)))
+        return false;
+    return PosixFileSystem::resolveFolder(f, resolved);
 }
 
 Outcome ScriptedPlatform::openFolder(const QString& f, FolderHandle& handle, FolderIdentity& id) {
     if (auto inj = check(Op::OpenFolder, f))
         return inj->failure;
-    return PosixPlatform::openFolder(f, handle, id);
+    return PosixFileSystem::openFolder(f, handle, id);
+}
+
+QByteArray ScriptedPlatform::currentDirectory() {
+    if (check(Op::CurrentDirectory, {}))
+        return {};
+    return PosixFileSystem::currentDirectory();
 }
 
 Outcome ScriptedPlatform::setCurrentDirectory(const QString& f) {
     if (auto inj = check(Op::SetCurrentDirectory, f))
         return inj->failure;
-    return PosixPlatform::setCurrentDirectory(f);
+    return PosixFileSystem::setCurrentDirectory(f);
 }
 
 Outcome ScriptedPlatform::createNewFile(const QString& path, FileHandle& handle) {
     if (auto inj = check(Op::CreateNewFile, path))
         return inj->failure;
-    return PosixPlatform::createNewFile(path, handle);
+    return PosixFileSystem::createNewFile(path, handle);
 }
 
 Outcome ScriptedPlatform::appendBytes(FileHandle handle, const QByteArray& bytes, qint64& written) {
@@ -178,48 +204,48 @@ Outcome ScriptedPlatform::appendBytes(FileHandle handle, const QByteArray& bytes
         written = 0;
         const qint64 part = qMin<qint64>(inj->partialBytes, bytes.size());
         if (part > 0)
-            PosixPlatform::appendBytes(handle, bytes.left(part), written);
+            PosixFileSystem::appendBytes(handle, bytes.left(part), written);
         return inj->failure;
     }
-    return PosixPlatform::appendBytes(handle, bytes, written);
+    return PosixFileSystem::appendBytes(handle, bytes, written);
 }
 
 Outcome ScriptedPlatform::truncateFile(FileHandle handle, qint64 size) {
     if (auto inj = check(Op::TruncateFile, {}))
         return inj->failure;
-    return PosixPlatform::truncateFile(handle, size);
+    return PosixFileSystem::truncateFile(handle, size);
 }
 
 Outcome ScriptedPlatform::syncFile(FileHandle handle) {
     if (auto inj = check(Op::SyncFile, {}))
         return inj->failure;
-    return PosixPlatform::syncFile(handle);
+    return PosixFileSystem::syncFile(handle);
 }
 
 Outcome ScriptedPlatform::closeFile(FileHandle handle) {
     if (auto inj = check(Op::CloseFile, {})) {
-        PosixPlatform::closeFile(handle); // the descriptor is released all the same
+        PosixFileSystem::closeFile(handle); // the descriptor is released all the same
         return inj->failure;
     }
-    return PosixPlatform::closeFile(handle);
+    return PosixFileSystem::closeFile(handle);
 }
 
 Outcome ScriptedPlatform::syncFolder(const QString& f) {
     if (auto inj = check(Op::SyncFolder, f))
         return inj->failure;
-    return PosixPlatform::syncFolder(f);
+    return PosixFileSystem::syncFolder(f);
 }
 
 Outcome ScriptedPlatform::appendToFile(const QString& path, const QByteArray& bytes) {
     if (auto inj = check(Op::AppendToFile, path))
         return inj->failure;
-    return PosixPlatform::appendToFile(path, bytes);
+    return PosixFileSystem::appendToFile(path, bytes);
 }
 
 Outcome ScriptedPlatform::readFile(const QString& path, QByteArray& bytes) {
     if (auto inj = check(Op::ReadFile, path))
         return inj->failure;
-    return PosixPlatform::readFile(path, bytes);
+    return PosixFileSystem::readFile(path, bytes);
 }
 
 Outcome ScriptedPlatform::readFileInPieces(const QString& path, QByteArray& bytes,
@@ -227,7 +253,7 @@ Outcome ScriptedPlatform::readFileInPieces(const QString& path, QByteArray& byte
                                            const QString& what) {
     if (auto inj = check(Op::ReadFile, path))
         return inj->failure;
-    return PosixPlatform::readFileInPieces(path, bytes, accept, progress, what);
+    return PosixFileSystem::readFileInPieces(path, bytes, accept, progress, what);
 }
 
 } // namespace calvex

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "platform/PosixPlatform.h"
+#include "platform/Desktop.h"
+#include "platform/PosixFileSystem.h"
 
 #include <QHash>
 #include <QList>
@@ -10,11 +11,12 @@
 
 namespace calvex {
 
-// The platform as tests drive it: prompts answered from a queue and recorded,
-// the clipboard captured, the data folder and the clock set by the test, the
-// reports of long work recorded (and a stop asked for where the test says),
-// and the real file operations underneath, any of which can be made to fail.
-class ScriptedPlatform : public PosixPlatform, public Progress {
+// The file system and the desktop as tests drive them: prompts answered from
+// a queue and recorded, the clipboard captured, the data folder and the clock
+// set by the test, the reports of long work recorded (and a stop asked for
+// where the test says), and the real file operations underneath, any of which
+// can be made to fail. One object serves as both seams.
+class ScriptedPlatform : public PosixFileSystem, public Desktop, public Progress {
 public:
     enum class Op {
         IsFile,
@@ -34,7 +36,10 @@ public:
         NamesInFolder,   // a failure makes the folder one that cannot be listed
         FileIdsInFolder, // the same
         FolderIdentity,  // the identity a worklist records of each folder
-        OpenFolder       // a run opening a folder for its renames
+        OpenFolder,      // a run opening a folder for its renames
+        IsFolder,
+        ResolveFolder,   // a failure leaves the folder unresolved
+        CurrentDirectory // a failure makes it unreadable (empty)
     };
 
     struct Prompt {
@@ -66,8 +71,8 @@ public:
     // pathContains (empty matches all) go through, then `times` calls fail
     // (-1: every later call). For AppendBytes, partialBytes of the data are
     // written before the failure, as a full disk does. For PathExists,
-    // checkExists fails with it and pathExists, which cannot fail, answers
-    // "absent".
+    // checkExists fails with it and pathExists and pathBytesExist, which
+    // cannot fail, answer "absent".
     void failOn(Op op, Failure failure, int times = 1, int skip = 0,
                 const QString& pathContains = {}, qint64 partialBytes = 0);
     // Runs hook just before each call of op (after the injection check).
@@ -105,7 +110,9 @@ public:
     QDateTime now() override { return clock; }
 
     bool isFile(const QString& path) override;
+    bool isFolder(const QString& path) override;
     bool pathExists(const QString& path) override;
+    bool pathBytesExist(const QByteArray& path) override;
     Outcome checkExists(const QString& path, bool& exists) override;
     bool namesInFolder(const QString& folder, FolderNames& names) override;
     bool fileIdsInFolder(const QString& folder, FolderNames& names) override;
@@ -117,7 +124,9 @@ public:
     Outcome renameInFolder(FolderHandle handle, const QString& folder, const QString& from,
                            const QString& to) override;
     Outcome folderIdentity(const QString& folder, FolderIdentity& id) override;
+    bool resolveFolder(const QByteArray& folder, QByteArray& resolved) override;
     Outcome openFolder(const QString& folder, FolderHandle& handle, FolderIdentity& id) override;
+    QByteArray currentDirectory() override;
     Outcome setCurrentDirectory(const QString& folder) override;
     Outcome createNewFile(const QString& path, FileHandle& handle) override;
     Outcome appendBytes(FileHandle handle, const QByteArray& bytes, qint64& written) override;
@@ -125,7 +134,9 @@ public:
     Outcome syncFile(FileHandle handle) override;
     // One after the other, so that the calls are counted in order.
     Outcome syncFiles(FileHandle first, FileHandle second) override {
-        return Platform::syncFiles(first, second);
+        if (Outcome r = syncFile(first); !r)
+            return r;
+        return syncFile(second);
     }
     Outcome closeFile(FileHandle handle) override;
     Outcome syncFolder(const QString& folder) override;

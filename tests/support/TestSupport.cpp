@@ -18,7 +18,7 @@ Fixture::Fixture() {
 Fixture::~Fixture() = default;
 
 CalvexMain& Fixture::open() {
-    window = std::make_unique<CalvexMain>(platform);
+    window = std::make_unique<CalvexMain>(platform, platform);
     return *window;
 }
 
