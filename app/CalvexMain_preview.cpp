@@ -4,9 +4,9 @@
 #include "app/LineList.h"
 #include "app/TextBox.h"
 #include "app/WorkLock.h"
-#include "journal/RenamePlan.h"
 #include "preview/NameUtils.h"
 #include "preview/PreviewEngine.h"
+#include "rename/RenamePlan.h"
 
 #include <QPushButton>
 

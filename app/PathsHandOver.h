@@ -1,6 +1,6 @@
 #pragma once
 
-#include "journal/RenamePlan.h"
+#include "rename/RenamePlan.h"
 
 #include <optional>
 

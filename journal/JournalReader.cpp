@@ -1,11 +1,11 @@
 #include "journal/JournalReader.h"
 
 #include "journal/IdentityFile.h"
-#include "journal/NameRules.h"
 #include "journal/QuotedFields.h"
-#include "journal/RenamePlan.h"
 #include "journal/RenameRun.h"
+#include "journal/TemporaryName.h"
 #include "platform/fast/FileFinder.h"
+#include "rename/NameRules.h"
 
 #include <QCoreApplication>
 #include <QHash>

@@ -1,6 +1,7 @@
 #include "journal/RenameRun.h"
 
 #include "journal/QuotedFields.h"
+#include "journal/TemporaryName.h"
 #include "platform/fast/FileFinder.h"
 
 #include <QCoreApplication>

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "journal/JournalWriter.h"
-#include "journal/NameRules.h"
-#include "journal/RenamePlan.h"
 #include "platform/Cancellation.h"
 #include "platform/Platform.h"
+#include "rename/NameRules.h"
+#include "rename/RenamePlan.h"
 
 #include <QHash>
 #include <QSet>

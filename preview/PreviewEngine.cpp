@@ -18,33 +18,6 @@ namespace calvex {
 
 namespace {
 
-// Writes the upper case of text into out, one UTF-16 unit for one: a letter
-// whose upper case would change the length (a surrogate pair turning into a
-// single unit or the reverse) stays as it is.
-void upperInto(QStringView text, QChar* out) {
-    const qsizetype n = text.size();
-    const QChar* in = text.data();
-    for (qsizetype k = 0; k < n; ++k) {
-        const char16_t c = in[k].unicode();
-        if (c < 0x80) {
-            out[k] = QChar(c >= u'a' && c <= u'z' ? char16_t(c - 32) : c);
-        } else if (QChar::isHighSurrogate(c) && k + 1 < n && in[k + 1].isLowSurrogate()) {
-            const char32_t up = QChar::toUpper(QChar::surrogateToUcs4(c, in[k + 1].unicode()));
-            if (QChar::requiresSurrogates(up)) {
-                out[k] = QChar(QChar::highSurrogate(up));
-                out[k + 1] = QChar(QChar::lowSurrogate(up));
-            } else {
-                out[k] = in[k];
-                out[k + 1] = in[k + 1];
-            }
-            ++k;
-        } else {
-            const char32_t up = QChar::toUpper(char32_t(c));
-            out[k] = QChar::requiresSurrogates(up) ? in[k] : QChar(char16_t(up));
-        }
-    }
-}
-
 class PreviewRun {
 public:
     PreviewRun(WorklistRef worklist, const PreviewSettings& settings, Platform& platform,
@@ -393,26 +366,6 @@ PreviewResult runPreview(WorklistRef worklist, const PreviewSettings& settings, 
         result.cancelled = true;
     }
     return result;
-}
-
-QString upperOneForOne(QStringView text) {
-    QString result(text.size(), Qt::Uninitialized);
-    upperInto(text, result.data());
-    return result;
-}
-
-qsizetype indexIgnoringCase(QStringView name, QStringView find) {
-    return CaseBlindFind(find).in(name);
-}
-
-CaseBlindFind::CaseBlindFind(QStringView find) : m_findUpper(upperOneForOne(find)) {}
-
-qsizetype CaseBlindFind::in(QStringView name) {
-    if (m_findUpper.isEmpty())
-        return 0;
-    m_upperName.resize(name.size());
-    upperInto(name, m_upperName.data());
-    return QStringView(m_upperName).indexOf(m_findUpper);
 }
 
 } // namespace calvex

@@ -108,26 +108,4 @@ private:
 PreviewResult runPreview(WorklistRef worklist, const PreviewSettings& settings, Platform& platform,
                          Cancellation* cancellation = nullptr, FileFinder* listings = nullptr);
 
-// Upper-cases each character to exactly one character of the same length, so
-// that a position in the result is the same position in the text.
-QString upperOneForOne(QStringView text);
-
-// Position (from 0) of the first occurrence of find in name ignoring letter
-// case, -1 when there is none; an empty find text is found at 0.
-qsizetype indexIgnoringCase(QStringView name, QStringView find);
-
-// indexIgnoringCase for one find text in many names: the find text is
-// upper-cased once, and each name into a buffer kept from one name to the
-// next, so that matching allocates nothing per name.
-class CaseBlindFind {
-public:
-    explicit CaseBlindFind(QStringView find);
-    qsizetype in(QStringView name);
-
-private:
-    QString m_findUpper;
-    QString m_upperName;
-};
-
-
 } // namespace calvex

@@ -1,9 +1,9 @@
-#include "journal/RenamePlan.h"
+#include "rename/RenamePlan.h"
 
 #include <QCoreApplication>
 
-#include "journal/NameRules.h"
 #include "platform/fast/FileFinder.h"
+#include "rename/NameRules.h"
 
 #include <cerrno>
 
@@ -11,7 +11,6 @@ namespace calvex {
 
 namespace {
 
-const QLatin1String kTemporaryPrefix(".calvex-tmp-");
 constexpr int kListFolderFrom = 256;
 
 using Role = RunPaths::Role;
@@ -199,15 +198,6 @@ RenamePlan planRename(const QStringList& fullPaths, const QStringList& folders,
     plan.duplicateOf = std::move(paths.duplicateOf);
     plan.paths = std::move(paths);
     return plan;
-}
-
-QString temporaryName(const QString& original, int n) {
-    const QString prefix = kTemporaryPrefix + QString::number(n) + QLatin1Char('-'); // ASCII
-    return prefix + decodePath(cutNameToBytes(encodePath(original), kMaxNameBytes - prefix.size()));
-}
-
-bool isTemporaryName(const QString& name) {
-    return name.startsWith(kTemporaryPrefix);
 }
 
 namespace {

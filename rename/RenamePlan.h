@@ -111,12 +111,6 @@ RenamePlan planRename(const QStringList& fullPaths, const QStringList& folders,
                       RunPaths* previewPaths = nullptr,
                       const QHash<qint32, Failure>* refused = nullptr);
 
-// Temporary names show the name the file had, so that a person can tell which
-// file it is even when a run was killed before it moved the file on:
-// ".calvex-tmp-<n>-<name>", cut at a character to fit 255 bytes.
-QString temporaryName(const QString& original, int n);
-bool isTemporaryName(const QString& name);
-
 // Why the proposed name of each item will fail in a Rename run, one text per
 // item 0..count-1 (empty where it will not): a name no file can bear, a name
 // an earlier item of the run is given in the same folder, or a name held on

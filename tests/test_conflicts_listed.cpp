@@ -1,5 +1,5 @@
-#include "journal/RenamePlan.h"
 #include "platform/fast/FileFinder.h"
+#include "rename/RenamePlan.h"
 #include "tests/support/TestSupport.h"
 
 #include <QTest>

@@ -1,7 +1,8 @@
 #include "app/PathsHandOver.h"
 #include "journal/JournalReader.h"
-#include "journal/RenamePlan.h"
 #include "journal/RenameRun.h"
+#include "journal/TemporaryName.h"
+#include "rename/RenamePlan.h"
 #include "tests/support/JournalSupport.h"
 
 #include <QComboBox>
