@@ -34,9 +34,9 @@ void CalvexMain::DoPreview_Click() {
     preview(nullptr);
 }
 
-void CalvexMain::preview(FileFinder* listings) {
+RunPaths CalvexMain::preview(FileFinder* listings) {
     if (LastIndex < 0)
-        return;
+        return {};
     const BusyCursor busy(BusyCursor::noticeable(qsizetype(LastIndex) + 1));
 
     PreviewSettings settings;
@@ -71,8 +71,15 @@ void CalvexMain::preview(FileFinder* listings) {
     if (settings.mode != PreviewMode::Replace &&
         std::min({FullPaths.size(), Folders.size(), Names.size(), NewNames.size()}) > LastIndex)
         ListIn->clear();
-    const PreviewResult result = runPreview({FullPaths, Folders, Names, NewNames, LastIndex},
-                                            settings, m_platform, nullptr, listings);
+    // The lists go to the preview and come back with its results: held in
+    // one place only, so that the preview writes and reorders them in place.
+    PreviewResult result = runPreview(Worklist{std::move(FullPaths), std::move(Folders),
+                                               std::move(Names), std::move(NewNames), LastIndex},
+                                      settings, m_platform, nullptr, listings);
+    FullPaths = std::move(result.worklist.fullPaths);
+    Folders = std::move(result.worklist.folders);
+    Names = std::move(result.worklist.names);
+    NewNames = std::move(result.worklist.newNames);
     if (result.listInCleared) {
         ListIn->clear();
         ListIn->addLines(result.listIn);
@@ -81,9 +88,9 @@ void CalvexMain::preview(FileFinder* listings) {
     // item k's; a cancelled run has the lines of its first items only.
     const qint32 shown = static_cast<qint32>(qMin<qsizetype>(result.listOut.size(), LastIndex + 1));
     RunPaths shownPaths;
-    const QStringList conflicts = proposalConflicts(FullPaths, Folders, Names, NewNames, shown,
-                                                    m_platform, &shownPaths, listings);
-    m_pathsForRun.offer(std::move(shownPaths));
+    const QStringList conflicts =
+        proposalConflicts(Worklist{FullPaths, Folders, Names, NewNames, LastIndex}, shown,
+                          m_platform, &shownPaths, listings);
     ListOut->addLines(result.listOut, conflicts);
     const int failing = ListOut->lineModel()->warningCount();
     ListOut->setNote(failing == 0 ? QString()
@@ -93,6 +100,7 @@ void CalvexMain::preview(FileFinder* listings) {
 
     setPanelCaption(SpanListIn, tr("Worklist (%1 items)").arg(ListIn->count()));
     setPanelCaption(SpanListOut, tr("Preview list (%1 items)").arg(ListOut->count()));
+    return shownPaths;
 }
 
 } // namespace calvex

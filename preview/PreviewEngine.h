@@ -4,6 +4,7 @@
 #include "platform/Outcome.h"
 #include "platform/Platform.h"
 #include "preview/ListLines.h"
+#include "rename/Worklist.h"
 
 #include <QString>
 #include <QStringList>
@@ -36,22 +37,15 @@ struct PreviewSettings {
     int sortOption = SortName; // -1: no option selected, every key holds nothing
 };
 
-// The worklist arrays of the window, items 0 to lastIndex.
-struct WorklistRef {
-    QStringList& FullPaths;
-    QStringList& Folders;
-    QStringList& Names;
-    QStringList& NewNames;
-    qint32 lastIndex;
-};
-
-// The lines a run produced for the two lists. The preview list is always
-// rebuilt; the worklist list only when listInCleared.
+// What a preview computed: the worklist with its proposed names (and, in
+// Recreate mode, its items in their new order and their paths split anew),
+// and the lines of the two lists. The preview list is always rebuilt; the
+// worklist list only when listInCleared.
 struct PreviewResult {
+    Worklist worklist;
     ListLines listIn;
     bool listInCleared = false;
     ListLines listOut;
-    bool cancelled = false;
 };
 
 // Runs the steps of one preview. A step that fails asks the user whether to
@@ -105,7 +99,7 @@ private:
 // the next item, as a Yes at a failure does. Restore tests the paths through
 // listings when given, whose folders were listed by the same action (with
 // nothing renamed since), and lists there only the folders it lacks.
-PreviewResult runPreview(WorklistRef worklist, const PreviewSettings& settings, Platform& platform,
+PreviewResult runPreview(Worklist worklist, const PreviewSettings& settings, Platform& platform,
                          Cancellation* cancellation = nullptr, FileFinder* listings = nullptr);
 
 } // namespace calvex

@@ -31,12 +31,14 @@ PlanStep::Kind stepKind(Role role) {
 
 } // namespace
 
-RunPaths::RunPaths(const QStringList& fullPaths, const QStringList& folders,
-                   const QStringList& names, const QStringList& newNames, qint32 count,
-                   const QHash<qint32, Failure>* refused)
-    : m_fullPaths(fullPaths), m_folders(folders), m_names(names), m_newNames(newNames),
-      m_role(size_t(qMax<qint32>(count, 0))), m_targetHash(m_role.size()), m_current(count),
-      m_target(count) {
+RunPaths::RunPaths(const Worklist& worklist, qint32 count, const QHash<qint32, Failure>* refused)
+    : m_fullPaths(worklist.fullPaths), m_folders(worklist.folders), m_names(worklist.names),
+      m_newNames(worklist.newNames), m_role(size_t(qMax<qint32>(count, 0))),
+      m_targetHash(m_role.size()), m_current(count), m_target(count) {
+    const QStringList& fullPaths = worklist.fullPaths;
+    const QStringList& folders = worklist.folders;
+    const QStringList& names = worklist.names;
+    const QStringList& newNames = worklist.newNames;
     // First every item's texts are read, in order, and hashed; then the
     // tables are filled, each slot asked for some items ahead.
     std::vector<size_t> currentHash(m_role.size());
@@ -127,12 +129,10 @@ qint32 RunPaths::renamedAwayFrom(const JoinedPath& path) const {
     return m_current.find(path, [this](qint32 k) { return currentOf(k); });
 }
 
-bool RunPaths::builtFrom(const QStringList& fullPaths, const QStringList& folders,
-                         const QStringList& names, const QStringList& newNames,
-                         qint32 count) const {
-    return count == qint32(m_role.size()) && m_fullPaths.isSharedWith(fullPaths) &&
-           m_folders.isSharedWith(folders) && m_names.isSharedWith(names) &&
-           m_newNames.isSharedWith(newNames);
+bool RunPaths::builtFrom(const Worklist& worklist, qint32 count) const {
+    return count == qint32(m_role.size()) && m_fullPaths.isSharedWith(worklist.fullPaths) &&
+           m_folders.isSharedWith(worklist.folders) && m_names.isSharedWith(worklist.names) &&
+           m_newNames.isSharedWith(worklist.newNames);
 }
 
 bool RunPaths::uses(const JoinedPath& path) const {
@@ -140,14 +140,12 @@ bool RunPaths::uses(const JoinedPath& path) const {
            m_target.find(path, [this](qint32 k) { return heldBy(k); }) >= 0;
 }
 
-RenamePlan planRename(const QStringList& fullPaths, const QStringList& folders,
-                      const QStringList& names, const QStringList& newNames, qint32 lastIndex,
-                      RunPaths* previewPaths, const QHash<qint32, Failure>* refused) {
-    const qint32 n = qMax(lastIndex + 1, 0);
-    const bool takeOver = previewPaths && (!refused || refused->isEmpty()) &&
-                          previewPaths->builtFrom(fullPaths, folders, names, newNames, n);
-    RunPaths paths = takeOver ? std::move(*previewPaths)
-                              : RunPaths(fullPaths, folders, names, newNames, n, refused);
+RenamePlan planRename(const Worklist& worklist, RunPaths* previewPaths,
+                      const QHash<qint32, Failure>* refused) {
+    const qint32 n = qMax(worklist.count(), 0);
+    const bool takeOver =
+        previewPaths && (!refused || refused->isEmpty()) && previewPaths->builtFrom(worklist, n);
+    RunPaths paths = takeOver ? std::move(*previewPaths) : RunPaths(worklist, n, refused);
 
     // Each moving item waits for at most one other: the moving item whose
     // current path it aims at. Targets are unique and so are current paths,
@@ -213,11 +211,13 @@ bool hasAsciiLetter(const QString& name) {
 
 } // namespace
 
-QStringList proposalConflicts(const QStringList& fullPaths, const QStringList& folders,
-                              const QStringList& names, const QStringList& newNames, qint32 count,
-                              Platform& platform, RunPaths* keepPaths, FileFinder* listings) {
+QStringList proposalConflicts(const Worklist& worklist, qint32 count, Platform& platform,
+                              RunPaths* keepPaths, FileFinder* listings) {
+    const QStringList& folders = worklist.folders;
+    const QStringList& names = worklist.names;
+    const QStringList& newNames = worklist.newNames;
     QStringList why(qMax<qint32>(count, 0));
-    RunPaths paths(fullPaths, folders, names, newNames, count);
+    RunPaths paths(worklist, count);
     std::vector<qint32> toCheck;
     QHash<QString, int> checksIn; // folder -> names to check there
     // Items of one folder mostly come together: they are counted as a run,

@@ -150,7 +150,8 @@ private slots:
             folders.append(folder);
         }
         {
-            RenameRun run(platform, RenameWorklist{fullPaths, folders, before, after, n - 1});
+            RenameRun run(platform,
+                          RenameInput{Worklist{fullPaths, folders, before, after, n - 1}});
             qint32 index = 0;
             QVERIFY(run.start(platform.folder, platform.clock));
             QVERIFY(run.renameItems(index));
@@ -194,7 +195,7 @@ private slots:
         PreviewSettings settings;
         settings.mode = PreviewMode::Restore;
         const PreviewResult preview =
-            runPreview({restorePaths, folders, names, newNames, n - 1}, settings, platform);
+            runPreview(Worklist{restorePaths, folders, names, newNames, n - 1}, settings, platform);
         QCOMPARE(preview.listIn.size(), n);
         for (int i = 0; i < n; ++i)
             QCOMPARE(preview.listIn.at(i),
@@ -203,7 +204,8 @@ private slots:
         // Item 5 is refused and item 9 fails: both times the run goes on.
         platform.queueAnswers({Answer::No, Answer::No});
         RenameRun restore(
-            platform, RenameWorklist{restorePaths, folders, names, newNames, n - 1, &read.fileIds});
+            platform,
+            RenameInput{Worklist{restorePaths, folders, names, newNames, n - 1}, read.fileIds});
         qint32 index = 0;
         QVERIFY(restore.start(platform.folder, platform.clock.addSecs(1)));
         QVERIFY(restore.renameItems(index));
