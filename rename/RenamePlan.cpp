@@ -209,183 +209,227 @@ bool hasAsciiLetter(const QString& name) {
     return false;
 }
 
-} // namespace
+// The steps of proposalConflicts, over what they share: the run's paths,
+// the names to check on disk, and what each folder is known to do.
+class ConflictCheck {
+public:
+    ConflictCheck(const Worklist& worklist, qint32 count, Platform& platform, FileFinder* listings)
+        : m_folders(worklist.folders), m_names(worklist.names), m_newNames(worklist.newNames),
+          m_count(count), m_platform(platform), m_listings(listings), m_why(qMax<qint32>(count, 0)),
+          m_paths(worklist, count) {}
 
-QStringList proposalConflicts(const Worklist& worklist, qint32 count, Platform& platform,
-                              RunPaths* keepPaths, FileFinder* listings) {
-    const QStringList& folders = worklist.folders;
-    const QStringList& names = worklist.names;
-    const QStringList& newNames = worklist.newNames;
-    QStringList why(qMax<qint32>(count, 0));
-    RunPaths paths(worklist, count);
-    std::vector<qint32> toCheck;
-    QHash<QString, int> checksIn; // folder -> names to check there
+    QStringList run(RunPaths* keepPaths) {
+        pickNamesToCheck();
+        listCrowdedFolders();
+        checkOnDisk();
+        // Where case is ignored, two spellings of one name given in the run meet.
+        if (m_anyIgnoring)
+            checkSpellingsInRun();
+        if (keepPaths)
+            *keepPaths = std::move(m_paths);
+        return std::move(m_why);
+    }
+
+private:
+    // Whether item i's folder ignores letter case (exFAT, FAT, SMB), asked of
+    // the file system once per folder with the current name of one of its
+    // items; there a name clashes with every spelling of itself.
+    bool ignoresCase(qint32 i) {
+        const QString& folder = m_folders.at(i);
+        if (m_lastAsked && *m_lastAsked == folder)
+            return m_lastIgnores;
+        const auto at = m_ignoring.constFind(folder);
+        if (at != m_ignoring.cend()) {
+            m_lastAsked = &folder;
+            return m_lastIgnores = at.value();
+        }
+        if (!hasAsciiLetter(m_names.at(i)))
+            return false; // a later item of the folder may tell
+        m_lastAsked = &folder;
+        m_lastIgnores = m_platform.ignoresCase(folder, m_names.at(i));
+        m_ignoring.insert(folder, m_lastIgnores);
+        return m_lastIgnores;
+    }
+
     // Items of one folder mostly come together: they are counted as a run,
     // which spares a hash lookup of the folder per item.
-    const QString* runFolder = nullptr;
-    int runLength = 0;
-    auto endRun = [&] {
-        if (runFolder)
-            checksIn[*runFolder] += runLength;
-    };
-
-    // Whether a folder ignores letter case (exFAT, FAT, SMB), asked of the
-    // file system once per folder with the current name of one of its items;
-    // there a name clashes with every spelling of itself.
-    QHash<QString, bool> ignoring;
-    const QString* lastAsked = nullptr;
-    bool lastIgnores = false;
-    bool anyIgnoring = false;
-    auto ignoresCase = [&](qint32 i) {
-        const QString& folder = folders.at(i);
-        if (lastAsked && *lastAsked == folder)
-            return lastIgnores;
-        const auto at = ignoring.constFind(folder);
-        if (at != ignoring.cend()) {
-            lastAsked = &folder;
-            return lastIgnores = at.value();
-        }
-        if (!hasAsciiLetter(names.at(i)))
-            return false; // a later item of the folder may tell
-        lastAsked = &folder;
-        lastIgnores = platform.ignoresCase(folder, names.at(i));
-        ignoring.insert(folder, lastIgnores);
-        return lastIgnores;
-    };
-
-    std::vector<size_t> nameHash; // of each new name to check, in the order of toCheck
-    for (qint32 i = 0; i < count; ++i) {
-        if (const qint32 ahead = i + qint32(kPrefetchAhead); ahead < count) {
-            prefetchText(newNames, ahead);
-            prefetchText(names, ahead);
-            if (paths.role(ahead) == Role::Moving)
-                paths.prefetchTarget(ahead);
-        }
-        switch (paths.role(i)) {
-        case Role::Same:
-            continue;
-        case Role::Refused:
-        case Role::Duplicate:
-            why[i] = paths.failures.value(i).description;
-            continue;
-        case Role::Moving:
-            break;
-        }
-        const QString& newName = newNames.at(i);
-        // Three bytes of UTF-8 at most per UTF-16 unit: only long names are measured.
-        if (newName.size() * 3 > kMaxNameBytes && encodePath(newName).size() > kMaxNameBytes) {
-            why[i] = QCoreApplication::translate("calvex::RenamePlan",
-                                                 "A file name holds at most %1 bytes")
-                         .arg(kMaxNameBytes);
-            continue;
-        }
-        anyIgnoring = ignoresCase(i) || anyIgnoring;
-        const qint32 holder = paths.renamedAwayFrom(paths.targetOf(i));
-        if (holder >= 0 && holder != i)
-            continue; // renamed away earlier in the same run
-        toCheck.push_back(i);
-        nameHash.push_back(JoinedPath(newName).hash);
-        const QString& folder = folders.at(i);
-        if (runFolder && *runFolder == folder) {
-            ++runLength;
+    void countInFolder(const QString& folder) {
+        if (m_runFolder && *m_runFolder == folder) {
+            ++m_runLength;
         } else {
-            endRun();
-            runFolder = &folder;
-            runLength = 1;
+            endFolderRun();
+            m_runFolder = &folder;
+            m_runLength = 1;
         }
     }
-    endRun();
+    void endFolderRun() {
+        if (m_runFolder)
+            m_checksIn[*m_runFolder] += m_runLength;
+    }
+
+    // Gives each item the failure the run's paths already tell (refused,
+    // duplicate, too long), and keeps the others whose new name must be
+    // looked for on disk.
+    void pickNamesToCheck() {
+        for (qint32 i = 0; i < m_count; ++i) {
+            if (const qint32 ahead = i + qint32(kPrefetchAhead); ahead < m_count) {
+                prefetchText(m_newNames, ahead);
+                prefetchText(m_names, ahead);
+                if (m_paths.role(ahead) == Role::Moving)
+                    m_paths.prefetchTarget(ahead);
+            }
+            switch (m_paths.role(i)) {
+            case Role::Same:
+                continue;
+            case Role::Refused:
+            case Role::Duplicate:
+                m_why[i] = m_paths.failures.value(i).description;
+                continue;
+            case Role::Moving:
+                break;
+            }
+            const QString& newName = m_newNames.at(i);
+            // Three bytes of UTF-8 at most per UTF-16 unit: only long names are measured.
+            if (newName.size() * 3 > kMaxNameBytes && encodePath(newName).size() > kMaxNameBytes) {
+                m_why[i] = QCoreApplication::translate("calvex::RenamePlan",
+                                                       "A file name holds at most %1 bytes")
+                               .arg(kMaxNameBytes);
+                continue;
+            }
+            m_anyIgnoring = ignoresCase(i) || m_anyIgnoring;
+            const qint32 holder = m_paths.renamedAwayFrom(m_paths.targetOf(i));
+            if (holder >= 0 && holder != i)
+                continue; // renamed away earlier in the same run
+            m_toCheck.push_back(i);
+            m_nameHash.push_back(JoinedPath(newName).hash);
+            countInFolder(m_folders.at(i));
+        }
+        endFolderRun();
+    }
 
     // A folder with many names to check is listed once: a name that does not
     // exist costs the file system a search of the whole folder each time.
     // Where case is ignored the listing is looked up by folded names.
-    QHash<QString, FolderNames> made;          // listings made here
-    QHash<QString, const FolderNames*> listed; // folder -> its listing, made here or given
-    for (auto it = checksIn.cbegin(); it != checksIn.cend(); ++it) {
-        if (it.value() < kListFolderFrom)
-            continue;
-        const FolderNames* given = listings ? listings->listingOf(it.key()) : nullptr;
-        FolderNames names;
-        if (!given && !platform.namesInFolder(it.key(), names))
-            continue;
-        if (ignoring.value(it.key())) {
-            const FolderNames& from = given ? *given : names;
-            FolderNames folded;
-            for (qsizetype k = 0; k < from.size(); ++k)
-                folded.add(from.nameAt(k).toString().toCaseFolded());
-            made.insert(it.key(), std::move(folded));
-        } else if (given) {
-            listed.insert(it.key(), given);
-        } else {
-            made.insert(it.key(), std::move(names));
-        }
-    }
-    // Filled only now: the table may move its entries while it grows.
-    for (auto it = made.cbegin(); it != made.cend(); ++it)
-        listed.insert(it.key(), &it.value());
-    const FolderNames* lastListed = nullptr;
-    const QString* lastFolder = nullptr;
-    bool lastFolderIgnores = false;
-    for (size_t k = 0; k < toCheck.size(); ++k) {
-        const qint32 i = toCheck[k];
-        const QString& folder = folders.at(i);
-        if (!lastFolder || *lastFolder != folder) {
-            lastListed = listed.value(folder);
-            lastFolder = &folder;
-            lastFolderIgnores = ignoring.value(folder);
-        }
-        const QString& newName = newNames.at(i);
-        if (lastFolderIgnores) {
-            // A change of letter case alone meets only the file itself.
-            if (newName.compare(names.at(i), Qt::CaseInsensitive) == 0)
+    void listCrowdedFolders() {
+        for (auto it = m_checksIn.cbegin(); it != m_checksIn.cend(); ++it) {
+            if (it.value() < kListFolderFrom)
                 continue;
-            // The listing finds the candidates; the file system, whose own
-            // folding of letters outside ASCII may differ, confirms them.
-            const bool taken = (!lastListed || lastListed->contains(newName.toCaseFolded())) &&
-                               platform.pathExists(folder + newName);
-            if (taken)
-                why[i] = QCoreApplication::translate(
-                             "calvex::RenamePlan",
-                             "A file already bears this name, letter case ignored: %1")
-                             .arg(folder + newName);
-            continue;
+            const FolderNames* given = m_listings ? m_listings->listingOf(it.key()) : nullptr;
+            FolderNames names;
+            if (!given && !m_platform.namesInFolder(it.key(), names))
+                continue;
+            if (m_ignoring.value(it.key())) {
+                const FolderNames& from = given ? *given : names;
+                FolderNames folded;
+                for (qsizetype k = 0; k < from.size(); ++k)
+                    folded.add(from.nameAt(k).toString().toCaseFolded());
+                m_made.insert(it.key(), std::move(folded));
+            } else if (given) {
+                m_listed.insert(it.key(), given);
+            } else {
+                m_made.insert(it.key(), std::move(names));
+            }
         }
-        if (lastListed && k + kPrefetchAhead < toCheck.size())
-            lastListed->prefetch(nameHash[k + kPrefetchAhead]);
-        // Where case counts, a change of letter case alone is a new name like
-        // any other: a file that bears it is another file.
-        const bool taken = lastListed ? lastListed->contains(newName, nameHash[k])
-                                      : platform.pathExists(folder + newName);
-        if (taken)
-            why[i] =
-                QCoreApplication::translate("calvex::RenamePlan",
-                                            "A file that is not renamed in this run already bears "
-                                            "this name: %1")
-                    .arg(folder + newName);
+        // Filled only now: the table may move its entries while it grows.
+        for (auto it = m_made.cbegin(); it != m_made.cend(); ++it)
+            m_listed.insert(it.key(), &it.value());
     }
 
-    // Where case is ignored, two spellings of one name given in the run meet:
-    // the first item that can take the name keeps it.
-    if (anyIgnoring) {
-        QHash<QString, qint32> given; // folder and folded name -> item
-        for (qint32 i = 0; i < count; ++i) {
-            if (paths.role(i) != Role::Moving || !why.at(i).isEmpty() ||
-                !ignoring.value(folders.at(i)))
+    // Looks for each name kept to check, in its folder's listing where there
+    // is one, otherwise on disk.
+    void checkOnDisk() {
+        const FolderNames* lastListed = nullptr;
+        const QString* lastFolder = nullptr;
+        bool lastFolderIgnores = false;
+        for (size_t k = 0; k < m_toCheck.size(); ++k) {
+            const qint32 i = m_toCheck[k];
+            const QString& folder = m_folders.at(i);
+            if (!lastFolder || *lastFolder != folder) {
+                lastListed = m_listed.value(folder);
+                lastFolder = &folder;
+                lastFolderIgnores = m_ignoring.value(folder);
+            }
+            const QString& newName = m_newNames.at(i);
+            if (lastFolderIgnores) {
+                // A change of letter case alone meets only the file itself.
+                if (newName.compare(m_names.at(i), Qt::CaseInsensitive) == 0)
+                    continue;
+                // The listing finds the candidates; the file system, whose own
+                // folding of letters outside ASCII may differ, confirms them.
+                const bool taken = (!lastListed || lastListed->contains(newName.toCaseFolded())) &&
+                                   m_platform.pathExists(folder + newName);
+                if (taken)
+                    m_why[i] = QCoreApplication::translate(
+                                   "calvex::RenamePlan",
+                                   "A file already bears this name, letter case ignored: %1")
+                                   .arg(folder + newName);
                 continue;
-            const QString key = folders.at(i) + newNames.at(i).toCaseFolded();
+            }
+            if (lastListed && k + kPrefetchAhead < m_toCheck.size())
+                lastListed->prefetch(m_nameHash[k + kPrefetchAhead]);
+            // Where case counts, a change of letter case alone is a new name like
+            // any other: a file that bears it is another file.
+            const bool taken = lastListed ? lastListed->contains(newName, m_nameHash[k])
+                                          : m_platform.pathExists(folder + newName);
+            if (taken)
+                m_why[i] = QCoreApplication::translate(
+                               "calvex::RenamePlan",
+                               "A file that is not renamed in this run already bears "
+                               "this name: %1")
+                               .arg(folder + newName);
+        }
+    }
+
+    // Where case is ignored, the first item that can take a name keeps it;
+    // a later item given another spelling of it fails.
+    void checkSpellingsInRun() {
+        QHash<QString, qint32> given; // folder and folded name -> item
+        for (qint32 i = 0; i < m_count; ++i) {
+            if (m_paths.role(i) != Role::Moving || !m_why.at(i).isEmpty() ||
+                !m_ignoring.value(m_folders.at(i)))
+                continue;
+            const QString key = m_folders.at(i) + m_newNames.at(i).toCaseFolded();
             if (const auto at = given.constFind(key); at != given.cend())
-                why[i] =
+                m_why[i] =
                     QCoreApplication::translate(
                         "calvex::RenamePlan", "An earlier item of this run is given the same name, "
                                               "letter case ignored: %1")
-                        .arg(folders.at(i) + newNames.at(at.value()));
+                        .arg(m_folders.at(i) + m_newNames.at(at.value()));
             else
                 given.insert(key, i);
         }
     }
-    if (keepPaths)
-        *keepPaths = std::move(paths);
-    return why;
+
+    const QStringList& m_folders;
+    const QStringList& m_names;
+    const QStringList& m_newNames;
+    const qint32 m_count;
+    Platform& m_platform;
+    FileFinder* const m_listings;
+
+    QStringList m_why; // the failure of each item, empty where it will not fail
+    RunPaths m_paths;
+
+    QHash<QString, bool> m_ignoring; // folder -> ignores letter case
+    const QString* m_lastAsked = nullptr;
+    bool m_lastIgnores = false;
+    bool m_anyIgnoring = false;
+
+    std::vector<qint32> m_toCheck;  // items whose new name is looked for on disk
+    std::vector<size_t> m_nameHash; // of each new name to check, in the order of m_toCheck
+    QHash<QString, int> m_checksIn; // folder -> names to check there
+    const QString* m_runFolder = nullptr;
+    int m_runLength = 0;
+
+    QHash<QString, FolderNames> m_made;          // listings made here
+    QHash<QString, const FolderNames*> m_listed; // folder -> its listing, made here or given
+};
+
+} // namespace
+
+QStringList proposalConflicts(const Worklist& worklist, qint32 count, Platform& platform,
+                              RunPaths* keepPaths, FileFinder* listings) {
+    return ConflictCheck(worklist, count, platform, listings).run(keepPaths);
 }
 
 } // namespace calvex
