@@ -19,7 +19,7 @@ namespace {
 // Writes a cleaned text back only when cleaning changed it, so that the caret
 // stays where the user left it and no change is reported for nothing.
 QString cleanBox(TextBox* box) {
-    const QString cleaned = CleanName(box->text());
+    const QString cleaned = cleanName(box->text());
     if (cleaned != box->text())
         box->setText(cleaned);
     return box->text();

@@ -40,7 +40,7 @@ void upperInto(QStringView text, QChar* out) {
 
 } // namespace
 
-QString PadNumber(qint32 number, qint32 fill, qint32 width) {
+QString padNumber(qint32 number, qint32 fill, qint32 width) {
     const QString digits = QString::number(number);
     const qsizetype d = QString::number(std::llabs(static_cast<long long>(number))).size();
     if (d > width)
@@ -55,7 +55,7 @@ QString PadNumber(qint32 number, qint32 fill, qint32 width) {
     return QString(width - d, QChar(static_cast<char16_t>(fill))) + digits;
 }
 
-QString CleanName(const QString& text) {
+QString cleanName(const QString& text) {
     QString result = text;
     for (QChar& c : result) {
         switch (c.unicode()) {
@@ -77,7 +77,7 @@ QString CleanName(const QString& text) {
     return result;
 }
 
-void SplitExtension(const QString& name, QString& base, QString& extension) {
+void splitExtension(const QString& name, QString& base, QString& extension) {
     if (name.isEmpty())
         return;
     const qsizetype dot = name.lastIndexOf(u'.');
@@ -90,7 +90,7 @@ void SplitExtension(const QString& name, QString& base, QString& extension) {
     }
 }
 
-void SplitPath(const QString& path, QString& folder, QString& name) {
+void splitPath(const QString& path, QString& folder, QString& name) {
     if (path.isEmpty())
         return;
     const qsizetype slash = path.lastIndexOf(u'/');

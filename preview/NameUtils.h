@@ -5,22 +5,22 @@
 
 namespace calvex {
 
-// Widest number text PadNumber builds; no file name can hold more.
+// Widest number text padNumber builds; no file name can hold more.
 inline constexpr int kMaxPadWidth = 4096;
 
 // The decimal text of number, preceded by fill characters up to width.
 // Throws FailureError when width is beyond kMaxPadWidth.
-QString PadNumber(qint32 number, qint32 fill, qint32 width);
+QString padNumber(qint32 number, qint32 fill, qint32 width);
 
 // Replaces each of \ / | : ? * < > and the double quote with "_".
-QString CleanName(const QString& text);
+QString cleanName(const QString& text);
 
 // "photo.2005.jpg" -> "photo.2005" and ".jpg". An empty name leaves both untouched.
-void SplitExtension(const QString& name, QString& base, QString& extension);
+void splitExtension(const QString& name, QString& base, QString& extension);
 
 // "/home/a/x.txt" -> "/home/a/" and "x.txt". An empty path leaves both untouched;
 // a part that already holds its text is left as it is.
-void SplitPath(const QString& path, QString& folder, QString& name);
+void splitPath(const QString& path, QString& folder, QString& name);
 
 // Upper-cases each character to exactly one character of the same length, so
 // that a position in the result is the same position in the text.

@@ -198,8 +198,8 @@ private:
             const qint32 index = static_cast<qint32>(i);
             nextItem(m_report, i, m_list.names.at(i));
             m_run.step(
-                [&] { SplitPath(m_list.fullPaths.at(i), m_list.folders[i], m_list.names[i]); });
-            m_run.step([&] { SplitExtension(m_list.names.at(i), base, extension); });
+                [&] { splitPath(m_list.fullPaths.at(i), m_list.folders[i], m_list.names[i]); });
+            m_run.step([&] { splitExtension(m_list.names.at(i), base, extension); });
             m_run.step([&]() -> Outcome {
                 const std::optional<qint32> n = roundToInt32(double(i) + firstNumber);
                 if (!n)
@@ -213,7 +213,7 @@ private:
                         ERANGE,
                         QCoreApplication::translate("calvex::PreviewEngine", "number of digits %1")
                             .arg(m_settings.digits.trimmed()));
-                numberText = PadNumber(*n, u'0', *width);
+                numberText = padNumber(*n, u'0', *width);
                 return {};
             });
             m_run.step([&] {

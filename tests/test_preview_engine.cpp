@@ -29,7 +29,7 @@ struct Work {
     explicit Work(const QStringList& paths) {
         for (const QString& p : paths) {
             QString folder, name;
-            SplitPath(p, folder, name);
+            splitPath(p, folder, name);
             FullPaths << p;
             Folders << folder;
             Names << name;
