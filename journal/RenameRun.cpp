@@ -410,7 +410,7 @@ bool RenameRun::renameOnce(qint32 i, const Failure* refused) {
     } else if (Outcome written = writeItemLine(i, newName, name); !written) {
         if (askCancel(journalFailure(written.failure(), i)))
             return false;
-        m_status.append((same ? markerSame() : markerError()) + newName);
+        m_status.append(statusLine(same ? markerSame() : markerError(), newName));
         return true;
     }
     if (same) {
@@ -570,7 +570,7 @@ void RenameRun::windUp() {
             markerError() + newName +
             QCoreApplication::translate("calvex::RenameRun", " (the file \"%1\" is now \"%2\")")
                 .arg(m_work.names.at(i), temp);
-        const qsizetype at = m_status.lastIndexOf(markerError() + newName);
+        const qsizetype at = m_status.lastIndexOf(statusLine(markerError(), newName));
         if (at >= 0)
             m_status[at] = where;
         else

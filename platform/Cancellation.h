@@ -3,14 +3,14 @@
 #include "platform/Outcome.h"
 #include "platform/Platform.h"
 
-#include <atomic>
-
 namespace calvex {
 
 // How a preview or a Rename run is cancelled. Each failure is put to the user
 // with the question of the process, and Yes cancels. A cancel can also be
 // requested from elsewhere (a Cancel button, say): the process checks for it
-// between items and stops there as it would after a Yes.
+// between items and stops there as it would after a Yes. The request comes
+// on the thread of the process (a Cancel button is handled between its
+// items), so the flag is a plain one.
 class Cancellation {
 public:
     static Cancellation forPreview(Platform& platform) {
@@ -26,8 +26,8 @@ public:
     // Puts failure to the user; true when the user cancels.
     bool askAbout(const Failure& failure);
 
-    void request() { m_requested.store(true, std::memory_order_relaxed); }
-    bool requested() const { return m_requested.load(std::memory_order_relaxed); }
+    void request() { m_requested = true; }
+    bool requested() const { return m_requested; }
 
 private:
     // process names the process in the question.
@@ -36,7 +36,7 @@ private:
 
     Platform& m_platform;
     QString m_process;
-    std::atomic<bool> m_requested{false};
+    bool m_requested = false;
 };
 
 } // namespace calvex

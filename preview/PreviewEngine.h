@@ -50,9 +50,7 @@ struct PreviewResult {
 
 // Runs the steps of one preview. A step that fails asks the user whether to
 // cancel: Yes stops the run keeping what was done, No goes on with the next
-// step with the skip flag set. Nothing on disk is changed; Recreate reads each
-// file's attributes once and Restore tests each path once (in the listing of
-// its folder, where the folder holds many of them).
+// step with the skip flag set.
 class GuardedRun {
 public:
     struct Cancelled {};
@@ -95,6 +93,9 @@ private:
     Cancellation& m_cancellation;
 };
 
+// Computes one preview. Nothing on disk is changed; Recreate reads each
+// file's attributes once and Restore tests each path once (in the listing of
+// its folder, where the folder holds many of them).
 // A cancel requested on cancellation (made for the preview) stops the run at
 // the next item, as a Yes at a failure does. Restore tests the paths through
 // listings when given, whose folders were listed by the same action (with
