@@ -4,7 +4,7 @@
 #include "app/LineList.h"
 #include "app/TextBox.h"
 #include "app/WorkLock.h"
-#include "journal/RenamePlan.h"
+#include "rename/RenamePlan.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>

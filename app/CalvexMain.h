@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/PathsHandOver.h"
 #include "controls/spanner/Spanner.h"
 #include "controls/splitter/Splitter.h"
 #include "platform/Desktop.h"
 #include "platform/FileSystem.h"
+#include "rename/RenamePlan.h"
 
 #include <QHash>
 #include <QStringList>
@@ -173,8 +173,10 @@ private:
     void setPanelEnabled(QWidget* panel, bool enabled);
     // The work of DoPreview_Click. listings, when given, holds the folder
     // listings taken by the same action, with nothing renamed since: they
-    // serve the preview and its check of the proposed names.
-    void preview(FolderListings* listings);
+    // serve the preview and its check of the proposed names. Returns the
+    // paths the check built, which a Rename run right after takes over
+    // instead of building them anew.
+    RunPaths preview(FolderListings* listings);
     // Lists the journals again and remembers the find and replace texts.
     Outcome refreshStoredLists();
     // Remembers text in the history unless a remembered text begins with it.
@@ -183,9 +185,6 @@ private:
     FileSystem& m_files;
     Desktop& m_desktop;
     WorkLock* m_lock = nullptr;
-    // The paths that the preview of a Rename run builds, which the run then
-    // takes over instead of building them anew; open only for that run.
-    PathsHandOver m_pathsForRun;
     // For a worklist read from a journal, what is known of the file each
     // item's line renamed: the restore acts on no other file. Empty for a
     // worklist of dropped files.

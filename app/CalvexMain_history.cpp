@@ -18,7 +18,7 @@ void historyChange(CalvexMain& w, TextBox* box, CalvexMain::BoxHistoryState& sta
     const auto clear = qScopeGuard([&state] { state.ChangeBusy = false; });
 
     const int caret = box->cursorPosition();
-    const QString cleaned = CleanName(box->text());
+    const QString cleaned = cleanName(box->text());
     // Only a real change is written back: writing the same text would drop
     // the box's undo steps for nothing.
     if (cleaned != box->text()) {

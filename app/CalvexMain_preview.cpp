@@ -4,9 +4,9 @@
 #include "app/LineList.h"
 #include "app/TextBox.h"
 #include "app/WorkLock.h"
-#include "journal/RenamePlan.h"
 #include "preview/NameUtils.h"
 #include "preview/PreviewEngine.h"
+#include "rename/RenamePlan.h"
 
 #include <QPushButton>
 
@@ -19,7 +19,7 @@ namespace {
 // Writes a cleaned text back only when cleaning changed it, so that the caret
 // stays where the user left it and no change is reported for nothing.
 QString cleanBox(TextBox* box) {
-    const QString cleaned = CleanName(box->text());
+    const QString cleaned = cleanName(box->text());
     if (cleaned != box->text())
         box->setText(cleaned);
     return box->text();
@@ -34,9 +34,9 @@ void CalvexMain::DoPreview_Click() {
     preview(nullptr);
 }
 
-void CalvexMain::preview(FolderListings* listings) {
+RunPaths CalvexMain::preview(FolderListings* listings) {
     if (LastIndex < 0)
-        return;
+        return {};
     const BusyCursor busy(BusyCursor::noticeable(qsizetype(LastIndex) + 1));
 
     PreviewSettings settings;
@@ -71,8 +71,15 @@ void CalvexMain::preview(FolderListings* listings) {
     if (settings.mode != PreviewMode::Replace &&
         std::min({FullPaths.size(), Folders.size(), Names.size(), NewNames.size()}) > LastIndex)
         ListIn->clear();
-    const PreviewResult result = runPreview({FullPaths, Folders, Names, NewNames, LastIndex},
-                                            settings, m_files, m_desktop, nullptr, listings);
+    // The lists go to the preview and come back with its results: held in
+    // one place only, so that the preview writes and reorders them in place.
+    PreviewResult result = runPreview(Worklist{std::move(FullPaths), std::move(Folders),
+                                               std::move(Names), std::move(NewNames), LastIndex},
+                                      settings, m_files, m_desktop, nullptr, listings);
+    FullPaths = std::move(result.worklist.fullPaths);
+    Folders = std::move(result.worklist.folders);
+    Names = std::move(result.worklist.names);
+    NewNames = std::move(result.worklist.newNames);
     if (result.listInCleared) {
         ListIn->clear();
         ListIn->addLines(result.listIn);
@@ -81,9 +88,9 @@ void CalvexMain::preview(FolderListings* listings) {
     // item k's; a cancelled run has the lines of its first items only.
     const qint32 shown = static_cast<qint32>(qMin<qsizetype>(result.listOut.size(), LastIndex + 1));
     RunPaths shownPaths;
-    const QStringList conflicts = proposalConflicts(FullPaths, Folders, Names, NewNames, shown,
-                                                    m_files, &shownPaths, listings);
-    m_pathsForRun.offer(std::move(shownPaths));
+    const QStringList conflicts =
+        proposalConflicts(Worklist{FullPaths, Folders, Names, NewNames, LastIndex}, shown,
+                          m_files, &shownPaths, listings);
     ListOut->addLines(result.listOut, conflicts);
     const int failing = ListOut->lineModel()->warningCount();
     ListOut->setNote(failing == 0 ? QString()
@@ -93,6 +100,7 @@ void CalvexMain::preview(FolderListings* listings) {
 
     setPanelCaption(SpanListIn, tr("Worklist (%1 items)").arg(ListIn->count()));
     setPanelCaption(SpanListOut, tr("Preview list (%1 items)").arg(ListOut->count()));
+    return shownPaths;
 }
 
 } // namespace calvex

@@ -6,6 +6,7 @@
 #include "app/NaturalOrder.h"
 #include "app/TextBox.h"
 #include "app/WorkLock.h"
+#include "journal/JournalName.h"
 #include "journal/JournalReader.h"
 #include "platform/PathEncoding.h"
 #include "platform/fast/FolderListings.h"
@@ -13,7 +14,6 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QScopeGuard>
 
 #include <algorithm>
@@ -188,19 +188,15 @@ void CalvexMain::UndoLastRun() {
     UpdateStoredLists();
     // The newest journal by the time in its name, then by its copy number;
     // other files named "Log*.txt" may be in the list.
-    static const QRegularExpression journalName(
-        QStringLiteral(R"(^Log (\d{4}\.\d\d\.\d\d - \d\d\.\d\d\.\d\d)(?: \((\d+)\))?\.txt$)"));
     int newest = -1;
     std::pair<QString, int> newestKey;
     for (int k = 0; k < ComboRestore->count(); ++k) {
-        const QRegularExpressionMatch m = journalName.match(ComboRestore->itemText(k));
-        if (!m.hasMatch())
+        std::optional<std::pair<QString, int>> key = journalNameKey(ComboRestore->itemText(k));
+        if (!key)
             continue;
-        std::pair<QString, int> key{m.captured(1),
-                                    m.captured(2).isEmpty() ? 1 : m.captured(2).toInt()};
-        if (newest < 0 || key > newestKey) {
+        if (newest < 0 || *key > newestKey) {
             newest = k;
-            newestKey = std::move(key);
+            newestKey = std::move(*key);
         }
     }
     if (newest < 0)

@@ -100,7 +100,7 @@ void CalvexMain::takePaths(PathByteList rawPaths) {
     for (ItemIndex = 0; ItemIndex <= LastIndex; ++ItemIndex) {
         if (ItemIndex > 0) // dropped files mostly share a folder, and then its string
             Folders[ItemIndex] = Folders.at(ItemIndex - 1);
-        SplitPath(FullPaths[ItemIndex], Folders[ItemIndex], Names[ItemIndex]);
+        splitPath(FullPaths[ItemIndex], Folders[ItemIndex], Names[ItemIndex]);
         NewNames[ItemIndex] = Names[ItemIndex];
     }
     recordFolderIdentities();

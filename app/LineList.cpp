@@ -60,11 +60,6 @@ void LineList::clear() {
     setNote({});
 }
 
-void LineList::addLine(const QString& line) {
-    const OwnChange own(m_selection->ownChanges);
-    m_model->addLine(line);
-}
-
 void LineList::addLines(const ListLines& lines) {
     const OwnChange own(m_selection->ownChanges);
     m_model->addLines(lines);

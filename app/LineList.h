@@ -18,7 +18,6 @@ public:
     explicit LineList(QWidget* parent = nullptr);
 
     void clear();
-    void addLine(const QString& line);
     void addLines(const ListLines& lines);
     void addLines(const ListLines& lines, const QStringList& warnings);
     int count() const { return m_model->rowCount(); }

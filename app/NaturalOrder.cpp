@@ -106,7 +106,7 @@ std::vector<qint32> naturalSortOrder(const QStringList& lines) {
     keys.reserve(size_t(units + units / 4 + 16));
     std::vector<qsizetype> start(static_cast<size_t>(n) + 1);
     for (qsizetype i = 0; i < n; ++i) {
-        prefetchText(lines, i + 8);
+        prefetchText(lines, i + kPrefetchAhead);
         start[i] = qsizetype(keys.size());
         appendNaturalKey(lines.at(i), keys);
     }

@@ -1,6 +1,7 @@
 #include "app/SortedLineModel.h"
 
 #include "app/NaturalOrder.h"
+#include "platform/fast/Prefetch.h"
 
 #include <QColor>
 
@@ -91,7 +92,7 @@ void SortedLineModel::addLines(const ListLines& lines, const QStringList& warnin
     bool arrivedInOrder = true;
     QString spelledBefore, spelled;
     for (qsizetype i = std::max<qsizetype>(before, 1); i < n && arrivedInOrder; ++i) {
-        m_lines.prefetch(i + 8);
+        m_lines.prefetch(i + kPrefetchAhead);
         if (const int byNumber = m_lines.compareByNumber(i - 1, i); byNumber != 0)
             arrivedInOrder = byNumber < 0;
         else

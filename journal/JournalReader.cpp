@@ -1,12 +1,11 @@
 #include "journal/JournalReader.h"
 
 #include "journal/IdentityFile.h"
-#include "journal/NameRules.h"
 #include "journal/QuotedFields.h"
-#include "journal/RenamePlan.h"
 #include "journal/RenameRun.h"
-#include "platform/PathEncoding.h"
+#include "journal/TemporaryName.h"
 #include "platform/fast/FolderListings.h"
+#include "rename/NameRules.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -221,132 +220,119 @@ QString refusedItemReason(ItemLine& item, UsableFolder& usable) {
     return {};
 }
 
-// Reads the items; finder, when given, answers lookup and is first told
-// the folders that the items' files are looked for in.
-Outcome readItems(QByteArray bytes, const QString& path, JournalContents& out,
-                  const FileLookup& lookup, Progress* progress, FolderListings* finder,
-                  const std::vector<IdentityRecord>& identities) {
-    out = {};
-    FieldReader reader(std::move(bytes));
+// Reads the items of a journal in named steps, over what they share: the
+// journal's fields, the items read so far and the cycles under way. The
+// finder, when given, answers lookup and is first told the folders that the
+// items' files are looked for in.
+class ItemsReader {
+public:
+    ItemsReader(QByteArray bytes, const QString& path, JournalContents& out,
+                const FileLookup& lookup, Progress* progress, FolderListings* finder,
+                const std::vector<IdentityRecord>& identities)
+        : m_reader(std::move(bytes)), m_path(path), m_out(out), m_lookup(lookup),
+          m_progress(progress), m_finder(finder), m_identities(identities) {}
 
-    qint64 count = 0;
-    if (Outcome r = readCount(reader, path, count); !r)
-        return r;
-    // Any count below 0 announces no items, as the -1 of an empty worklist
-    // does; it is read as that -1, so that no other count below 0 ever
-    // reaches the worklist.
-    count = qMax<qint64>(count, -1);
-    out.countRead = true;
-    out.announced = count;
-    WorkReport report(progress, QStringLiteral("Reading the journal"), count + 1);
-    const Failure stopped{ECANCELED,
-                          QCoreApplication::translate("calvex::JournalReader",
-                                                      "Reading the journal was cancelled: %1")
-                              .arg(path)};
+    Outcome read() {
+        m_out = {};
+        qint64 count = 0;
+        if (Outcome r = readCount(m_reader, m_path, count); !r)
+            return r;
+        // Any count below 0 announces no items, as the -1 of an empty worklist
+        // does; it is read as that -1, so that no other count below 0 ever
+        // reaches the worklist.
+        count = qMax<qint64>(count, -1);
+        m_out.countRead = true;
+        m_out.announced = count;
+        WorkReport report(m_progress, QStringLiteral("Reading the journal"), count + 1);
+        reserveFor(count);
+        if (Outcome r = readAnnouncedItems(count, report); !r)
+            return r;
+        readLastHops();
+        m_reader = FieldReader(QByteArray()); // the file is read: its bytes go before the look-ups
+        if (!settle())
+            return stopped();
+        return {};
+    }
 
-    // Every field takes at least one byte of the file, an item three.
-    const qint64 fits = reader.remaining() / 3;
-    const qsizetype reserve = static_cast<qsizetype>(qMin(count + 1, fits));
-    out.folders.reserve(reserve);
-    out.givenNames.reserve(reserve);
-    out.priorNames.reserve(reserve);
-    out.fileIds.reserve(size_t(reserve));
+private:
+    Failure stopped() const {
+        return Failure{ECANCELED,
+                       QCoreApplication::translate("calvex::JournalReader",
+                                                   "Reading the journal was cancelled: %1")
+                           .arg(m_path)};
+    }
 
-    // The item that opened a cycle has two lines: the hop to its temporary
-    // name, and later the hop on from it. The second continues the first, so
-    // that the item is expected under its last name; a run killed between the
-    // line of the second hop and that hop leaves the file under the temporary
-    // name, and then that name is expected.
-    UsableFolder usable;
-    QHash<QString, qsizetype> underTemporary; // folder + temporary name -> item
-    QHash<qsizetype, QString> hops;           // item -> temporary name it passed
-    auto continues = [&](const ItemLine& line) {
-        if (underTemporary.isEmpty() || !isTemporaryName(line.prior))
-            return false;
-        const auto it = underTemporary.constFind(line.folder + line.prior);
-        if (it == underTemporary.cend())
-            return false;
-        const qsizetype item = it.value();
-        const FileIdentity& id = out.fileIds[size_t(item)];
-        if (id.known() && line.identity.known() && !(id == line.identity))
-            return false; // another file passed the same temporary name
-        underTemporary.erase(it);
-        out.givenNames[item] = line.given;
-        hops.insert(item, line.prior);
-        if (isTemporaryName(line.given))
-            underTemporary.insert(line.folder + line.given, item);
-        return true;
-    };
-    // Where each file is found: an item whose file is known by its number is
-    // looked for under the name its run gave, the temporary name it passed,
-    // its name from before, and the first temporary name a later run would
-    // give it, in this order; an item without a number is expected under the
-    // temporary name it passed while that name is taken, else under the last.
-    // False when the user asked to stop.
-    auto settle = [&] {
-        if (finder) {
-            finder->listFolders(out.folders, out.items());
-            // Files told by their size and times are looked for by their exact
-            // names, which only a listing gives where letter case is ignored.
-            bool byAttributes = false;
-            for (const FileIdentity& id : out.fileIds)
-                byAttributes = byAttributes || (id.inode == 0 && id.known());
-            if (byAttributes)
-                finder->listFolders(out.folders, out.items(), 1);
-        }
-        quint64 found = 0;
-        auto look = [&](const QString& folder, const QString& name) {
-            return finder ? finder->fileId(folder, name, found) : lookup(folder + name, found);
-        };
-        auto holds = [&](const QString& folder, const QString& name, const FileIdentity& id) {
-            if (id.inode != 0)
-                return look(folder, name) && found == id.inode;
-            FileIdentity there;
-            return finder->mayHoldExactly(folder, name) && finder->identity(folder + name, there) &&
-                   there.inode == 0 && identityMismatch(id, there).isEmpty();
-        };
-        WorkReport looking(progress, QStringLiteral("Looking for the files"), out.items());
-        for (qsizetype i = 0; i < out.items(); ++i) {
-            if (!looking.goOn(i, out.givenNames.at(i)))
-                return false;
-            const FileIdentity& id = out.fileIds[size_t(i)];
-            const QString& folder = out.folders.at(i);
-            QString& given = out.givenNames[i];
-            const auto hop = hops.constFind(i);
-            if (id.inode == 0 && (!id.known() || !finder)) {
-                // The hop on moves the file away from its temporary name, so a
-                // file under that name never made it. (The name it was to get
-                // may still seem taken for a moment where case is ignored: the
-                // system remembers the spelling it was asked for before.)
-                if (hop != hops.cend() && look(folder, hop.value()))
-                    given = hop.value();
-                continue;
+    void reserveFor(qint64 count) {
+        // Every field takes at least one byte of the file, an item three.
+        const qint64 fits = m_reader.remaining() / 3;
+        const qsizetype reserve = static_cast<qsizetype>(qMin(count + 1, fits));
+        m_out.folders.reserve(reserve);
+        m_out.givenNames.reserve(reserve);
+        m_out.priorNames.reserve(reserve);
+        m_out.fileIds.reserve(size_t(reserve));
+    }
+
+    // Reads the items that line 1 announced. A line that cannot be read or
+    // used ends them: the items before it are kept, looked for, and counted
+    // in the failure.
+    Outcome readAnnouncedItems(qint64 count, WorkReport& report) {
+        for (qint64 i = 0; i <= count;) {
+            ItemLine line;
+            const qsizetype lineStart = m_reader.position();
+            if (Outcome r = readLine(line); !r) {
+                if (!settle())
+                    return stopped();
+                return Failure{r.number(), QCoreApplication::translate(
+                                               "calvex::JournalReader",
+                                               "%1: the journal ends after %2 of its %3 items, so "
+                                               "only these can be restored: %4")
+                                               .arg(r.description())
+                                               .arg(i)
+                                               .arg(count + 1)
+                                               .arg(m_path)};
             }
-            const QString& prior = out.priorNames.at(i);
-            if (given == prior || holds(folder, given, id))
+            if (const QString why = refusedItemReason(line, m_usable); !why.isEmpty()) {
+                if (!settle())
+                    return stopped();
+                return Failure{EINVAL, QCoreApplication::translate(
+                                           "calvex::JournalReader",
+                                           "Line %1 of the journal cannot be used (%2), so only "
+                                           "the %3 items before it can be restored: %4")
+                                           .arg(m_reader.lineAt(lineStart))
+                                           .arg(why)
+                                           .arg(i)
+                                           .arg(m_path)};
+            }
+            if (continues(line))
                 continue;
-            if (hop != hops.cend() && holds(folder, hop.value(), id))
-                given = hop.value();
-            else if (holds(folder, prior, id))
-                given = prior; // never renamed, or renamed back since
-            else if (const QString temp = temporaryName(given, 1); holds(folder, temp, id))
-                given = temp; // a restore of this run was killed inside a cycle
+            if (!report.goOn(i, line.given))
+                return stopped();
+            append(line);
+            ++i;
         }
-        return true;
-    };
+        return {};
+    }
 
-    // The journal's item lines, counted from 1, as its companion counts them.
-    qint64 itemLine = 0;
-    auto readLine = [&](ItemLine& line) {
-        const qsizetype start = reader.position();
-        Outcome r = readItemLine(reader, line);
-        ++itemLine;
+    // The last hops of cycles may follow the announced items.
+    void readLastHops() {
+        while (!m_underTemporary.isEmpty() && !m_reader.atEnd()) {
+            ItemLine line;
+            if (!readLine(line) || !refusedItemReason(line, m_usable).isEmpty() || !continues(line))
+                break;
+        }
+    }
+
+    // Reads one item line, with the identity its companion records for it.
+    Outcome readLine(ItemLine& line) {
+        const qsizetype start = m_reader.position();
+        Outcome r = readItemLine(m_reader, line);
+        ++m_itemLine;
         if (!r)
             return r;
-        if (size_t(itemLine - 1) < identities.size()) {
-            const IdentityRecord& rec = identities[size_t(itemLine - 1)];
-            if (rec.present && rec.check == journalLineCheck(reader.bytes().constData() + start,
-                                                             reader.position() - start)) {
+        if (size_t(m_itemLine - 1) < m_identities.size()) {
+            const IdentityRecord& rec = m_identities[size_t(m_itemLine - 1)];
+            if (rec.present && rec.check == journalLineCheck(m_reader.bytes().constData() + start,
+                                                             m_reader.position() - start)) {
                 line.identity = rec.identity;
                 return r;
             }
@@ -354,60 +340,128 @@ Outcome readItems(QByteArray bytes, const QString& path, JournalContents& out,
         if (line.id != 0)
             line.identity = FileIdentity::ofInode(line.id);
         return r;
-    };
+    }
 
-    for (qint64 i = 0; i <= count;) {
-        ItemLine line;
-        const qsizetype lineStart = reader.position();
-        if (Outcome r = readLine(line); !r) {
-            if (!settle())
-                return stopped;
-            return Failure{r.number(), QCoreApplication::translate(
-                                           "calvex::JournalReader",
-                                           "%1: the journal ends after %2 of its %3 items, so only "
-                                           "these can be restored: %4")
-                                           .arg(r.description())
-                                           .arg(i)
-                                           .arg(count + 1)
-                                           .arg(path)};
-        }
-        if (const QString why = refusedItemReason(line, usable); !why.isEmpty()) {
-            if (!settle())
-                return stopped;
-            return Failure{EINVAL, QCoreApplication::translate(
-                                       "calvex::JournalReader",
-                                       "Line %1 of the journal cannot be used (%2), so only "
-                                       "the %3 items before it can be restored: %4")
-                                       .arg(reader.lineAt(lineStart))
-                                       .arg(why)
-                                       .arg(i)
-                                       .arg(path)};
-        }
-        if (continues(line))
-            continue;
-        if (!report.goOn(i, line.given))
-            return stopped;
+    void append(const ItemLine& line) {
         if (isTemporaryName(line.given))
-            underTemporary.insert(line.folder + line.given, out.folders.size());
+            m_underTemporary.insert(line.folder + line.given, m_out.folders.size());
         // Items of one folder share its string.
-        out.folders.append(!out.folders.isEmpty() && out.folders.constLast() == line.folder
-                               ? out.folders.constLast()
-                               : line.folder);
-        out.givenNames.append(line.given);
-        out.priorNames.append(line.prior);
-        out.fileIds.push_back(line.identity);
-        ++i;
+        m_out.folders.append(!m_out.folders.isEmpty() && m_out.folders.constLast() == line.folder
+                                 ? m_out.folders.constLast()
+                                 : line.folder);
+        m_out.givenNames.append(line.given);
+        m_out.priorNames.append(line.prior);
+        m_out.fileIds.push_back(line.identity);
     }
-    // The last hops of cycles may follow the announced items.
-    while (!underTemporary.isEmpty() && !reader.atEnd()) {
-        ItemLine line;
-        if (!readLine(line) || !refusedItemReason(line, usable).isEmpty() || !continues(line))
-            break;
+
+    // The item that opened a cycle has two lines: the hop to its temporary
+    // name, and later the hop on from it. The second continues the first, so
+    // that the item is expected under its last name; a run killed between the
+    // line of the second hop and that hop leaves the file under the temporary
+    // name, and then that name is expected. True when line is such a hop on.
+    bool continues(const ItemLine& line) {
+        if (m_underTemporary.isEmpty() || !isTemporaryName(line.prior))
+            return false;
+        const auto it = m_underTemporary.constFind(line.folder + line.prior);
+        if (it == m_underTemporary.cend())
+            return false;
+        const qsizetype item = it.value();
+        const FileIdentity& id = m_out.fileIds[size_t(item)];
+        if (id.known() && line.identity.known() && !(id == line.identity))
+            return false; // another file passed the same temporary name
+        m_underTemporary.erase(it);
+        m_out.givenNames[item] = line.given;
+        m_hops.insert(item, line.prior);
+        if (isTemporaryName(line.given))
+            m_underTemporary.insert(line.folder + line.given, item);
+        return true;
     }
-    reader = FieldReader(QByteArray()); // the file is read: its bytes go before the look-ups
-    if (!settle())
-        return stopped;
-    return {};
+
+    // Tells the finder the folders whose listings the look-ups read.
+    void listFolders() {
+        m_finder->listFolders(m_out.folders, m_out.items());
+        // Files told by their size and times are looked for by their exact
+        // names, which only a listing gives where letter case is ignored.
+        bool byAttributes = false;
+        for (const FileIdentity& id : m_out.fileIds)
+            byAttributes = byAttributes || (id.inode == 0 && id.known());
+        if (byAttributes)
+            m_finder->listFolders(m_out.folders, m_out.items(), 1);
+    }
+
+    bool look(const QString& folder, const QString& name, quint64& found) {
+        return m_finder ? m_finder->fileId(folder, name, found) : m_lookup(folder + name, found);
+    }
+
+    // True when folder holds the file id under name.
+    bool holds(const QString& folder, const QString& name, const FileIdentity& id) {
+        if (id.inode != 0) {
+            quint64 found = 0;
+            return look(folder, name, found) && found == id.inode;
+        }
+        FileIdentity there;
+        return m_finder->mayHoldExactly(folder, name) && m_finder->identity(folder + name, there) &&
+               there.inode == 0 && identityMismatch(id, there).isEmpty();
+    }
+
+    // Where each file is found: an item whose file is known by its number is
+    // looked for under the name its run gave, the temporary name it passed,
+    // its name from before, and the first temporary name a later run would
+    // give it, in this order; an item without a number is expected under the
+    // temporary name it passed while that name is taken, else under the last.
+    // False when the user asked to stop.
+    bool settle() {
+        if (m_finder)
+            listFolders();
+        WorkReport looking(m_progress, QStringLiteral("Looking for the files"), m_out.items());
+        for (qsizetype i = 0; i < m_out.items(); ++i) {
+            if (!looking.goOn(i, m_out.givenNames.at(i)))
+                return false;
+            const FileIdentity& id = m_out.fileIds[size_t(i)];
+            const QString& folder = m_out.folders.at(i);
+            QString& given = m_out.givenNames[i];
+            const auto hop = m_hops.constFind(i);
+            if (id.inode == 0 && (!id.known() || !m_finder)) {
+                // The hop on moves the file away from its temporary name, so a
+                // file under that name never made it. (The name it was to get
+                // may still seem taken for a moment where case is ignored: the
+                // system remembers the spelling it was asked for before.)
+                quint64 found = 0;
+                if (hop != m_hops.cend() && look(folder, hop.value(), found))
+                    given = hop.value();
+                continue;
+            }
+            const QString& prior = m_out.priorNames.at(i);
+            if (given == prior || holds(folder, given, id))
+                continue;
+            if (hop != m_hops.cend() && holds(folder, hop.value(), id))
+                given = hop.value();
+            else if (holds(folder, prior, id))
+                given = prior; // never renamed, or renamed back since
+            else if (const QString temp = temporaryName(given, 1); holds(folder, temp, id))
+                given = temp; // a restore of this run was killed inside a cycle
+        }
+        return true;
+    }
+
+    FieldReader m_reader;
+    const QString& m_path;
+    JournalContents& m_out;
+    const FileLookup& m_lookup;
+    Progress* const m_progress;
+    FolderListings* const m_finder;
+    const std::vector<IdentityRecord>& m_identities;
+
+    UsableFolder m_usable;
+    qint64 m_itemLine = 0; // item lines read, counted as the companion counts them
+    QHash<QString, qsizetype> m_underTemporary; // folder + temporary name -> item
+    QHash<qsizetype, QString> m_hops;           // item -> temporary name it passed
+};
+
+Outcome readItems(QByteArray bytes, const QString& path, JournalContents& out,
+                  const FileLookup& lookup, Progress* progress, FolderListings* finder,
+                  const std::vector<IdentityRecord>& identities) {
+    return ItemsReader(std::move(bytes), path, out, lookup, progress, finder, identities).read();
 }
 
 } // namespace

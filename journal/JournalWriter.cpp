@@ -2,6 +2,7 @@
 
 #include "journal/IdentityFile.h"
 #include "journal/JournalName.h"
+#include "journal/QuotedFields.h"
 
 #include <QCoreApplication>
 
@@ -275,6 +276,13 @@ Outcome JournalWriter::close() {
     Outcome closed = m_files.closeFile(m_handle);
     m_handle = -1;
     return synced ? closed : synced;
+}
+
+QByteArray journalItemLine(const QString& folder, const QString& newName, const QString& name) {
+    QByteArray line = quoteField(folder);
+    line.append(',').append(quoteField(newName)).append(',').append(quoteField(name));
+    line.append(kCrLf);
+    return line;
 }
 
 } // namespace calvex

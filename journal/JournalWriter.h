@@ -102,4 +102,9 @@ private:
     std::optional<Failure> m_broken;
 };
 
+// The journal line of one item: folder, proposed name and name before the
+// run, quoted and joined by commas, and CR LF. Nothing else goes on the line:
+// what tells the file apart goes to the journal's companion (IdentityFile.h).
+QByteArray journalItemLine(const QString& folder, const QString& newName, const QString& name);
+
 } // namespace calvex

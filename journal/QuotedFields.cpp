@@ -155,11 +155,4 @@ QByteArray quoteField(const QString& value) {
     return out;
 }
 
-QByteArray journalItemLine(const QString& folder, const QString& newName, const QString& name) {
-    QByteArray line = quoteField(folder);
-    line.append(',').append(quoteField(newName)).append(',').append(quoteField(name));
-    line.append(kCrLf);
-    return line;
-}
-
 } // namespace calvex

@@ -52,9 +52,4 @@ private:
 // value between double quotes, a quote inside it doubled.
 QByteArray quoteField(const QString& value);
 
-// The journal line of one item: folder, proposed name and name before the
-// run, quoted and joined by commas, and CR LF. Nothing else goes on the line:
-// what tells the file apart goes to the journal's companion (IdentityFile.h).
-QByteArray journalItemLine(const QString& folder, const QString& newName, const QString& name);
-
 } // namespace calvex

@@ -1,6 +1,7 @@
 #include "journal/RenameRun.h"
 
 #include "journal/QuotedFields.h"
+#include "journal/TemporaryName.h"
 #include "platform/fast/FolderListings.h"
 
 #include <QCoreApplication>
@@ -64,8 +65,8 @@ Outcome RenameRun::renameInFolder(qint32 i, const QString& from, const QString& 
                 r.number(), QCoreApplication::translate("calvex::RenameRun",
                                                         "%1 (no file in this folder is renamed)")
                                 .arg(r.description())};
-        } else if (isLink || (m_work.folderIds && m_work.folderIds->contains(folder) &&
-                              m_work.folderIds->value(folder) != id)) {
+        } else if (isLink || (m_folderIds.contains(folder) &&
+                              m_folderIds.value(folder) != id)) {
             // Moved, replaced, or made a link to another folder since the
             // files were added: renaming here would rename other files.
             if (!isLink)
@@ -130,8 +131,8 @@ QString statusLine(const QString& marker, const QString& name) {
 
 QHash<qint32, Failure> RenameRun::identifyFiles() {
     const qint32 n = qMax(m_work.lastIndex + 1, 0);
-    const std::vector<FileIdentity>* expected = m_work.expectedIds;
-    if (expected && qsizetype(expected->size()) < n)
+    const std::vector<FileIdentity>* expected = &m_expectedIds;
+    if (m_expectedIds.empty() || qsizetype(m_expectedIds.size()) < n)
         expected = nullptr;
     m_ids.assign(size_t(n), FileIdentity());
     QHash<qint32, Failure> refused;
@@ -309,8 +310,7 @@ bool RenameRun::renameItems(qint32& itemIndex) {
     if (m_cancellation.requested())
         return false; // stopped while the files were checked: nothing was renamed yet
     const RenamePlan plan =
-        planRename(m_work.fullPaths, m_work.folders, m_work.names, m_work.newNames, n,
-                   m_previewPaths ? &*m_previewPaths : nullptr, &refused);
+        planRename(m_work, m_previewPaths ? &*m_previewPaths : nullptr, &refused);
     m_previewPaths.reset(); // taken over by the plan, or of no use to it
     m_plan = &plan;
     startIdentifying(plan);
@@ -416,7 +416,7 @@ bool RenameRun::renameOnce(qint32 i, const Failure* refused) {
     } else if (Outcome written = writeItemLine(i, newName, name); !written) {
         if (askCancel(journalFailure(written.failure(), i)))
             return false;
-        m_status.append((same ? markerSame() : markerError()) + newName);
+        m_status.append(statusLine(same ? markerSame() : markerError(), newName));
         return true;
     }
     if (same) {
@@ -576,7 +576,7 @@ void RenameRun::windUp() {
             markerError() + newName +
             QCoreApplication::translate("calvex::RenameRun", " (the file \"%1\" is now \"%2\")")
                 .arg(m_work.names.at(i), temp);
-        const qsizetype at = m_status.lastIndexOf(markerError() + newName);
+        const qsizetype at = m_status.lastIndexOf(statusLine(markerError(), newName));
         if (at >= 0)
             m_status[at] = where;
         else

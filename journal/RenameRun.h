@@ -1,11 +1,11 @@
 #pragma once
 
 #include "journal/JournalWriter.h"
-#include "journal/NameRules.h"
-#include "journal/RenamePlan.h"
 #include "platform/Cancellation.h"
 #include "platform/Desktop.h"
 #include "platform/FileSystem.h"
+#include "rename/NameRules.h"
+#include "rename/RenamePlan.h"
 
 #include <QHash>
 #include <QSet>
@@ -18,24 +18,25 @@
 
 namespace calvex {
 
-// The worklist as the rename run sees it: FullPaths is updated for every file
-// renamed, the other arrays are only read.
-struct RenameWorklist {
-    QStringList& fullPaths;
-    const QStringList& folders;
-    const QStringList& names;
-    const QStringList& newNames;
-    qint32 lastIndex;
+// What a Rename run is given, as one value that the run owns from then on.
+struct RenameInput {
+    // The worklist the run was confirmed with. The run updates its fullPaths
+    // for every file renamed (see RenameRun::worklist) and only reads the
+    // other lists.
+    Worklist worklist;
     // For a worklist read from a journal: what is known of the file that
     // each item's line renamed. An item whose path now leads to another file
-    // is left alone.
-    const std::vector<FileIdentity>* expectedIds = nullptr;
+    // is left alone. Empty for a worklist of dropped files.
+    std::vector<FileIdentity> expectedIds;
     // The identity of each folder when the worklist was made (an unknown one,
     // all zero, for a folder that could not be read then). A folder that is
     // another one by now, or was unknown, has its items refused; a folder
-    // missing from the table, or every folder without it, is taken as it is
-    // when the run opens it.
-    const QHash<QString, FolderIdentity>* folderIds = nullptr;
+    // missing from the table (every folder, when it is empty) is taken as it
+    // is when the run opens it.
+    QHash<QString, FolderIdentity> folderIds;
+    // The paths the preview just before the run built; the plan takes them
+    // over when they were built from this very worklist (RunPaths::builtFrom).
+    std::optional<RunPaths> previewPaths;
 };
 
 // One Rename run after the user has confirmed it: creates the journal, renames
@@ -63,9 +64,11 @@ struct RenameWorklist {
 // the file is.
 class RenameRun {
 public:
-    RenameRun(FileSystem& files, Desktop& desktop, RenameWorklist work)
-        : m_files(files), m_desktop(desktop), m_work(work), m_journal(files),
-          m_cancellation(desktop, cancelQuestion()) {}
+    RenameRun(FileSystem& files, Desktop& desktop, RenameInput input)
+        : m_files(files), m_desktop(desktop), m_work(std::move(input.worklist)),
+          m_expectedIds(std::move(input.expectedIds)), m_folderIds(std::move(input.folderIds)),
+          m_journal(files), m_cancellation(desktop, cancelQuestion()),
+          m_previewPaths(std::move(input.previewPaths)) {}
     ~RenameRun();
     RenameRun(const RenameRun&) = delete;
     RenameRun& operator=(const RenameRun&) = delete;
@@ -83,21 +86,24 @@ public:
     // Closes the journal. Returns false when the user cancelled at a failure.
     bool finish();
 
-    // Asks whether to cancel after failure; true means Yes.
-    bool askCancel(const Failure& failure);
+    // After the run: shows a failure as the run shows its own, with its
+    // question; the run is over, so either answer only closes the prompt.
+    void showFailure(const Failure& failure) { askCancel(failure); }
     // A cancel requested here stops the run before its next item, as a Yes
     // at a failure does.
     Cancellation& cancellation() { return m_cancellation; }
 
     const QStringList& statusLines() const { return m_status; }
     QString journalPath() const { return m_journal.path(); }
-    // The paths its preview built, taken over when they still fit the worklist.
-    void usePreviewPaths(std::optional<RunPaths> paths) { m_previewPaths = std::move(paths); }
+    // The worklist as the run left it: its fullPaths say where each file is.
+    const Worklist& worklist() const { return m_work; }
 
     // Journal lines written ahead of their renames, synced together.
     static constexpr int kLinesAhead = 256;
 
 private:
+    // Asks whether to cancel after failure; true means Yes.
+    bool askCancel(const Failure& failure);
     // Reads the identity of each file to be renamed, for its journal line; an
     // item read from a journal whose path now leads to another file is
     // returned as refused, with the reason. A Cancel meanwhile is requested on the run.
@@ -156,7 +162,9 @@ private:
 
     FileSystem& m_files;
     Desktop& m_desktop;
-    RenameWorklist m_work;
+    Worklist m_work;
+    const std::vector<FileIdentity> m_expectedIds;
+    const QHash<QString, FolderIdentity> m_folderIds;
     JournalWriter m_journal;
     Cancellation m_cancellation;
     QStringList m_status;

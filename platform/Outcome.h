@@ -33,7 +33,7 @@ private:
     Failure m_failure;
 };
 
-// Thrown by computations that cannot return an Outcome (PadNumber with an
+// Thrown by computations that cannot return an Outcome (padNumber with an
 // impossible width); the guarded steps of a run turn it into a prompt.
 class FailureError : public std::exception {
 public:

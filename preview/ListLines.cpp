@@ -9,7 +9,7 @@ namespace {
 
 void appendIndex(QString& line, qint32 index) {
     if (index < 0) {
-        line += PadNumber(index, u'0', 5);
+        line += padNumber(index, u'0', 5);
         return;
     }
     char16_t digits[10];

@@ -9,7 +9,38 @@
 
 namespace calvex {
 
-QString PadNumber(qint32 number, qint32 fill, qint32 width) {
+namespace {
+
+// Writes the upper case of text into out, one UTF-16 unit for one: a letter
+// whose upper case would change the length (a surrogate pair turning into a
+// single unit or the reverse) stays as it is.
+void upperInto(QStringView text, QChar* out) {
+    const qsizetype n = text.size();
+    const QChar* in = text.data();
+    for (qsizetype k = 0; k < n; ++k) {
+        const char16_t c = in[k].unicode();
+        if (c < 0x80) {
+            out[k] = QChar(c >= u'a' && c <= u'z' ? char16_t(c - 32) : c);
+        } else if (QChar::isHighSurrogate(c) && k + 1 < n && in[k + 1].isLowSurrogate()) {
+            const char32_t up = QChar::toUpper(QChar::surrogateToUcs4(c, in[k + 1].unicode()));
+            if (QChar::requiresSurrogates(up)) {
+                out[k] = QChar(QChar::highSurrogate(up));
+                out[k + 1] = QChar(QChar::lowSurrogate(up));
+            } else {
+                out[k] = in[k];
+                out[k + 1] = in[k + 1];
+            }
+            ++k;
+        } else {
+            const char32_t up = QChar::toUpper(char32_t(c));
+            out[k] = QChar::requiresSurrogates(up) ? in[k] : QChar(char16_t(up));
+        }
+    }
+}
+
+} // namespace
+
+QString padNumber(qint32 number, qint32 fill, qint32 width) {
     const QString digits = QString::number(number);
     const qsizetype d = QString::number(std::llabs(static_cast<long long>(number))).size();
     if (d > width)
@@ -24,7 +55,7 @@ QString PadNumber(qint32 number, qint32 fill, qint32 width) {
     return QString(width - d, QChar(static_cast<char16_t>(fill))) + digits;
 }
 
-QString CleanName(const QString& text) {
+QString cleanName(const QString& text) {
     QString result = text;
     for (QChar& c : result) {
         switch (c.unicode()) {
@@ -46,7 +77,7 @@ QString CleanName(const QString& text) {
     return result;
 }
 
-void SplitExtension(const QString& name, QString& base, QString& extension) {
+void splitExtension(const QString& name, QString& base, QString& extension) {
     if (name.isEmpty())
         return;
     const qsizetype dot = name.lastIndexOf(u'.');
@@ -59,7 +90,7 @@ void SplitExtension(const QString& name, QString& base, QString& extension) {
     }
 }
 
-void SplitPath(const QString& path, QString& folder, QString& name) {
+void splitPath(const QString& path, QString& folder, QString& name) {
     if (path.isEmpty())
         return;
     const qsizetype slash = path.lastIndexOf(u'/');
@@ -72,6 +103,26 @@ void SplitPath(const QString& path, QString& folder, QString& name) {
         folder = head.toString();
     if (name != tail)
         name = tail.toString();
+}
+
+QString upperOneForOne(QStringView text) {
+    QString result(text.size(), Qt::Uninitialized);
+    upperInto(text, result.data());
+    return result;
+}
+
+qsizetype indexIgnoringCase(QStringView name, QStringView find) {
+    return CaseBlindFind(find).in(name);
+}
+
+CaseBlindFind::CaseBlindFind(QStringView find) : m_findUpper(upperOneForOne(find)) {}
+
+qsizetype CaseBlindFind::in(QStringView name) {
+    if (m_findUpper.isEmpty())
+        return 0;
+    m_upperName.resize(name.size());
+    upperInto(name, m_upperName.data());
+    return QStringView(m_upperName).indexOf(m_findUpper);
 }
 
 } // namespace calvex

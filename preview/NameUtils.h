@@ -1,24 +1,46 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 
 namespace calvex {
 
-// Widest number text PadNumber builds; no file name can hold more.
+// Widest number text padNumber builds; no file name can hold more.
 inline constexpr int kMaxPadWidth = 4096;
 
 // The decimal text of number, preceded by fill characters up to width.
 // Throws FailureError when width is beyond kMaxPadWidth.
-QString PadNumber(qint32 number, qint32 fill, qint32 width);
+QString padNumber(qint32 number, qint32 fill, qint32 width);
 
 // Replaces each of \ / | : ? * < > and the double quote with "_".
-QString CleanName(const QString& text);
+QString cleanName(const QString& text);
 
 // "photo.2005.jpg" -> "photo.2005" and ".jpg". An empty name leaves both untouched.
-void SplitExtension(const QString& name, QString& base, QString& extension);
+void splitExtension(const QString& name, QString& base, QString& extension);
 
 // "/home/a/x.txt" -> "/home/a/" and "x.txt". An empty path leaves both untouched;
 // a part that already holds its text is left as it is.
-void SplitPath(const QString& path, QString& folder, QString& name);
+void splitPath(const QString& path, QString& folder, QString& name);
+
+// Upper-cases each character to exactly one character of the same length, so
+// that a position in the result is the same position in the text.
+QString upperOneForOne(QStringView text);
+
+// Position (from 0) of the first occurrence of find in name ignoring letter
+// case, -1 when there is none; an empty find text is found at 0.
+qsizetype indexIgnoringCase(QStringView name, QStringView find);
+
+// indexIgnoringCase for one find text in many names: the find text is
+// upper-cased once, and each name into a buffer kept from one name to the
+// next, so that matching allocates nothing per name.
+class CaseBlindFind {
+public:
+    explicit CaseBlindFind(QStringView find);
+    qsizetype in(QStringView name);
+
+private:
+    QString m_findUpper;
+    QString m_upperName;
+};
 
 } // namespace calvex

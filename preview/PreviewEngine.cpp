@@ -18,41 +18,14 @@ namespace calvex {
 
 namespace {
 
-// Writes the upper case of text into out, one UTF-16 unit for one: a letter
-// whose upper case would change the length (a surrogate pair turning into a
-// single unit or the reverse) stays as it is.
-void upperInto(QStringView text, QChar* out) {
-    const qsizetype n = text.size();
-    const QChar* in = text.data();
-    for (qsizetype k = 0; k < n; ++k) {
-        const char16_t c = in[k].unicode();
-        if (c < 0x80) {
-            out[k] = QChar(c >= u'a' && c <= u'z' ? char16_t(c - 32) : c);
-        } else if (QChar::isHighSurrogate(c) && k + 1 < n && in[k + 1].isLowSurrogate()) {
-            const char32_t up = QChar::toUpper(QChar::surrogateToUcs4(c, in[k + 1].unicode()));
-            if (QChar::requiresSurrogates(up)) {
-                out[k] = QChar(QChar::highSurrogate(up));
-                out[k + 1] = QChar(QChar::lowSurrogate(up));
-            } else {
-                out[k] = in[k];
-                out[k + 1] = in[k + 1];
-            }
-            ++k;
-        } else {
-            const char32_t up = QChar::toUpper(char32_t(c));
-            out[k] = QChar::requiresSurrogates(up) ? in[k] : QChar(char16_t(up));
-        }
-    }
-}
-
 class PreviewRun {
 public:
-    PreviewRun(WorklistRef worklist, const PreviewSettings& settings, FileSystem& files,
-               Desktop& desktop, PreviewResult& result, Cancellation& cancellation,
-               FolderListings* listings)
-        : m_list(worklist), m_settings(settings), m_files(files), m_desktop(desktop),
-          m_result(result), m_run(cancellation), m_cancellation(cancellation), m_listings(listings),
-          m_count(static_cast<qsizetype>(worklist.lastIndex) + 1),
+    PreviewRun(PreviewResult& result, const PreviewSettings& settings, FileSystem& files,
+               Desktop& desktop, Cancellation& cancellation, FolderListings* listings)
+        : m_list(result.worklist), m_settings(settings), m_files(files), m_desktop(desktop),
+          m_result(result),
+          m_run(cancellation), m_cancellation(cancellation), m_listings(listings),
+          m_count(static_cast<qsizetype>(result.worklist.lastIndex) + 1),
           m_report(desktop.progress(), QStringLiteral("Preview"), m_count) {}
 
     void run() {
@@ -86,9 +59,9 @@ private:
         const QString& replacement = m_settings.replaceText;
         CaseBlindFind finder(find);
         for (qsizetype i = 0; i < m_count; ++i) {
-            prefetchText(m_list.Names, i + kPrefetchAhead);
-            prefetchText(m_list.NewNames, i + kPrefetchAhead);
-            const QString& name = m_list.Names.at(i);
+            prefetchText(m_list.names, i + kPrefetchAhead);
+            prefetchText(m_list.newNames, i + kPrefetchAhead);
+            const QString& name = m_list.names.at(i);
             nextItem(m_report, i, name);
             qsizetype at = 0;
             const bool tested = m_run.step([&] { at = finder.in(name); });
@@ -101,12 +74,12 @@ private:
                     replaced += QStringView(name).left(at);
                     replaced += replacement;
                     replaced += QStringView(name).mid(std::min(at + find.size(), name.size()));
-                    m_list.NewNames[i] = replaced;
+                    m_list.newNames[i] = replaced;
                     out.append(std::move(replaced));
                 });
             } else {
                 m_run.step([&] {
-                    m_list.NewNames[i] = name;
+                    m_list.newNames[i] = name;
                     out.append(QStringLiteral("---"));
                 });
             }
@@ -121,24 +94,24 @@ private:
         out.reserve(m_count);
         std::optional<FolderListings> own;
         FolderListings& finder = m_listings ? *m_listings : own.emplace(m_files);
-        finder.listFoldersOf(m_list.FullPaths, m_count);
+        finder.listFoldersOf(m_list.fullPaths, m_count);
         for (qsizetype i = 0; i < m_count; ++i) {
-            prefetchText(m_list.FullPaths, i + kPrefetchAhead);
-            prefetchText(m_list.Names, i + kPrefetchAhead);
-            prefetchText(m_list.NewNames, i + kPrefetchAhead);
+            prefetchText(m_list.fullPaths, i + kPrefetchAhead);
+            prefetchText(m_list.names, i + kPrefetchAhead);
+            prefetchText(m_list.newNames, i + kPrefetchAhead);
             const qint32 index = static_cast<qint32>(i);
-            nextItem(m_report, i, m_list.Names.at(i));
-            m_run.step([&] { out.appendNumbered(index, m_list.NewNames.at(i)); });
+            nextItem(m_report, i, m_list.names.at(i));
+            m_run.step([&] { out.appendNumbered(index, m_list.newNames.at(i)); });
             bool exists = true; // a failed test lets the lines it guards run as if it passed
             // Rename renames whatever entry bears the path (a folder, a link
             // even when it leads nowhere, a FIFO), so only a path that names
             // nothing at all is shown as missing.
-            m_run.step([&] { return finder.checkExists(m_list.FullPaths.at(i), exists); });
+            m_run.step([&] { return finder.checkExists(m_list.fullPaths.at(i), exists); });
             m_run.step([&] {
                 if (exists)
-                    in.appendNumbered(index, m_list.Names.at(i));
+                    in.appendNumbered(index, m_list.names.at(i));
                 else
-                    in.appendMissing(index, m_list.Names.at(i));
+                    in.appendMissing(index, m_list.names.at(i));
             });
         }
     }
@@ -194,10 +167,11 @@ private:
         std::optional<WorkReport> reading;
         reading.emplace(m_desktop.progress(), QStringLiteral("Reading the files"), m_count);
         for (qsizetype i = 0; i < m_count; ++i) {
-            prefetchText(m_list.FullPaths, i + kPrefetchAhead);
-            nextItem(*reading, i, m_list.Names.at(i));
+            prefetchText(m_list.fullPaths, i + kPrefetchAhead);
+            nextItem(*reading, i, m_list.names.at(i));
             m_run.skip = false;
-            m_run.step([&] { return m_files.readAttributes(m_list.FullPaths.at(i), attributes); });
+            m_run.step(
+                [&] { return m_files.readAttributes(m_list.fullPaths.at(i), attributes); });
             if (!m_run.skip)
                 m_run.step([&] { readKey(i, attributes); });
         }
@@ -219,14 +193,14 @@ private:
         // Values of the run: they keep their last value when a step fails.
         QString base, extension, numberText, newName;
         for (qsizetype i = 0; i < m_count; ++i) {
-            prefetchText(m_list.FullPaths, i + kPrefetchAhead);
-            prefetchText(m_list.Names, i + kPrefetchAhead);
-            prefetchText(m_list.NewNames, i + kPrefetchAhead);
+            prefetchText(m_list.fullPaths, i + kPrefetchAhead);
+            prefetchText(m_list.names, i + kPrefetchAhead);
+            prefetchText(m_list.newNames, i + kPrefetchAhead);
             const qint32 index = static_cast<qint32>(i);
-            nextItem(m_report, i, m_list.Names.at(i));
+            nextItem(m_report, i, m_list.names.at(i));
             m_run.step(
-                [&] { SplitPath(m_list.FullPaths.at(i), m_list.Folders[i], m_list.Names[i]); });
-            m_run.step([&] { SplitExtension(m_list.Names.at(i), base, extension); });
+                [&] { splitPath(m_list.fullPaths.at(i), m_list.folders[i], m_list.names[i]); });
+            m_run.step([&] { splitExtension(m_list.names.at(i), base, extension); });
             m_run.step([&]() -> Outcome {
                 const std::optional<qint32> n = roundToInt32(double(i) + firstNumber);
                 if (!n)
@@ -240,7 +214,7 @@ private:
                         ERANGE,
                         QCoreApplication::translate("calvex::PreviewEngine", "number of digits %1")
                             .arg(m_settings.digits.trimmed()));
-                numberText = PadNumber(*n, u'0', *width);
+                numberText = padNumber(*n, u'0', *width);
                 return {};
             });
             m_run.step([&] {
@@ -252,9 +226,9 @@ private:
                     newName += QStringLiteral(" (") + base + u')';
                 newName += extension;
             });
-            m_run.step([&] { m_list.NewNames[i] = newName; });
-            m_run.step([&] { in.appendNumbered(index, m_list.Names.at(i)); });
-            m_run.step([&] { out.appendNumbered(index, m_list.NewNames.at(i)); });
+            m_run.step([&] { m_list.newNames[i] = newName; });
+            m_run.step([&] { in.appendNumbered(index, m_list.names.at(i)); });
+            m_run.step([&] { out.appendNumbered(index, m_list.newNames.at(i)); });
         }
     }
 
@@ -271,7 +245,7 @@ private:
             break;
         case SortName:
             // Mostly the name the item already bears: its string is shared.
-            m_texts[i] = a.name == m_list.Names.at(i) ? m_list.Names.at(i) : a.name;
+            m_texts[i] = a.name == m_list.names.at(i) ? m_list.names.at(i) : a.name;
             break;
         case SortFilesize:
             m_numbers[i] = a.size;
@@ -347,13 +321,13 @@ private:
                 sorted.append(std::move(list[k]));
             list = std::move(sorted);
         };
-        reorder(m_list.FullPaths, true);
-        reorder(m_list.Folders, false); // one string per folder, shared by its items
-        reorder(m_list.Names, true);
-        reorder(m_list.NewNames, false); // each is made anew in phase 3
+        reorder(m_list.fullPaths, true);
+        reorder(m_list.folders, false); // one string per folder, shared by its items
+        reorder(m_list.names, true);
+        reorder(m_list.newNames, false); // each is made anew in phase 3
     }
 
-    WorklistRef m_list;
+    Worklist& m_list; // the result's
     const PreviewSettings& m_settings;
     FileSystem& m_files;
     Desktop& m_desktop;
@@ -385,42 +359,24 @@ Cancellation previewCancellation(Desktop& desktop) {
         QCoreApplication::translate("calvex::Cancellation", "Want to cancel the preview process?"));
 }
 
-PreviewResult runPreview(WorklistRef worklist, const PreviewSettings& settings, FileSystem& files,
+PreviewResult runPreview(Worklist worklist, const PreviewSettings& settings, FileSystem& files,
                          Desktop& desktop, Cancellation* cancellation, FolderListings* listings) {
     PreviewResult result;
-    const qsizetype count = static_cast<qsizetype>(worklist.lastIndex) + 1;
-    if (count <= 0 || worklist.FullPaths.size() < count || worklist.Folders.size() < count ||
-        worklist.Names.size() < count || worklist.NewNames.size() < count)
+    result.worklist = std::move(worklist);
+    const Worklist& list = result.worklist;
+    const qsizetype count = static_cast<qsizetype>(list.lastIndex) + 1;
+    if (count <= 0 || list.fullPaths.size() < count || list.folders.size() < count ||
+        list.names.size() < count || list.newNames.size() < count)
         return result;
     Cancellation ownCancellation = previewCancellation(desktop);
     try {
-        PreviewRun(worklist, settings, files, desktop, result,
-                   cancellation ? *cancellation : ownCancellation, listings)
+        PreviewRun(result, settings, files, desktop, cancellation ? *cancellation : ownCancellation,
+                   listings)
             .run();
     } catch (const GuardedRun::Cancelled&) {
-        result.cancelled = true;
+        // A cancelled run keeps what it did: the lines of its first items.
     }
     return result;
-}
-
-QString upperOneForOne(QStringView text) {
-    QString result(text.size(), Qt::Uninitialized);
-    upperInto(text, result.data());
-    return result;
-}
-
-qsizetype indexIgnoringCase(QStringView name, QStringView find) {
-    return CaseBlindFind(find).in(name);
-}
-
-CaseBlindFind::CaseBlindFind(QStringView find) : m_findUpper(upperOneForOne(find)) {}
-
-qsizetype CaseBlindFind::in(QStringView name) {
-    if (m_findUpper.isEmpty())
-        return 0;
-    m_upperName.resize(name.size());
-    upperInto(name, m_upperName.data());
-    return QStringView(m_upperName).indexOf(m_findUpper);
 }
 
 } // namespace calvex

@@ -5,6 +5,7 @@
 #include "platform/FileSystem.h"
 #include "platform/Outcome.h"
 #include "preview/ListLines.h"
+#include "rename/Worklist.h"
 
 #include <QString>
 #include <QStringList>
@@ -37,29 +38,20 @@ struct PreviewSettings {
     int sortOption = SortName; // -1: no option selected, every key holds nothing
 };
 
-// The worklist arrays of the window, items 0 to lastIndex.
-struct WorklistRef {
-    QStringList& FullPaths;
-    QStringList& Folders;
-    QStringList& Names;
-    QStringList& NewNames;
-    qint32 lastIndex;
-};
-
-// The lines a run produced for the two lists. The preview list is always
-// rebuilt; the worklist list only when listInCleared.
+// What a preview computed: the worklist with its proposed names (and, in
+// Recreate mode, its items in their new order and their paths split anew),
+// and the lines of the two lists. The preview list is always rebuilt; the
+// worklist list only when listInCleared.
 struct PreviewResult {
+    Worklist worklist;
     ListLines listIn;
     bool listInCleared = false;
     ListLines listOut;
-    bool cancelled = false;
 };
 
 // Runs the steps of one preview. A step that fails asks the user whether to
 // cancel: Yes stops the run keeping what was done, No goes on with the next
-// step with the skip flag set. Nothing on disk is changed; Recreate reads each
-// file's attributes once and Restore tests each path once (in the listing of
-// its folder, where the folder holds many of them).
+// step with the skip flag set.
 class GuardedRun {
 public:
     struct Cancelled {};
@@ -102,36 +94,18 @@ private:
     Cancellation& m_cancellation;
 };
 
+// Computes one preview. Nothing on disk is changed; Recreate reads each
+// file's attributes once and Restore tests each path once (in the listing of
+// its folder, where the folder holds many of them).
 // A cancel requested on cancellation (made for the preview) stops the run at
 // the next item, as a Yes at a failure does. Restore tests the paths through
 // listings when given, whose folders were listed by the same action (with
 // nothing renamed since), and lists there only the folders it lacks.
-PreviewResult runPreview(WorklistRef worklist, const PreviewSettings& settings, FileSystem& files,
+PreviewResult runPreview(Worklist worklist, const PreviewSettings& settings, FileSystem& files,
                          Desktop& desktop, Cancellation* cancellation = nullptr,
                          FolderListings* listings = nullptr);
 
 // The cancellation of a preview: it asks whether to cancel the preview.
 Cancellation previewCancellation(Desktop& desktop);
-
-// Upper-cases each character to exactly one character of the same length, so
-// that a position in the result is the same position in the text.
-QString upperOneForOne(QStringView text);
-
-// Position (from 0) of the first occurrence of find in name ignoring letter
-// case, -1 when there is none; an empty find text is found at 0.
-qsizetype indexIgnoringCase(QStringView name, QStringView find);
-
-// indexIgnoringCase for one find text in many names: the find text is
-// upper-cased once, and each name into a buffer kept from one name to the
-// next, so that matching allocates nothing per name.
-class CaseBlindFind {
-public:
-    explicit CaseBlindFind(QStringView find);
-    qsizetype in(QStringView name);
-
-private:
-    QString m_findUpper;
-    QString m_upperName;
-};
 
 } // namespace calvex

@@ -43,8 +43,8 @@ RunResult renameAndStop(const QStringList& before, const QStringList& proposed, 
         fullPaths << folder + name;
         folders << folder;
     }
-    RenameRun run(platform, platform,
-                  RenameWorklist{fullPaths, folders, before, proposed, qint32(before.size()) - 1});
+    RenameRun run(platform, platform, RenameInput{Worklist{fullPaths, folders, before, proposed,
+                                                 qint32(before.size()) - 1}});
     int calls = 0;
     if (how == Stop::AtFailureWithYes) {
         platform.failOn(ScriptedPlatform::Op::RenameFile, Failure::fromErrno(EIO), 1, at);
@@ -124,7 +124,8 @@ private slots:
         settings.replaceText = "n";
         settings.sortOption = SortModified;
         const auto preview = [&](Stop how) {
-            QStringList paths = fullPaths, inFolders = folders, inNames = names, newNames = names;
+            const QStringList paths = fullPaths, inFolders = folders, inNames = names,
+                              newNames = names;
             ScriptedPlatform platform;
             Cancellation cancellation = previewCancellation(platform);
             int calls = 0;
@@ -138,10 +139,12 @@ private slots:
                         cancellation.request();
                 });
             }
-            const PreviewResult r = runPreview({paths, inFolders, inNames, newNames, 3}, settings,
-                                               platform, platform, &cancellation);
-            return QList<QVariant>{r.cancelled, r.listIn.toStringList(), r.listOut.toStringList(),
-                                   paths, newNames};
+            const PreviewResult r = runPreview(Worklist{paths, inFolders, inNames, newNames, 3},
+                                               settings, platform, platform, &cancellation);
+            // A cancelled preview has the lines of its first items only.
+            const bool cancelled = r.listOut.size() < 4;
+            return QList<QVariant>{cancelled, r.listIn.toStringList(), r.listOut.toStringList(),
+                                   r.worklist.fullPaths, r.worklist.newNames};
         };
         const QList<QVariant> byYes = preview(Stop::AtFailureWithYes);
         const QList<QVariant> byRequest = preview(Stop::ByRequest);

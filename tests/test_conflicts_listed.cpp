@@ -1,5 +1,5 @@
-#include "journal/RenamePlan.h"
-#include "platform/fast/FolderListings.h"
+#include "platform/fast/FileFinder.h"
+#include "rename/RenamePlan.h"
 #include "tests/support/TestSupport.h"
 
 #include <QTest>
@@ -51,7 +51,8 @@ private slots:
         proposed[50] = "plain_50.txt";
 
         const QStringList why =
-            proposalConflicts(full, folders, names, proposed, qint32(full.size()), fx.platform);
+            proposalConflicts(Worklist{full, folders, names, proposed, qint32(full.size()) - 1},
+                              qint32(full.size()), fx.platform);
         QCOMPARE(why.size(), 400);
         for (int k = 0; k < 400; ++k) {
             if (k == 7 || k == 50 || k == 399) // item 6 aims at item 7's name, freed in the run
@@ -76,7 +77,8 @@ private slots:
         }
         fx.makeFile("F_007.TXT");
         const QStringList why =
-            proposalConflicts(full, folders, names, proposed, qint32(full.size()), fx.platform);
+            proposalConflicts(Worklist{full, folders, names, proposed, qint32(full.size()) - 1},
+                              qint32(full.size()), fx.platform);
         for (int k = 0; k < 300; ++k)
             QVERIFY2(why.at(k).isEmpty() == (k != 7), qPrintable(QString::number(k) + why.at(k)));
         QVERIFY(why.at(7).contains(folder + "F_007.TXT"));
@@ -111,7 +113,8 @@ private slots:
         CasePlatform platform;
         platform.ignoring = ignoring;
         const qint32 n = qint32(full.size());
-        const QStringList fresh = proposalConflicts(full, folders, names, proposed, n, platform);
+        const QStringList fresh =
+            proposalConflicts(Worklist{full, folders, names, proposed, n - 1}, n, platform);
         QCOMPARE(platform.calls(Op::NamesInFolder), 1);
         for (int k = 0; k < n; ++k)
             QVERIFY2(fresh.at(k).isEmpty() == (k != 7 && k != 8),
@@ -120,7 +123,8 @@ private slots:
         FolderListings finder(platform);
         finder.listFolders(folders, n);
         platform.resetCalls();
-        QCOMPARE(proposalConflicts(full, folders, names, proposed, n, platform, nullptr, &finder),
+        QCOMPARE(proposalConflicts(Worklist{full, folders, names, proposed, n - 1}, n, platform,
+                                   nullptr, &finder),
                  fresh);
         QCOMPARE(platform.calls(Op::NamesInFolder), 0);
     }

@@ -8,9 +8,9 @@
 #include "journal/HistoryFile.h"
 #include "journal/JournalReader.h"
 #include "journal/QuotedFields.h"
-#include "journal/RenamePlan.h"
 #include "journal/RenameRun.h"
-#include "platform/PathEncoding.h"
+#include "journal/TemporaryName.h"
+#include "rename/RenamePlan.h"
 #include "tests/support/JournalSupport.h"
 #include "tests/support/Media.h"
 

@@ -151,7 +151,7 @@ private slots:
         }
         {
             RenameRun run(platform, platform,
-                          RenameWorklist{fullPaths, folders, before, after, n - 1});
+                          RenameInput{Worklist{fullPaths, folders, before, after, n - 1}});
             qint32 index = 0;
             QVERIFY(run.start(platform.folder, platform.clock));
             QVERIFY(run.renameItems(index));
@@ -194,8 +194,8 @@ private slots:
         folders = read.folders;
         PreviewSettings settings;
         settings.mode = PreviewMode::Restore;
-        const PreviewResult preview = runPreview({restorePaths, folders, names, newNames, n - 1},
-                                                 settings, platform, platform);
+        const PreviewResult preview =
+            runPreview(Worklist{restorePaths, folders, names, newNames, n - 1}, settings, platform, platform);
         QCOMPARE(preview.listIn.size(), n);
         for (int i = 0; i < n; ++i)
             QCOMPARE(preview.listIn.at(i),
@@ -205,7 +205,7 @@ private slots:
         platform.queueAnswers({Answer::No, Answer::No});
         RenameRun restore(
             platform, platform,
-            RenameWorklist{restorePaths, folders, names, newNames, n - 1, &read.fileIds});
+            RenameInput{Worklist{restorePaths, folders, names, newNames, n - 1}, read.fileIds});
         qint32 index = 0;
         QVERIFY(restore.start(platform.folder, platform.clock.addSecs(1)));
         QVERIFY(restore.renameItems(index));

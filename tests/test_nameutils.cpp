@@ -29,11 +29,11 @@ private slots:
         QFETCH(int, number);
         QFETCH(int, width);
         QFETCH(QString, expected);
-        QCOMPARE(PadNumber(number, '0', width), expected);
+        QCOMPARE(calvex::padNumber(number, '0', width), expected);
     }
     void padNumberRefusesHugeWidth() {
         try {
-            PadNumber(1, '0', 2000000000);
+            calvex::padNumber(1, '0', 2000000000);
             QFAIL("a width beyond the limit must fail");
         } catch (const FailureError& e) {
             QVERIFY(e.failure().number != 0);
@@ -53,7 +53,7 @@ private slots:
     void cleanName() {
         QFETCH(QString, text);
         QFETCH(QString, expected);
-        QCOMPARE(CleanName(text), expected);
+        QCOMPARE(calvex::cleanName(text), expected);
     }
 
     void splitExtension_data() {
@@ -71,7 +71,7 @@ private slots:
         QFETCH(QString, base);
         QFETCH(QString, extension);
         QString b = "keep-base", e = "keep-ext";
-        SplitExtension(name, b, e);
+        calvex::splitExtension(name, b, e);
         QCOMPARE(b, base);
         QCOMPARE(e, extension);
         if (!name.isEmpty())
@@ -95,7 +95,7 @@ private slots:
         QFETCH(QString, folder);
         QFETCH(QString, name);
         QString f = "keep-folder", n = "keep-name";
-        SplitPath(path, f, n);
+        calvex::splitPath(path, f, n);
         QCOMPARE(f, folder);
         QCOMPARE(n, name);
     }

@@ -29,7 +29,7 @@ struct Work {
     explicit Work(const QStringList& paths) {
         for (const QString& p : paths) {
             QString folder, name;
-            SplitPath(p, folder, name);
+            splitPath(p, folder, name);
             FullPaths << p;
             Folders << folder;
             Names << name;
@@ -37,7 +37,20 @@ struct Work {
         NewNames = Names;
         last = static_cast<qint32>(paths.size()) - 1;
     }
-    WorklistRef ref() { return {FullPaths, Folders, Names, NewNames, last}; }
+    // Runs a preview of this worklist and keeps what it computed, as the window does.
+    // platform is both the file system and the desktop of the preview.
+    template <class Both> PreviewResult preview(const PreviewSettings& settings, Both& platform) {
+        PreviewResult r = runPreview(Worklist{FullPaths, Folders, Names, NewNames, last}, settings,
+                                     platform, platform);
+        FullPaths = r.worklist.fullPaths;
+        Folders = r.worklist.folders;
+        Names = r.worklist.names;
+        NewNames = r.worklist.newNames;
+        return r;
+    }
+    // A cancelled preview has the lines of its first items only: the window
+    // reads the items previewed from the preview list's lines.
+    bool cancelled(const PreviewResult& r) const { return r.listOut.size() < last + 1; }
     bool itemsWhole() const {
         for (qsizetype i = 0; i < FullPaths.size(); ++i)
             if (Folders.at(i) + Names.at(i) != FullPaths.at(i))
@@ -194,11 +207,11 @@ private slots:
         PreviewSettings s;
         s.findText = find;
         s.replaceText = to;
-        const PreviewResult r = runPreview(w.ref(), s, platform, platform);
+        const PreviewResult r = w.preview(s, platform);
         QCOMPARE(w.NewNames, QStringList{proposed});
         QCOMPARE(r.listOut.toStringList(), QStringList{line});
         QVERIFY(!r.listInCleared);
-        QVERIFY(!r.cancelled);
+        QVERIFY(!w.cancelled(r));
         QCOMPARE(w.Names, QStringList{name});
         QCOMPARE(platform.prompts.size(), 0);
         QCOMPARE(platform.calls(ScriptedPlatform::Op::ReadAttributes), 0);
@@ -228,7 +241,7 @@ private slots:
              {PreviewMode::Replace, PreviewMode::Recreate, PreviewMode::Restore}) {
             PreviewSettings s;
             s.mode = mode;
-            const PreviewResult r = runPreview(w.ref(), s, platform, platform);
+            const PreviewResult r = w.preview(s, platform);
             QVERIFY(r.listIn.isEmpty() && r.listOut.isEmpty() && !r.listInCleared);
         }
         QCOMPARE(platform.calls(ScriptedPlatform::Op::ReadAttributes), 0);
@@ -247,7 +260,7 @@ private slots:
         ScriptedPlatform platform;
         PreviewSettings s;
         s.mode = PreviewMode::Restore;
-        const PreviewResult r = runPreview(w.ref(), s, platform, platform);
+        const PreviewResult r = w.preview(s, platform);
         QVERIFY(r.listInCleared);
         QCOMPARE(
             r.listOut.toStringList(),
@@ -295,8 +308,8 @@ private slots:
         platform.queueAnswers({answer});
         PreviewSettings s;
         s.mode = PreviewMode::Restore;
-        const PreviewResult r = runPreview(w.ref(), s, platform, platform);
-        QCOMPARE(r.cancelled, answer == Answer::Yes);
+        const PreviewResult r = w.preview(s, platform);
+        QCOMPARE(w.cancelled(r), answer == Answer::Yes);
         QCOMPARE(r.listIn.toStringList(), listIn);
         QCOMPARE(platform.prompts.size(), 1);
         QCOMPARE(platform.prompts.first().text,
@@ -379,7 +392,7 @@ private slots:
         PreviewSettings s = recreate(common, first, digits);
         s.numberFirst = numberFirst;
         s.appendName = append;
-        const PreviewResult r = runPreview(w.ref(), s, platform, platform);
+        const PreviewResult r = w.preview(s, platform);
         QCOMPARE(w.NewNames, expected);
         QCOMPARE(w.Names, names);
         QCOMPARE(platform.prompts.size(), 0);
@@ -427,13 +440,13 @@ private slots:
         ScriptedPlatform platform;
         PreviewSettings s = recreate("n", "1", "1", option);
         s.descending = descending;
-        runPreview(w.ref(), s, platform, platform);
+        w.preview(s, platform);
         QCOMPARE(w.Names, order);
         QVERIFY(w.itemsWhole());
         for (int i = 0; i < order.size(); ++i)
             QCOMPARE(w.FullPaths.at(i), files.path(order.at(i)));
         // A second run starts from this order and, with the same keys, keeps it.
-        runPreview(w.ref(), s, platform, platform);
+        w.preview(s, platform);
         QCOMPARE(w.Names, order);
     }
 
@@ -471,8 +484,8 @@ private slots:
         PreviewSettings s = recreate("T", "1", "1", option);
         s.descending = descending;
         s.appendName = true;
-        const PreviewResult r = runPreview(w.ref(), s, platform, platform);
-        QVERIFY(!r.cancelled);
+        const PreviewResult r = w.preview(s, platform);
+        QVERIFY(!w.cancelled(r));
         QCOMPARE(w.Names, order);
         QVERIFY(w.itemsWhole());
         // One prompt for each path that cannot be opened as a file.
@@ -501,9 +514,8 @@ private slots:
         QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
         Work w({file, nowhere, toFolder, fifo});
         ScriptedPlatform platform;
-        const PreviewResult r =
-            runPreview(w.ref(), recreate("T", "1", "1", SortFilesize), platform, platform);
-        QVERIFY(!r.cancelled);
+        const PreviewResult r = w.preview(recreate("T", "1", "1", SortFilesize), platform);
+        QVERIFY(!w.cancelled(r));
         QCOMPARE(platform.prompts.size(), 0);
         // Sizes: the FIFO 0, the file 3, a link the length of what it names.
         QCOMPARE(w.Names, QStringList({"fifo", "file", "to folder", "nowhere"}));
@@ -518,9 +530,9 @@ private slots:
         QVERIFY(setTimes(paths[2], 1000, 2000));
         ScriptedPlatform platform;
         Work w(paths);
-        runPreview(w.ref(), recreate("", "1", "1", SortModified), platform, platform);
+        w.preview(recreate("", "1", "1", SortModified), platform);
         QCOMPARE(w.Names, QStringList({"b", "c", "a"}));
-        runPreview(w.ref(), recreate("", "1", "1", SortAccessed), platform, platform);
+        w.preview(recreate("", "1", "1", SortAccessed), platform);
         QCOMPARE(w.Names, QStringList({"c", "a", "b"}));
         QCOMPARE(platform.calls(ScriptedPlatform::Op::ReadAttributes), 6);
         QCOMPARE(platform.prompts.size(), 0);
@@ -556,7 +568,7 @@ private slots:
         ScriptedPlatform platform;
         PreviewSettings s = recreate("Trip_", "1", "3", SortCreated);
         s.appendName = true;
-        const PreviewResult r = runPreview(w.ref(), s, platform, platform);
+        const PreviewResult r = w.preview(s, platform);
         QCOMPARE(w.Names, QStringList({"a.jpg", "b.JPG", "notes"}));
         QCOMPARE(w.NewNames,
                  QStringList({"Trip_001 (a).jpg", "Trip_002 (b).JPG", "Trip_003 (notes)"}));
@@ -568,11 +580,11 @@ private slots:
 
         s.numberFirst = true;
         s.appendName = false;
-        runPreview(w.ref(), s, platform, platform);
+        w.preview(s, platform);
         QCOMPARE(w.NewNames.first(), QString("001Trip_.jpg"));
 
         s.descending = true;
-        runPreview(w.ref(), s, platform, platform);
+        w.preview(s, platform);
         QCOMPARE(w.Names, QStringList({"notes", "b.JPG", "a.jpg"}));
         QVERIFY(w.itemsWhole());
     }
@@ -583,11 +595,11 @@ private slots:
         ScriptedPlatform platform;
         platform.failOn(ScriptedPlatform::Op::ReadAttributes, Failure{5, "Input/output error"});
         platform.queueAnswers({Answer::No});
-        const PreviewResult r = runPreview(w.ref(), recreate("x"), platform, platform);
+        const PreviewResult r = w.preview(recreate("x"), platform);
         QCOMPARE(platform.prompts.size(), 1);
         QVERIFY(platform.prompts.first().yesNo);
         QCOMPARE(platform.prompts.first().text, question(5, "Input/output error"));
-        QVERIFY(!r.cancelled);
+        QVERIFY(!w.cancelled(r));
         QCOMPARE(r.listOut.size(), 2);
     }
 
@@ -600,9 +612,8 @@ private slots:
         platform.failOn(ScriptedPlatform::Op::ReadAttributes, Failure{13, "Permission denied"}, 1,
                         1);
         platform.queueAnswers({Answer::Yes});
-        const PreviewResult r =
-            runPreview(w.ref(), recreate("x", "0", "3", SortName), platform, platform);
-        QVERIFY(r.cancelled);
+        const PreviewResult r = w.preview(recreate("x", "0", "3", SortName), platform);
+        QVERIFY(w.cancelled(r));
         QVERIFY(r.listInCleared);
         QVERIFY(r.listIn.isEmpty());
         QVERIFY(r.listOut.isEmpty());
@@ -622,9 +633,8 @@ private slots:
         platform.failOn(ScriptedPlatform::Op::ReadAttributes, Failure{5, "Input/output error"}, 1,
                         0, files.path("c"));
         platform.queueAnswers({Answer::No});
-        const PreviewResult r =
-            runPreview(w.ref(), recreate("x", "0", "1", SortName), platform, platform);
-        QVERIFY(!r.cancelled);
+        const PreviewResult r = w.preview(recreate("x", "0", "1", SortName), platform);
+        QVERIFY(!w.cancelled(r));
         // "c" could not be read: its key holds nothing and it comes first.
         QCOMPARE(w.Names, QStringList({"c", "a", "b"}));
         QCOMPARE(w.NewNames, QStringList({"x0", "x1", "x2"}));
@@ -639,8 +649,8 @@ private slots:
         // A width that does not fit 32 bits fails for each item.
         PreviewSettings s = recreate("Trip_", "1", "1e10", SortName);
         s.descending = true;
-        const PreviewResult r = runPreview(w.ref(), s, platform, platform);
-        QVERIFY(r.cancelled);
+        const PreviewResult r = w.preview(s, platform);
+        QVERIFY(w.cancelled(r));
         QCOMPARE(platform.prompts.size(), 2);
         QCOMPARE(platform.prompts.first().text.section("\r\n", 0, 0), QString::number(ERANGE));
         // The reordering stays, and every item's folder, name and proposed name
@@ -671,9 +681,8 @@ private slots:
         Work w(files.make({"a", "b", "c"}));
         ScriptedPlatform platform;
         platform.defaultAnswer = Answer::No;
-        const PreviewResult r =
-            runPreview(w.ref(), recreate("n", first, digits), platform, platform);
-        QVERIFY(!r.cancelled);
+        const PreviewResult r = w.preview(recreate("n", first, digits), platform);
+        QVERIFY(!w.cancelled(r));
         QVERIFY(platform.prompts.size() >= 1);
         for (const auto& p : platform.prompts)
             QVERIFY(p.text.endsWith("Want to cancel the preview process?"));

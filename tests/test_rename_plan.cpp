@@ -1,8 +1,7 @@
-#include "app/PathsHandOver.h"
 #include "journal/JournalReader.h"
-#include "journal/RenamePlan.h"
 #include "journal/RenameRun.h"
-#include "platform/PathEncoding.h"
+#include "journal/TemporaryName.h"
+#include "rename/RenamePlan.h"
 #include "tests/support/JournalSupport.h"
 
 #include <QComboBox>
@@ -39,15 +38,17 @@ QStringList numbered(const QString& stem, int from, int count) {
 
 struct Killed {};
 
-// The worklist arrays of a run over files of one folder, for the executor alone.
-struct Work {
-    QStringList fullPaths, folders, names, newNames;
-    Work(const QString& folder, const QStringList& before, const QStringList& proposed)
-        : folders(before.size(), folder), names(before), newNames(proposed) {
+// The worklist of a run over files of one folder, for the executor alone.
+struct Work : Worklist {
+    Work(const QString& folder, const QStringList& before, const QStringList& proposed) {
+        folders = QStringList(before.size(), folder);
+        names = before;
+        newNames = proposed;
         for (const QString& n : before)
             fullPaths << folder + n;
+        lastIndex = qint32(names.size()) - 1;
     }
-    RenameWorklist ref() { return {fullPaths, folders, names, newNames, qint32(names.size()) - 1}; }
+    RenameInput ref() const { return {Worklist(*this)}; }
 };
 
 } // namespace
@@ -125,8 +126,7 @@ private slots:
         QFETCH(QStringList, proposed);
         QFETCH(QString, steps);
         Work work("/f/", before, proposed);
-        const RenamePlan plan = planRename(work.fullPaths, work.folders, work.names, work.newNames,
-                                           qint32(before.size()) - 1);
+        const RenamePlan plan = planRename(work);
         QStringList got;
         for (const PlanStep& s : plan.steps) {
             const char kind = s.kind == PlanStep::Kind::Move            ? 'm'
@@ -142,50 +142,23 @@ private slots:
     // The preview's paths serve the run only while they fit its lists exactly.
     void previewPathsAreUsedOnlyForTheListsTheyCameFrom() {
         Work work("/f/", {"a", "b"}, {"b", "a"});
-        RunPaths preview(work.fullPaths, work.folders, work.names, work.newNames, 2);
-        QVERIFY(preview.builtFrom(work.fullPaths, work.folders, work.names, work.newNames, 2));
-        QVERIFY(!preview.builtFrom(work.fullPaths, work.folders, work.names, work.newNames, 1));
+        RunPaths preview(work, 2);
+        QVERIFY(preview.builtFrom(work, 2));
+        QVERIFY(!preview.builtFrom(work, 1));
 
         // After a change of proposal the preview's paths are stale: the plan
         // must follow the lists, not them.
         work.newNames[0] = "c";
-        QVERIFY(!preview.builtFrom(work.fullPaths, work.folders, work.names, work.newNames, 2));
-        const RenamePlan plan =
-            planRename(work.fullPaths, work.folders, work.names, work.newNames, 1, &preview);
+        QVERIFY(!preview.builtFrom(work, 2));
+        const RenamePlan plan = planRename(work, &preview);
         QCOMPARE(plan.steps.size(), 2u);
         QVERIFY(plan.steps[0].kind == PlanStep::Kind::Move && plan.steps[0].item == 0);
         QVERIFY(plan.steps[1].kind == PlanStep::Kind::Move && plan.steps[1].item == 1);
 
         // Equal lists that were copied anew do not count as the same lists.
-        QStringList copied = work.fullPaths;
-        copied.detach();
-        QVERIFY(!preview.builtFrom(copied, work.folders, work.names, work.newNames, 2));
-    }
-
-    // The window keeps a preview's paths only while a run waits for them, and
-    // hands them over once, for the very lists they came from.
-    void handOverKeepsPathsOnlyForTheirRun() {
-        Work work("/f/", {"a", "b"}, {"b", "a"});
-        const auto built = [&] {
-            return RunPaths(work.fullPaths, work.folders, work.names, work.newNames, 2);
-        };
-        const auto take = [&](PathsHandOver& handOver, qint32 count = 2) {
-            return handOver.takeOver(work.fullPaths, work.folders, work.names, work.newNames,
-                                     count);
-        };
-        PathsHandOver handOver;
-        handOver.offer(built()); // no run waits: not kept
-        QVERIFY(!take(handOver));
-        handOver.open();
-        handOver.offer(built());
-        QVERIFY(take(handOver));
-        QVERIFY(!take(handOver)); // handed over once
-        handOver.offer(built());
-        QVERIFY(!take(handOver, 1)); // other lists: dropped
-        QVERIFY(!take(handOver));
-        handOver.offer(built());
-        handOver.close();
-        QVERIFY(!take(handOver));
+        Worklist copied = work;
+        copied.fullPaths.detach();
+        QVERIFY(!preview.builtFrom(copied, 2));
     }
 
     void temporaryNameShowsTheNameAndFits() {

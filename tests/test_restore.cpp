@@ -294,7 +294,7 @@ private slots:
         writeBytes(fx.platform.folder + "Log x.txt", content);
         CalvexMain& w = fx.open();
         w.DoRename->setEnabled(true);
-        w.ListIn->addLine("stale");
+        w.ListIn->addLines(QStringList{"stale"});
         chooseJournal(w, "Log x.txt");
 
         QCOMPARE(w.LastIndex, lastIndex);

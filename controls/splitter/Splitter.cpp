@@ -69,17 +69,19 @@ void Splitter::placeParts() {
     m_bar->setGeometry(twipsToPixels(m_barRect));
 }
 
-void Splitter::UpdatePerCent() {
-    // With no free extent the bar's place says nothing: keep the last value.
+float Splitter::barPerCent() const {
+    // With no free extent the bar's place says nothing: the last value stands.
     const std::optional<float> value = perCentOfBar(
         m_barRect, pixelsToTwips(width()), pixelsToTwips(height()), m_barSize, m_isHorizontal);
-    if (value)
-        m_perCent = *value;
+    return value.value_or(m_perCent);
 }
 
-float Splitter::PerCent() {
-    UpdatePerCent();
-    return m_perCent;
+void Splitter::UpdatePerCent() {
+    m_perCent = barPerCent();
+}
+
+float Splitter::PerCent() const {
+    return barPerCent();
 }
 
 void Splitter::setPerCent(float value) {

@@ -28,8 +28,10 @@ public:
     // Sets the orientation; a change lays the splitter out, then raises
     // OrientationChange.
     void setIsHorizontal(bool value);
-    // Where the bar actually stands, also in the middle of a drag.
-    float PerCent();
+    // Where the bar actually stands, also in the middle of a drag. Reading it
+    // keeps nothing: the splitter takes the bar's place as its own at the
+    // end of a drag, a turn and a save (UpdatePerCent).
+    float PerCent() const;
     // Limited to 0..100 (anything not a number gives 0), then laid out.
     void setPerCent(float value);
 
@@ -59,6 +61,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The bar's place in percent; the value kept while there is no free
+    // extent, where the bar's place says nothing.
+    float barPerCent() const;
+    // Keeps the bar's place as the value the splitter lays out from.
     void UpdatePerCent();
     void ReSplit();
     void turn();

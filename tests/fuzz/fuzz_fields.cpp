@@ -5,6 +5,7 @@
 // back to the same bytes the reader takes them from.
 #include "journal/HistoryFile.h"
 #include "journal/JournalReader.h"
+#include "journal/JournalWriter.h"
 #include "journal/QuotedFields.h"
 
 #include <cstdint>

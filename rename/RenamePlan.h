@@ -2,6 +2,7 @@
 
 #include "platform/FileSystem.h"
 #include "platform/fast/PathTable.h"
+#include "rename/Worklist.h"
 
 #include <QHash>
 #include <QString>
@@ -38,8 +39,7 @@ public:
     RunPaths() = default;
     // Items in `refused` are refused for the reason given there, whatever
     // their names.
-    RunPaths(const QStringList& fullPaths, const QStringList& folders, const QStringList& names,
-             const QStringList& newNames, qint32 count,
+    RunPaths(const Worklist& worklist, qint32 count,
              const QHash<qint32, Failure>* refused = nullptr);
 
     Role role(qint32 i) const { return m_role[size_t(i)]; }
@@ -58,8 +58,7 @@ public:
     // True when these are the very lists the paths were built from, unchanged
     // since: a list that was changed no longer shares its data with the copy
     // kept here.
-    bool builtFrom(const QStringList& fullPaths, const QStringList& folders,
-                   const QStringList& names, const QStringList& newNames, qint32 count) const;
+    bool builtFrom(const Worklist& worklist, qint32 count) const;
 
     // Why a Refused or Duplicate item fails.
     QHash<qint32, Failure> failures;
@@ -106,16 +105,8 @@ struct RenamePlan {
 // The paths of the preview that comes just before a run are taken over when
 // they were built from the same, unchanged lists (see RunPaths::builtFrom)
 // and no item is refused for a reason the preview did not know.
-RenamePlan planRename(const QStringList& fullPaths, const QStringList& folders,
-                      const QStringList& names, const QStringList& newNames, qint32 lastIndex,
-                      RunPaths* previewPaths = nullptr,
+RenamePlan planRename(const Worklist& worklist, RunPaths* previewPaths = nullptr,
                       const QHash<qint32, Failure>* refused = nullptr);
-
-// Temporary names show the name the file had, so that a person can tell which
-// file it is even when a run was killed before it moved the file on:
-// ".calvex-tmp-<n>-<name>", cut at a character to fit 255 bytes.
-QString temporaryName(const QString& original, int n);
-bool isTemporaryName(const QString& name);
 
 // Why the proposed name of each item will fail in a Rename run, one text per
 // item 0..count-1 (empty where it will not): a name no file can bear, a name
@@ -126,9 +117,7 @@ bool isTemporaryName(const QString& name);
 // at most one existence check. A folder with many names to check is listed
 // once; where listings holds that folder's listing, made by the same action
 // with nothing renamed since, it stands in for a new one.
-QStringList proposalConflicts(const QStringList& fullPaths, const QStringList& folders,
-                              const QStringList& names, const QStringList& newNames, qint32 count,
-                              FileSystem& files, RunPaths* keepPaths = nullptr,
-                              FolderListings* listings = nullptr);
+QStringList proposalConflicts(const Worklist& worklist, qint32 count, FileSystem& files,
+                              RunPaths* keepPaths = nullptr, FolderListings* listings = nullptr);
 
 } // namespace calvex

@@ -1,4 +1,4 @@
-#include "journal/NameRules.h"
+#include "rename/NameRules.h"
 
 #include <QCoreApplication>
 
