@@ -4,6 +4,7 @@
 #include "journal/QuotedFields.h"
 #include "journal/RenameRun.h"
 #include "journal/TemporaryName.h"
+#include "platform/PathEncoding.h"
 #include "platform/fast/FolderListings.h"
 #include "rename/NameRules.h"
 

@@ -1,4 +1,4 @@
-#include "platform/fast/FileFinder.h"
+#include "platform/fast/FolderListings.h"
 #include "rename/RenamePlan.h"
 #include "tests/support/TestSupport.h"
 

@@ -10,6 +10,7 @@
 #include "journal/QuotedFields.h"
 #include "journal/RenameRun.h"
 #include "journal/TemporaryName.h"
+#include "platform/PathEncoding.h"
 #include "rename/RenamePlan.h"
 #include "tests/support/JournalSupport.h"
 #include "tests/support/Media.h"

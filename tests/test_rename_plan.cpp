@@ -1,6 +1,7 @@
 #include "journal/JournalReader.h"
 #include "journal/RenameRun.h"
 #include "journal/TemporaryName.h"
+#include "platform/PathEncoding.h"
 #include "rename/RenamePlan.h"
 #include "tests/support/JournalSupport.h"
 
