@@ -82,7 +82,7 @@ QStringList makeFiles(const QString& folder, const QStringList& names) {
 }
 
 QString spreadFolder(int i) {
-    return QStringLiteral("folder-%1/").arg(i % kSpread, 2, 10, QChar('0'));
+    return QStringLiteral("folder-%1/").arg(i % kSpread, 2, 10, QLatin1Char('0'));
 }
 
 // count files stem00000.ext ... with contents of their own, file i in
@@ -93,7 +93,7 @@ QStringList spreadFiles(const QString& root, int count, const QString& stem, con
         QDir().mkpath(root + spreadFolder(k));
     for (int i = 0; i < count; ++i)
         paths.append(makeFile(root + spreadFolder(i),
-                              stem + QString::number(i).rightJustified(5, '0') + ext));
+                              stem + QString::number(i).rightJustified(5, QLatin1Char('0')) + ext));
     return paths;
 }
 
@@ -101,7 +101,7 @@ QStringList spreadFiles(const QString& root, int count, const QString& stem, con
 Snapshot snapshotTree(const QString& root) {
     Snapshot out = snapshot(root);
     for (const QString& sub : QDir(root).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        const Snapshot inner = snapshot(root + sub + "/");
+        const Snapshot inner = snapshot(root + sub + QStringLiteral("/"));
         for (auto it = inner.begin(); it != inner.end(); ++it)
             out.insert(encodePath(sub) + "/" + it.key(), it.value());
     }

@@ -22,41 +22,45 @@ void unmount(const QString& dir) {
 // image in work; returns its folder, or an empty text and why not.
 QString mountFuse(const QString& kind, QTemporaryDir& work, Undo& undo, QString& why) {
     const bool exfat = kind == QLatin1String("exfat");
-    const QString image = work.path() + "/fs.img";
-    const QString dir = work.path() + "/mnt";
+    const QString image = work.path() + QStringLiteral("/fs.img");
+    const QString dir = work.path() + QStringLiteral("/mnt");
     if (!QDir().mkpath(dir) || !QFile(image).open(QIODevice::WriteOnly) ||
         !QFile(image).resize(exfat ? 16 << 20 : 8 << 20)) {
         why = QStringLiteral("cannot make the image");
         return {};
     }
-    const Command mkfs =
-        exfat ? command("mkfs.exfat", {image}) : command("mkfs.ext4", {"-q", "-F", image});
+    const Command mkfs = exfat ? command(QStringLiteral("mkfs.exfat"), {image})
+                               : command(QStringLiteral("mkfs.ext4"),
+                                         {QStringLiteral("-q"), QStringLiteral("-F"), image});
     if (!mkfs.ok) {
-        why = "cannot make the file system: " + mkfs.output;
+        why = QStringLiteral("cannot make the file system: ") + mkfs.output;
         return {};
     }
     if (exfat) {
         // Run as root, exfat-fuse wants a block device.
-        const Command loop = command("losetup", {"-f", "--show", image});
+        const Command loop = command(QStringLiteral("losetup"),
+                                     {QStringLiteral("-f"), QStringLiteral("--show"), image});
         if (!loop.ok) {
-            why = "no loop device: " + loop.output;
+            why = QStringLiteral("no loop device: ") + loop.output;
             return {};
         }
-        undo.add([d = loop.output] { command("losetup", {"-d", d}); });
-        const Command mount = command("mount.exfat-fuse", {loop.output, dir});
+        undo.add([d = loop.output] {
+            command(QStringLiteral("losetup"), {QStringLiteral("-d"), d});
+        });
+        const Command mount = command(QStringLiteral("mount.exfat-fuse"), {loop.output, dir});
         if (!mount.ok) {
-            why = "mount refused: " + mount.output;
+            why = QStringLiteral("mount refused: ") + mount.output;
             return {};
         }
     } else {
-        const Command mount = command("fuse2fs", {image, dir});
+        const Command mount = command(QStringLiteral("fuse2fs"), {image, dir});
         if (!mount.ok) {
-            why = "mount refused: " + mount.output;
+            why = QStringLiteral("mount refused: ") + mount.output;
             return {};
         }
     }
     undo.add([dir] { unmount(dir); });
-    if (!command("mountpoint", {"-q", dir}).ok) {
+    if (!command(QStringLiteral("mountpoint"), {QStringLiteral("-q"), dir}).ok) {
         why = QStringLiteral("not mounted");
         return {};
     }
@@ -78,13 +82,17 @@ QString mountExt4(const QString& image, const QString& dir, Undo& undo, QString&
             return {};
         }
         f.close();
-        if (const Command mkfs = command("mkfs.ext4", {"-q", "-F", image}); !mkfs.ok) {
-            why = "cannot make ext4: " + mkfs.output;
+        if (const Command mkfs = command(QStringLiteral("mkfs.ext4"),
+                                         {QStringLiteral("-q"), QStringLiteral("-F"), image});
+            !mkfs.ok) {
+            why = QStringLiteral("cannot make ext4: ") + mkfs.output;
             return {};
         }
     }
-    if (const Command m = command("mount", {"-o", "loop", image, dir}); !m.ok) {
-        why = "loop mount refused: " + m.output;
+    if (const Command m = command(QStringLiteral("mount"),
+                                  {QStringLiteral("-o"), QStringLiteral("loop"), image, dir});
+        !m.ok) {
+        why = QStringLiteral("loop mount refused: ") + m.output;
         return {};
     }
     undo.add([dir] { unmount(dir); });
