@@ -35,6 +35,7 @@
 #include "app/LineList.h"
 #include "app/ProgressWindow.h"
 #include "app/TextBox.h"
+#include "bench/BareLoop.h"
 #include "bench/BenchPlatform.h"
 #include "platform/PosixFileSystem.h"
 
@@ -64,7 +65,7 @@
 #include <vector>
 
 using namespace calvex;
-using calvex::bench::BenchPlatform;
+using namespace calvex::bench;
 
 namespace {
 
@@ -88,18 +89,6 @@ long vmHwmKb() {
 }
 long vmRssKb() {
     return statusKb("VmRSS:");
-}
-
-double median(std::vector<double> v) {
-    if (v.empty())
-        return -1;
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
-double msSince(const QElapsedTimer& t) {
-    return double(t.nsecsElapsed()) / 1e6;
 }
 
 // The folder given with --dir, where the files and the journals go instead.
@@ -191,13 +180,6 @@ void sendDrop(CalvexMain& w, QMimeData* mime) {
     QApplication::sendEvent(target, &drop);
 }
 
-void check(bool ok, const char* what) {
-    if (!ok) {
-        std::fprintf(stderr, "benchmark check failed: %s\n", what);
-        std::exit(3);
-    }
-}
-
 // The file names of a run, side by side in one block: the benchmark's own
 // data should weigh as little as it can in the peak it measures.
 class NameTable {
@@ -227,29 +209,23 @@ double bareRenameLoop(const std::string& folder, const NameTable& from, const Na
     constexpr size_t kBatch = 256; // RenameRun::kLinesAhead
     QElapsedTimer t;
     t.start();
-    const int fd = ::open(journal.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    check(fd >= 0, "bare journal");
-    const std::string first = std::to_string(from.size() - 1) + "\r\n";
-    check(::write(fd, first.data(), first.size()) == ssize_t(first.size()), "bare write");
-    check(::fsync(fd) == 0, "bare fsync");
-    std::string lines, a, b;
-    for (size_t start = 0; start < from.size(); start += kBatch) {
-        const size_t end = std::min(from.size(), start + kBatch);
-        lines.clear();
-        for (size_t i = start; i < end; ++i) {
-            lines.append("\"").append(folder).append("\",\"").append(to[i]).append("\",\"");
-            lines.append(from[i]).append("\"\r\n");
+    {
+        BareJournal lines(journal, from.size());
+        check(lines.sync(), "bare fsync");
+        std::string a, b;
+        for (size_t start = 0; start < from.size(); start += kBatch) {
+            const size_t end = std::min(from.size(), start + kBatch);
+            for (size_t i = start; i < end; ++i)
+                lines.add(folder, to[i], from[i]);
+            lines.write();
+            check(lines.sync(), "bare fsync");
+            for (size_t i = start; i < end; ++i) {
+                a.assign(folder).append(from[i]);
+                b.assign(folder).append(to[i]);
+                renameNoReplace(a, b);
+            }
         }
-        check(::write(fd, lines.data(), lines.size()) == ssize_t(lines.size()), "bare write");
-        check(::fsync(fd) == 0, "bare fsync");
-        for (size_t i = start; i < end; ++i) {
-            a.assign(folder).append(from[i]);
-            b.assign(folder).append(to[i]);
-            check(::renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_NOREPLACE) == 0,
-                  "bare rename");
-        }
-    }
-    ::close(fd);
+    } // the journal is closed inside the time, as a run closes its own
     return msSince(t);
 }
 

@@ -19,6 +19,7 @@
 #include "app/CalvexMain.h"
 #include "app/LineList.h"
 #include "app/TextBox.h"
+#include "bench/BareLoop.h"
 #include "bench/BenchPlatform.h"
 #include "platform/PosixFileSystem.h"
 #include "tests/support/Media.h"
@@ -46,27 +47,10 @@
 #include <vector>
 
 using namespace calvex;
-using calvex::bench::BenchPlatform;
+using namespace calvex::bench;
 using calvex::test::Medium;
 
 namespace {
-
-void check(bool ok, const char* what) {
-    if (!ok) {
-        std::fprintf(stderr, "benchmark check failed: %s\n", what);
-        std::exit(3);
-    }
-}
-
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n == 0 ? -1 : n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
-double msSince(const QElapsedTimer& t) {
-    return double(t.nsecsElapsed()) / 1e6;
-}
 
 void sendDrop(CalvexMain& w, const QList<QUrl>& urls) {
     QMimeData mime;
@@ -77,26 +61,6 @@ void sendDrop(CalvexMain& w, const QList<QUrl>& urls) {
     QApplication::sendEvent(target, &enter);
     QDropEvent drop(QPointF(at), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(target, &drop);
-}
-
-// What the mount offers for a rename that must not replace.
-struct Offers {
-    bool noReplace = false;
-    bool link = false;
-};
-
-Offers probe(const std::string& folder) {
-    const std::string a = folder + ".bench-probe-a", b = folder + ".bench-probe-b",
-                      c = folder + ".bench-probe-c";
-    ::close(::open(a.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644));
-    Offers o;
-    o.noReplace = ::renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_NOREPLACE) == 0;
-    const std::string& now = o.noReplace ? b : a;
-    o.link = ::link(now.c_str(), c.c_str()) == 0;
-    ::unlink(a.c_str());
-    ::unlink(b.c_str());
-    ::unlink(c.c_str());
-    return o;
 }
 
 std::string callsPerRename(const Offers& o) {
@@ -122,33 +86,18 @@ double bareRenameLoop(const Offers& o, const std::string& folder,
         ++listed;
     ::closedir(dir);
     check(listed >= from.size(), "bare listing complete");
-    const int fd = ::open(journal.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    check(fd >= 0, "bare journal");
-    const std::string first = std::to_string(from.size() - 1) + "\r\n";
-    check(::write(fd, first.data(), first.size()) == ssize_t(first.size()), "bare write");
-    std::string line, a, b;
-    struct stat st;
-    for (size_t i = 0; i < from.size(); ++i) {
-        line.assign("\"").append(folder).append("\",\"").append(to[i]).append("\",\"");
-        line.append(from[i]).append("\"\r\n");
-        check(::write(fd, line.data(), line.size()) == ssize_t(line.size()), "bare write");
-        a.assign(folder).append(from[i]);
-        b.assign(folder).append(to[i]);
-        if (::renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_NOREPLACE) == 0)
-            continue;
-        check(!o.noReplace, "bare renameat2");
-        check(::lstat(a.c_str(), &st) == 0, "bare lstat");
-        if (o.link) {
-            check(::link(a.c_str(), b.c_str()) == 0, "bare link");
-            check(::unlink(a.c_str()) == 0, "bare unlink");
-        } else {
-            check(::link(a.c_str(), b.c_str()) != 0, "bare link refused");
-            check(::lstat(b.c_str(), &st) != 0 && errno == ENOENT, "bare target free");
-            check(::rename(a.c_str(), b.c_str()) == 0, "bare rename");
+    {
+        BareJournal lines(journal, from.size());
+        std::string a, b;
+        for (size_t i = 0; i < from.size(); ++i) {
+            lines.add(folder, to[i], from[i]);
+            lines.write();
+            a.assign(folder).append(from[i]);
+            b.assign(folder).append(to[i]);
+            renameNoReplace(a, b, o);
         }
-    }
-    ::fsync(fd);
-    ::close(fd);
+        lines.sync();
+    } // the journal is closed inside the time, as a run closes its own
     return msSince(t);
 }
 

@@ -29,7 +29,8 @@ QStringList numberedNames(const QString& prefix, int count, int digits, const QS
 }
 
 QStringList journalsIn(const Fixture& fx) {
-    QStringList names = QDir(fx.platform.folder).entryList({"Log*.txt"}, QDir::Files);
+    QStringList names =
+        QDir(fx.platform.folder).entryList({QStringLiteral("Log*.txt")}, QDir::Files);
     names.sort();
     return names;
 }

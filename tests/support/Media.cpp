@@ -251,7 +251,7 @@ bool Medium::startSsh() {
         const QString made =
             runTool(QStringLiteral("ssh-keygen"),
                     {QStringLiteral("-q"), QStringLiteral("-t"), QStringLiteral("ed25519"),
-                     QStringLiteral("-N"), QString(), QStringLiteral("-f"), dir + "/" + key});
+                     QStringLiteral("-N"), QString(), QStringLiteral("-f"), dir + u'/' + key});
         if (!made.isEmpty())
             return fail(QStringLiteral("cannot make a key: ") + made);
     }
