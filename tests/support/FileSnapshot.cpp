@@ -1,5 +1,6 @@
 #include "tests/support/FileSnapshot.h"
 
+#include "platform/PathEncoding.h"
 #include "tests/support/TestSupport.h"
 
 #include <QCryptographicHash>

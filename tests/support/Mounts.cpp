@@ -1,5 +1,6 @@
 #include "tests/support/Mounts.h"
 
+#include "platform/PathEncoding.h"
 #include "tests/support/Commands.h"
 #include "tests/support/TestSupport.h"
 
