@@ -2,6 +2,7 @@
 
 #include "journal/QuotedFields.h"
 #include "platform/fast/FileFinder.h"
+#include "platform/fast/FolderReads.h"
 
 #include <QCoreApplication>
 #include <QScopeGuard>
@@ -133,7 +134,8 @@ QHash<qint32, Failure> RenameRun::identifyFiles() {
     if (!expected)
         return refused; // read while the run goes on (startIdentifying)
     WorkReport report(m_platform.progress(), QStringLiteral("Checking the files"), n);
-    FileFinder finder(m_platform);
+    FolderReads folders(m_platform);
+    QString folder, name;
     for (qint32 i = 0; i < n; ++i) {
         if (m_work.newNames.at(i) == m_work.names.at(i))
             continue;
@@ -143,7 +145,13 @@ QHash<qint32, Failure> RenameRun::identifyFiles() {
             break;
         }
         FileIdentity found;
-        if (!finder.identity(path, found)) {
+        folder = m_work.folders.at(i);
+        name = m_work.names.at(i);
+        if (!FolderReads::split(path, folder, name)) {
+            folder.clear();
+            name = path;
+        }
+        if (!folders.identity(folder, name, found)) {
             m_ids[size_t(i)] = (*expected)[size_t(i)];
             continue; // the rename fails and says so
         }
@@ -171,10 +179,13 @@ void RenameRun::startIdentifying(const RenamePlan& plan) {
         m_identified.store(plan.steps.size());
         return;
     }
-    // The worker's own copies: the run changes the worklist's paths meanwhile.
+    // The worker's own copies of each path's folder and name (shared with the
+    // worklist's where they spell it): the run changes the worklist's paths
+    // meanwhile.
     struct Job {
         qint32 item;
-        QString path;
+        QString folder;
+        QString name;
     };
     std::vector<Job> jobs;
     jobs.reserve(plan.steps.size());
@@ -183,16 +194,29 @@ void RenameRun::startIdentifying(const RenamePlan& plan) {
         const qint32 i = step.item;
         const bool read = !seen[size_t(i)] && m_work.newNames.at(i) != m_work.names.at(i);
         seen[size_t(i)] = true;
-        jobs.push_back({read ? i : -1, read ? m_work.fullPaths.at(i) : QString()});
+        Job job{-1, {}, {}};
+        if (read) {
+            job.item = i;
+            job.folder = m_work.folders.at(i);
+            job.name = m_work.names.at(i);
+            if (!FolderReads::split(m_work.fullPaths.at(i), job.folder, job.name)) {
+                job.folder.clear(); // read by the whole path
+                job.name = m_work.fullPaths.at(i);
+            }
+        }
+        jobs.push_back(std::move(job));
     }
     m_identifying = true;
     m_identifier = std::thread([this, jobs = std::move(jobs)] {
-        FileFinder finder(m_platform);
+        // Each file's identity is read through its folder opened once: a walk
+        // of the whole path would start again whenever a rename in the same
+        // folder overtakes it.
+        FolderReads folders(m_platform);
         for (size_t k = 0; k < jobs.size(); ++k) {
             if (m_stopIdentifying.load(std::memory_order_relaxed))
                 break;
             if (jobs[k].item >= 0)
-                finder.identity(jobs[k].path, m_ids[size_t(jobs[k].item)]);
+                folders.identity(jobs[k].folder, jobs[k].name, m_ids[size_t(jobs[k].item)]);
             m_identified.store(k + 1, std::memory_order_release);
             m_identified.notify_one();
         }

@@ -122,6 +122,26 @@ public:
     virtual Outcome renameInFolder(FolderHandle handle, const QString& folder, const QString& from,
                                    const QString& to) = 0;
     virtual void closeFolder(FolderHandle handle) = 0;
+    // Reading many entries of one folder by name: the folder at path opened
+    // once, reached as a path through it would be, so that each read walks
+    // only the name instead of the whole path. -1 where it cannot be opened
+    // so: the reads below then go by the whole path. Closed with closeFolder.
+    virtual FolderHandle openFolderToRead(const QString& folder) {
+        Q_UNUSED(folder);
+        return -1;
+    }
+    // readAttributes(folder + name) and fileIdentity(folder + name), read in
+    // the folder opened by openFolderToRead (handle, -1 for none).
+    virtual Outcome readAttributesIn(FolderHandle handle, const QString& folder,
+                                     const QString& name, FileAttributes& out) {
+        Q_UNUSED(handle);
+        return readAttributes(folder + name, out);
+    }
+    virtual bool fileIdentityIn(FolderHandle handle, const QString& folder, const QString& name,
+                                FileIdentity& out) {
+        Q_UNUSED(handle);
+        return fileIdentity(folder + name, out);
+    }
     // Whether anything bears path (a link is not followed), and the number
     // that tells its file apart from the others of the file system (the inode
     // number), or 0 where the file system does not keep that number from one
