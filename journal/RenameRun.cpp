@@ -181,42 +181,49 @@ void RenameRun::startIdentifying(const RenamePlan& plan) {
     }
     // The worker's own copies of each path's folder and name (shared with the
     // worklist's where they spell it): the run changes the worklist's paths
-    // meanwhile.
+    // meanwhile. The items of a folder mostly come together and share one
+    // entry of folders, so that a job is no larger than a path was.
     struct Job {
         qint32 item;
-        QString folder;
+        qint32 folder; // in folders
         QString name;
     };
     std::vector<Job> jobs;
+    std::vector<QString> folders;
     jobs.reserve(plan.steps.size());
     std::vector<bool> seen(m_ids.size(), false);
+    QString folder;
     for (const PlanStep& step : plan.steps) {
         const qint32 i = step.item;
         const bool read = !seen[size_t(i)] && m_work.newNames.at(i) != m_work.names.at(i);
         seen[size_t(i)] = true;
-        Job job{-1, {}, {}};
+        Job job{-1, -1, {}};
         if (read) {
+            folder = m_work.folders.at(i);
             job.item = i;
-            job.folder = m_work.folders.at(i);
             job.name = m_work.names.at(i);
-            if (!FolderReads::split(m_work.fullPaths.at(i), job.folder, job.name)) {
-                job.folder.clear(); // read by the whole path
+            if (!FolderReads::split(m_work.fullPaths.at(i), folder, job.name)) {
+                folder.clear(); // read by the whole path
                 job.name = m_work.fullPaths.at(i);
             }
+            if (folders.empty() || folders.back() != folder)
+                folders.push_back(folder);
+            job.folder = qint32(folders.size() - 1);
         }
         jobs.push_back(std::move(job));
     }
     m_identifying = true;
-    m_identifier = std::thread([this, jobs = std::move(jobs)] {
+    m_identifier = std::thread([this, jobs = std::move(jobs), folders = std::move(folders)] {
         // Each file's identity is read through its folder opened once: a walk
         // of the whole path would start again whenever a rename in the same
         // folder overtakes it.
-        FolderReads folders(m_platform);
+        FolderReads reads(m_platform);
         for (size_t k = 0; k < jobs.size(); ++k) {
             if (m_stopIdentifying.load(std::memory_order_relaxed))
                 break;
             if (jobs[k].item >= 0)
-                folders.identity(jobs[k].folder, jobs[k].name, m_ids[size_t(jobs[k].item)]);
+                reads.identity(folders[size_t(jobs[k].folder)], jobs[k].name,
+                               m_ids[size_t(jobs[k].item)]);
             m_identified.store(k + 1, std::memory_order_release);
             m_identified.notify_one();
         }
