@@ -8,6 +8,7 @@
 #include <QScopeGuard>
 #include <QSet>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace calvex {
@@ -113,6 +114,8 @@ namespace {
 // Temporary names tried before a cycle gives up; each one that is taken costs
 // one refused rename.
 constexpr int kTemporaryTries = 100;
+// The items the check of a restore's files takes at a time, on each thread.
+constexpr qint32 kCheckBlock = 256;
 
 // A status line in a string of its exact size: a run keeps one per item, and
 // a sum of two strings would keep room to grow in each.
@@ -134,40 +137,67 @@ QHash<qint32, Failure> RenameRun::identifyFiles() {
     if (!expected)
         return refused; // read while the run goes on (startIdentifying)
     WorkReport report(m_platform.progress(), QStringLiteral("Checking the files"), n);
-    FolderReads folders(m_platform);
-    QString folder, name;
+    // The identities are read first, into m_ids, by this thread and, for a
+    // large worklist, a second one, each taking the next block of items: on
+    // two cores the check takes about half as long, as the kernel's walks of
+    // the names run side by side. Only this thread reports and may be told to
+    // stop.
+    std::vector<char> present(size_t(n), 0);
+    std::atomic<qint32> nextBlock{0};
+    std::atomic<bool> stop{false};
+    const auto readBlocks = [&](bool reports) {
+        FolderReads folders(m_platform);
+        QString folder, name;
+        for (;;) {
+            const qint32 start = nextBlock.fetch_add(kCheckBlock);
+            if (start >= n || stop.load(std::memory_order_relaxed))
+                return;
+            for (qint32 i = start; i < std::min(n, start + kCheckBlock); ++i) {
+                if (m_work.newNames.at(i) == m_work.names.at(i))
+                    continue;
+                if (reports && !report.goOn(i, m_work.names.at(i))) {
+                    stop.store(true);
+                    return;
+                }
+                const QString& path = m_work.fullPaths.at(i);
+                folder = m_work.folders.at(i);
+                name = m_work.names.at(i);
+                if (!FolderReads::split(path, folder, name)) {
+                    folder.clear();
+                    name = path;
+                }
+                present[size_t(i)] = folders.identity(folder, name, m_ids[size_t(i)]);
+            }
+        }
+    };
+    {
+        std::thread helper;
+        if (n >= 4 * kCheckBlock)
+            helper = std::thread(readBlocks, false);
+        readBlocks(true);
+        if (helper.joinable())
+            helper.join();
+    }
+    if (stop.load()) {
+        m_cancellation.request();
+        return refused; // nothing is renamed
+    }
     for (qint32 i = 0; i < n; ++i) {
         if (m_work.newNames.at(i) == m_work.names.at(i))
             continue;
-        const QString& path = m_work.fullPaths.at(i);
-        if (!report.goOn(i, m_work.names.at(i))) {
-            m_cancellation.request();
-            break;
-        }
-        FileIdentity found;
-        folder = m_work.folders.at(i);
-        name = m_work.names.at(i);
-        if (!FolderReads::split(path, folder, name)) {
-            folder.clear();
-            name = path;
-        }
-        if (!folders.identity(folder, name, found)) {
+        if (!present[size_t(i)]) {
             m_ids[size_t(i)] = (*expected)[size_t(i)];
             continue; // the rename fails and says so
         }
-        {
-            if (const QString why = identityMismatch((*expected)[size_t(i)], found);
-                !why.isEmpty()) {
-                refused.insert(i,
-                               Failure{ENOENT, QCoreApplication::translate(
-                                                   "calvex::RenameRun",
-                                                   "%1 is not the file that the run being undone "
-                                                   "renamed (%2): it is left alone")
-                                                   .arg(path, why)});
-                continue;
-            }
+        if (const QString why = identityMismatch((*expected)[size_t(i)], m_ids[size_t(i)]);
+            !why.isEmpty()) {
+            m_ids[size_t(i)] = FileIdentity();
+            refused.insert(i, Failure{ENOENT, QCoreApplication::translate(
+                                                  "calvex::RenameRun",
+                                                  "%1 is not the file that the run being undone "
+                                                  "renamed (%2): it is left alone")
+                                                  .arg(m_work.fullPaths.at(i), why)});
         }
-        m_ids[size_t(i)] = found;
     }
     return refused;
 }

@@ -154,7 +154,8 @@ public:
     // others (see FileIdentity), but for the file system's id, which
     // fileSystemId gives once per folder; false when nothing bears the path.
     // A Rename run calls these two on a thread of its own, while the other
-    // calls go on.
+    // calls go on, and so openFolderToRead, fileIdentityIn and closeFolder of
+    // the handles that thread opened.
     virtual bool fileIdentity(const QString& path, FileIdentity& out) {
         quint64 id = 0;
         if (!fileId(path, id))
