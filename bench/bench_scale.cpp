@@ -27,9 +27,11 @@
 // (say /var/tmp, on the disk) instead of /dev/shm, so that the Rename run is
 // measured where its syncs reach a disk.
 //
-// With a million files, the lines before the last give each target of that
-// size, met or not. The last line reads "rename run 100000 files: R x bare
-// loop".
+// After the table, each target, met or not: the Recreate previews, the Rename
+// run and the restoring run against their bare loops at every size, and with
+// a million files the peak, choosing the journal and each phase's growth
+// against its bare loop's. The last line reads "rename run 100000 files: R x
+// bare loop".
 #include "app/CalvexMain.h"
 #include "app/HeapSettings.h"
 #include "app/LineList.h"
@@ -329,6 +331,7 @@ int runSize(int argc, char** argv, long n, int reps) {
         return list;
     };
     std::fprintf(stderr, "  N=%ld files made, resident %ld MB\n", n, vmRssKb() / 1024);
+    std::printf("OWN|%ld|%ld|%ld\n", n, long(2 * names.size() * NameTable::kStride), vmRssKb());
 
     BenchPlatform platform;
     platform.folder = data;
@@ -523,48 +526,100 @@ struct Row {
     long hwm = -1;
 };
 
-// What a run of a million files is held to, each line with "met" or "not met":
-// the peak, choosing the journal, the Rename run against its bare loop, and
-// every phase's growth from the size before it.
-void printMillionTargets(const std::map<std::string, std::map<long, Row>>& rows,
-                         const std::vector<std::string>& order, long n) {
+// The benchmark's own memory, reported by each child: the bytes of its name
+// tables and what was resident once the files were made (the process, Qt's
+// libraries and those tables, before the window exists).
+struct OwnData {
+    long tableBytes = -1;
+    long residentKb = -1;
+};
+
+// What the runs are held to, each line with "met" or "not met": each Recreate
+// preview within 1.3 times its bare statx loop, the Rename run and the
+// restoring run within 1.2 times their bare loops (1.05 with --dir, where the
+// syncs reach a disk), at every size; and at a million files the peak (at most
+// 600 MB, the benchmark's own data included), choosing the journal (at most
+// 2.5 s) and every phase's growth from the size before (at most 1.15 times
+// the growth of its bare loop).
+void printTargets(const std::map<std::string, std::map<long, Row>>& rows,
+                  const std::vector<std::string>& order, const std::map<long, OwnData>& own,
+                  bool onDisk) {
     auto verdict = [](bool met) { return met ? "met" : "not met"; };
+    std::printf("targets:\n");
+    const double runAim = onDisk ? 1.05 : 1.2;
+    const struct {
+        const char* phase;
+        double aim;
+    } ratios[] = {{"preview Recreate by Name", 1.3},
+                  {"preview Recreate by Created", 1.3},
+                  {"Rename run", runAim},
+                  {"Rename run restoring", runAim}};
+    for (const auto& [phase, aim] : ratios) {
+        const auto at = rows.find(phase);
+        if (at == rows.end())
+            continue;
+        for (const auto& [n, r] : at->second) {
+            if (r.ratio.empty())
+                continue;
+            const double ratio = median(r.ratio);
+            std::printf("  %s, %ld files: %.2f x bare loop (at most %.2f): %s\n", phase, n, ratio,
+                        aim, verdict(ratio <= aim));
+        }
+    }
+
+    long largest = 0;
+    for (const auto& [name, byN] : rows)
+        for (const auto& [n, r] : byN)
+            largest = std::max(largest, n);
+    if (largest < 1000000)
+        return;
+    const long n = largest;
     long peakKb = 0;
     for (const auto& [name, byN] : rows)
         if (const auto at = byN.find(n); at != byN.end())
             peakKb = std::max(peakKb, at->second.hwm);
-    std::printf("targets at %ld files:\n", n);
-    std::printf("  peak %.0f MB (at most 1000): %s\n", peakKb / 1024.0,
-                verdict(peakKb / 1024.0 <= 1000));
+    std::printf("  peak at %ld files %.0f MB (at most 600): %s\n", n, peakKb / 1024.0,
+                verdict(peakKb / 1024.0 <= 600));
+    if (const auto o = own.find(n); o != own.end() && o->second.tableBytes >= 0)
+        std::printf("    of which the benchmark's own: its name tables %.1f MB; %.0f MB resident "
+                    "once the files were made (process, Qt's libraries and the tables, no "
+                    "window yet); each drop's URL list, made and freed around the drop, comes "
+                    "on top during the drop\n",
+                    o->second.tableBytes / 1048576.0, o->second.residentKb / 1024.0);
     if (const auto choose = rows.find("choose the journal");
         choose != rows.end() && choose->second.count(n)) {
         const double ms = median(choose->second.at(n).ms);
-        std::printf("  choosing the journal %.0f ms (at most 3500): %s\n", ms, verdict(ms <= 3500));
+        std::printf("  choosing the journal at %ld files %.0f ms (at most 2500): %s\n", n, ms,
+                    verdict(ms <= 2500));
     }
-    if (const auto run = rows.find("Rename run"); run != rows.end() && run->second.count(n)) {
-        const double ratio = median(run->second.at(n).ratio);
-        std::printf("  Rename run %.2f x bare loop (at most 1.5): %s\n", ratio,
-                    verdict(ratio <= 1.5));
+    // Phases with no bare loop of their own (the drop, the Replace preview)
+    // are held to the growth of the statx loop, the cheapest walk over every
+    // file.
+    double statxGrowth = -1;
+    if (const auto recreate = rows.find("preview Recreate by Name"); recreate != rows.end()) {
+        const auto at = recreate->second.find(n);
+        if (at != recreate->second.end() && at != recreate->second.begin() &&
+            !at->second.base.empty() && !std::prev(at)->second.base.empty())
+            statxGrowth = median(at->second.base) / median(std::prev(at)->second.base);
     }
-    std::string over;
     for (const std::string& name : order) {
         const std::map<long, Row>& byN = rows.at(name);
         const auto at = byN.find(n);
         if (at == byN.end() || at == byN.begin())
             continue;
-        const double growth = median(at->second.ms) / median(std::prev(at)->second.ms);
-        if (growth > 11) {
-            char item[96];
-            std::snprintf(item, sizeof item, "%s%s %.1f", over.empty() ? "" : ", ", name.c_str(),
-                          growth);
-            over += item;
-        }
+        const Row& smaller = std::prev(at)->second;
+        const double growth = median(at->second.ms) / median(smaller.ms);
+        const bool ownBare = !at->second.base.empty() && !smaller.base.empty();
+        const double bareGrowth =
+            ownBare ? median(at->second.base) / median(smaller.base) : statxGrowth;
+        if (bareGrowth <= 0)
+            continue;
+        const double relative = growth / bareGrowth;
+        std::printf("  %s grows %.1f x from %ld files, %s %.1f x: %.2f (at most 1.15): %s\n",
+                    name.c_str(), growth, std::prev(at)->first,
+                    ownBare ? "its bare loop" : "the statx loop", bareGrowth, relative,
+                    verdict(relative <= 1.15));
     }
-    if (over.empty())
-        std::printf("  every phase at most 11 x its time at the size before: met\n");
-    else
-        std::printf("  every phase at most 11 x its time at the size before: not met (%s)\n",
-                    over.c_str());
 }
 
 int main(int argc, char** argv) {
@@ -605,6 +660,7 @@ int main(int argc, char** argv) {
     // Each job in a process of its own: its peak memory is its own.
     std::vector<std::string> order;
     std::map<std::string, std::map<long, Row>> rows;
+    std::map<long, OwnData> own;
     double firstStartup = -1;
     // The sizes take turns, round after round, so that a slow spell of the
     // machine (it shares its host) falls on every size alike rather than on
@@ -636,6 +692,8 @@ int main(int argc, char** argv) {
                     row.ratio.push_back(f[5].toDouble());
                 }
                 row.hwm = std::max(row.hwm, f[6].toLong());
+            } else if (f.size() == 4 && f[0] == "OWN") {
+                own[f[1].toLong()] = {f[2].toLong(), f[3].toLong()};
             } else if (f.size() == 2 && f[0] == "FIRST") {
                 firstStartup = f[1].toDouble();
             }
@@ -678,8 +736,7 @@ int main(int argc, char** argv) {
     const auto run = rows.find("Rename run");
     if (run == rows.end() || !run->second.count(largest))
         return 1;
-    if (largest >= 1000000)
-        printMillionTargets(rows, order, largest);
+    printTargets(rows, order, own, !g_dir.empty());
     const auto shown = rows.find("Rename run, progress window shown");
     if (shown != rows.end() && shown->second.count(largest))
         std::printf("progress window shown: %+.1f%% on the rename run of %ld files (target: at "

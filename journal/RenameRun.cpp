@@ -2,12 +2,13 @@
 
 #include "journal/QuotedFields.h"
 #include "journal/TemporaryName.h"
-#include "platform/fast/FolderListings.h"
+#include "platform/fast/FolderReads.h"
 
 #include <QCoreApplication>
 #include <QScopeGuard>
 #include <QSet>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace calvex {
@@ -119,6 +120,8 @@ namespace {
 // Temporary names tried before a cycle gives up; each one that is taken costs
 // one refused rename.
 constexpr int kTemporaryTries = 100;
+// The items the check of a restore's files takes at a time, on each thread.
+constexpr qint32 kCheckBlock = 256;
 
 // A status line in a string of its exact size: a run keeps one per item, and
 // a sum of two strings would keep room to grow in each.
@@ -140,33 +143,67 @@ QHash<qint32, Failure> RenameRun::identifyFiles() {
     if (!expected)
         return refused; // read while the run goes on (startIdentifying)
     WorkReport report(m_desktop.progress(), QStringLiteral("Checking the files"), n);
-    FolderListings finder(m_files);
+    // The identities are read first, into m_ids, by this thread and, for a
+    // large worklist, a second one, each taking the next block of items: on
+    // two cores the check takes about half as long, as the kernel's walks of
+    // the names run side by side. Only this thread reports and may be told to
+    // stop.
+    std::vector<char> present(size_t(n), 0);
+    std::atomic<qint32> nextBlock{0};
+    std::atomic<bool> stop{false};
+    const auto readBlocks = [&](bool reports) {
+        FolderReads folders(m_files);
+        QString folder, name;
+        for (;;) {
+            const qint32 start = nextBlock.fetch_add(kCheckBlock);
+            if (start >= n || stop.load(std::memory_order_relaxed))
+                return;
+            for (qint32 i = start; i < std::min(n, start + kCheckBlock); ++i) {
+                if (m_work.newNames.at(i) == m_work.names.at(i))
+                    continue;
+                if (reports && !report.goOn(i, m_work.names.at(i))) {
+                    stop.store(true);
+                    return;
+                }
+                const QString& path = m_work.fullPaths.at(i);
+                folder = m_work.folders.at(i);
+                name = m_work.names.at(i);
+                if (!FolderReads::split(path, folder, name)) {
+                    folder.clear();
+                    name = path;
+                }
+                present[size_t(i)] = folders.identity(folder, name, m_ids[size_t(i)]);
+            }
+        }
+    };
+    {
+        std::thread helper;
+        if (n >= 4 * kCheckBlock)
+            helper = std::thread(readBlocks, false);
+        readBlocks(true);
+        if (helper.joinable())
+            helper.join();
+    }
+    if (stop.load()) {
+        m_cancellation.request();
+        return refused; // nothing is renamed
+    }
     for (qint32 i = 0; i < n; ++i) {
         if (m_work.newNames.at(i) == m_work.names.at(i))
             continue;
-        const QString& path = m_work.fullPaths.at(i);
-        if (!report.goOn(i, m_work.names.at(i))) {
-            m_cancellation.request();
-            break;
-        }
-        FileIdentity found;
-        if (!finder.identity(path, found)) {
+        if (!present[size_t(i)]) {
             m_ids[size_t(i)] = (*expected)[size_t(i)];
             continue; // the rename fails and says so
         }
-        {
-            if (const QString why = identityMismatch((*expected)[size_t(i)], found);
-                !why.isEmpty()) {
-                refused.insert(i,
-                               Failure{ENOENT, QCoreApplication::translate(
-                                                   "calvex::RenameRun",
-                                                   "%1 is not the file that the run being undone "
-                                                   "renamed (%2): it is left alone")
-                                                   .arg(path, why)});
-                continue;
-            }
+        if (const QString why = identityMismatch((*expected)[size_t(i)], m_ids[size_t(i)]);
+            !why.isEmpty()) {
+            m_ids[size_t(i)] = FileIdentity();
+            refused.insert(i, Failure{ENOENT, QCoreApplication::translate(
+                                                  "calvex::RenameRun",
+                                                  "%1 is not the file that the run being undone "
+                                                  "renamed (%2): it is left alone")
+                                                  .arg(m_work.fullPaths.at(i), why)});
         }
-        m_ids[size_t(i)] = found;
     }
     return refused;
 }
@@ -178,28 +215,51 @@ void RenameRun::startIdentifying(const RenamePlan& plan) {
         m_identified.store(plan.steps.size());
         return;
     }
-    // The worker's own copies: the run changes the worklist's paths meanwhile.
+    // The worker's own copies of each path's folder and name (shared with the
+    // worklist's where they spell it): the run changes the worklist's paths
+    // meanwhile. The items of a folder mostly come together and share one
+    // entry of folders, so that a job is no larger than a path was.
     struct Job {
         qint32 item;
-        QString path;
+        qint32 folder; // in folders
+        QString name;
     };
     std::vector<Job> jobs;
+    std::vector<QString> folders;
     jobs.reserve(plan.steps.size());
     std::vector<bool> seen(m_ids.size(), false);
+    QString folder;
     for (const PlanStep& step : plan.steps) {
         const qint32 i = step.item;
         const bool read = !seen[size_t(i)] && m_work.newNames.at(i) != m_work.names.at(i);
         seen[size_t(i)] = true;
-        jobs.push_back({read ? i : -1, read ? m_work.fullPaths.at(i) : QString()});
+        Job job{-1, -1, {}};
+        if (read) {
+            folder = m_work.folders.at(i);
+            job.item = i;
+            job.name = m_work.names.at(i);
+            if (!FolderReads::split(m_work.fullPaths.at(i), folder, job.name)) {
+                folder.clear(); // read by the whole path
+                job.name = m_work.fullPaths.at(i);
+            }
+            if (folders.empty() || folders.back() != folder)
+                folders.push_back(folder);
+            job.folder = qint32(folders.size() - 1);
+        }
+        jobs.push_back(std::move(job));
     }
     m_identifying = true;
-    m_identifier = std::thread([this, jobs = std::move(jobs)] {
-        FolderListings finder(m_files);
+    m_identifier = std::thread([this, jobs = std::move(jobs), folders = std::move(folders)] {
+        // Each file's identity is read through its folder opened once: a walk
+        // of the whole path would start again whenever a rename in the same
+        // folder overtakes it.
+        FolderReads reads(m_files);
         for (size_t k = 0; k < jobs.size(); ++k) {
             if (m_stopIdentifying.load(std::memory_order_relaxed))
                 break;
             if (jobs[k].item >= 0)
-                finder.identity(jobs[k].path, m_ids[size_t(jobs[k].item)]);
+                reads.identity(folders[size_t(jobs[k].folder)], jobs[k].name,
+                               m_ids[size_t(jobs[k].item)]);
             m_identified.store(k + 1, std::memory_order_release);
             m_identified.notify_one();
         }

@@ -103,6 +103,17 @@ public:
     virtual Outcome renameInFolder(FolderHandle handle, const QString& folder, const QString& from,
                                    const QString& to) = 0;
     virtual void closeFolder(FolderHandle handle) = 0;
+    // Reading many entries of one folder by name: the folder at path opened
+    // once, reached as a path through it would be, so that each read walks
+    // only the name instead of the whole path. -1 where it cannot be opened
+    // so: the reads below then go by the whole path. Closed with closeFolder.
+    virtual FolderHandle openFolderToRead(const QString& folder) = 0;
+    // readAttributes(folder + name) and fileIdentity(folder + name), read in
+    // the folder opened by openFolderToRead (handle, -1 for none).
+    virtual Outcome readAttributesIn(FolderHandle handle, const QString& folder,
+                                     const QString& name, FileAttributes& out) = 0;
+    virtual bool fileIdentityIn(FolderHandle handle, const QString& folder, const QString& name,
+                                FileIdentity& out) = 0;
     // Whether anything bears path (a link is not followed), and the number
     // that tells its file apart from the others of the file system (the inode
     // number), or 0 where the file system does not keep that number from one
@@ -112,7 +123,8 @@ public:
     // others (see FileIdentity), but for the file system's id, which
     // fileSystemId gives once per folder; false when nothing bears the path.
     // A Rename run calls these two on a thread of its own, while the other
-    // calls go on.
+    // calls go on, and so openFolderToRead, fileIdentityIn and closeFolder of
+    // the handles that thread opened.
     virtual bool fileIdentity(const QString& path, FileIdentity& out) = 0;
     // The id of the file system that holds folder, 0 where it has none that
     // lasts from one mount to the next.

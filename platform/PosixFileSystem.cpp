@@ -181,6 +181,70 @@ int renameAt(int dfd, const QByteArray& from, const QByteArray& to) {
     return err;
 }
 
+qint64 nanoseconds(const statx_timestamp& t) {
+    return static_cast<qint64>(t.tv_sec) * 1000000000LL + t.tv_nsec;
+}
+
+// What readAttributes reads of an entry, but its name.
+void attributesOf(const struct statx& sx, FileAttributes& out) {
+    out.accessed = nanoseconds(sx.stx_atime);
+    out.modified = nanoseconds(sx.stx_mtime);
+    out.hasBirthTime = (sx.stx_mask & STATX_BTIME) != 0;
+    out.created = out.hasBirthTime ? nanoseconds(sx.stx_btime) : out.modified;
+    out.size = static_cast<qint64>(sx.stx_size);
+}
+
+// What fileIdentity reads of an entry; keepsIds: whether its file system
+// keeps its inode numbers.
+void identityOf(const struct statx& sx, bool keepsIds, FileIdentity& out) {
+    out = {};
+    if (keepsIds) {
+        out.inode = quint64(sx.stx_ino);
+        // Where the numbers are made up at each mount, so may the birth time be.
+        if (sx.stx_mask & STATX_BTIME)
+            out.born = nanoseconds(sx.stx_btime);
+    }
+    out.size = qint64(sx.stx_size);
+    out.modified = nanoseconds(sx.stx_mtime);
+}
+
+// The bytes of a bare name, for a call relative to a folder handle. Most
+// names are short and ASCII: they are copied as they are, which spares the
+// encoder and its allocation on each of many thousand reads.
+class NameBytes {
+public:
+    explicit NameBytes(const QString& name) {
+        const qsizetype n = name.size();
+        const char16_t* units = reinterpret_cast<const char16_t*>(name.utf16());
+        if (n < qsizetype(sizeof m_small)) {
+            qsizetype k = 0;
+            for (; k < n && units[k] < 0x80; ++k)
+                m_small[k] = char(units[k]);
+            if (k == n) {
+                m_small[n] = '\0';
+                m_ascii = true;
+                m_bare = n > 0 && !(n == 1 && m_small[0] == '.') &&
+                         !(n == 2 && m_small[0] == '.' && m_small[1] == '.') &&
+                         !std::memchr(m_small, '/', size_t(n));
+                return;
+            }
+        }
+        m_large = encodePath(name);
+        m_bare = !m_large.isEmpty() && m_large != "." && m_large != ".." && !m_large.contains('/');
+    }
+    const char* data() const { return m_ascii ? m_small : m_large.constData(); }
+    bool ascii() const { return m_ascii; }
+    // A name of an entry in the folder, not a path through it.
+    bool bare() const { return m_bare; }
+    QByteArray encoded() const { return m_ascii ? QByteArray(m_small) : m_large; }
+
+private:
+    char m_small[256];
+    QByteArray m_large;
+    bool m_ascii = false;
+    bool m_bare = false;
+};
+
 } // namespace
 
 QString PosixFileSystem::defaultDataFolder() {
@@ -289,14 +353,7 @@ Outcome PosixFileSystem::readAttributes(const QString& path, FileAttributes& out
         return Failure::fromErrno(errno, path);
     if (S_ISDIR(sx.stx_mode))
         return Failure::fromErrno(EISDIR, path);
-    auto ns = [](const statx_timestamp& t) {
-        return static_cast<qint64>(t.tv_sec) * 1000000000LL + t.tv_nsec;
-    };
-    out.accessed = ns(sx.stx_atime);
-    out.modified = ns(sx.stx_mtime);
-    out.hasBirthTime = (sx.stx_mask & STATX_BTIME) != 0;
-    out.created = out.hasBirthTime ? ns(sx.stx_btime) : out.modified;
-    out.size = static_cast<qint64>(sx.stx_size);
+    attributesOf(sx, out);
     out.name = decodePath(nameOf(p));
     return {};
 }
@@ -434,6 +491,17 @@ bool PosixFileSystem::keepsIds(quint64 device, const QByteArray& folder) {
     return stable.value();
 }
 
+bool PosixFileSystem::keepsIds(quint64 device, int dfd) {
+    const std::lock_guard lock(m_stableIdsLock);
+    auto stable = m_stableIds.constFind(device);
+    if (stable == m_stableIds.cend()) {
+        struct statfs fs;
+        const bool known = ::fstatfs(dfd, &fs) == 0;
+        stable = m_stableIds.insert(device, known && keepsInodeNumbers(quint64(fs.f_type)));
+    }
+    return stable.value();
+}
+
 bool PosixFileSystem::fileId(const QString& path, quint64& id) {
     id = 0;
     const QByteArray p = encodePath(path);
@@ -451,19 +519,48 @@ bool PosixFileSystem::fileIdentity(const QString& path, FileIdentity& out) {
     if (::statx(AT_FDCWD, p.constData(), AT_STATX_SYNC_AS_STAT | AT_SYMLINK_NOFOLLOW,
                 STATX_BASIC_STATS | STATX_BTIME, &sx) != 0)
         return false;
-    auto ns = [](const statx_timestamp& t) {
-        return static_cast<qint64>(t.tv_sec) * 1000000000LL + t.tv_nsec;
-    };
-    out = {};
     const quint64 device = quint64(makedev(sx.stx_dev_major, sx.stx_dev_minor));
-    if (keepsIds(device, folderOf(p))) {
-        out.inode = quint64(sx.stx_ino);
-        // Where the numbers are made up at each mount, so may the birth time be.
-        if (sx.stx_mask & STATX_BTIME)
-            out.born = ns(sx.stx_btime);
-    }
-    out.size = qint64(sx.stx_size);
-    out.modified = ns(sx.stx_mtime);
+    identityOf(sx, keepsIds(device, folderOf(p)), out);
+    return true;
+}
+
+FolderHandle PosixFileSystem::openFolderToRead(const QString& folder) {
+    QByteArray path = encodePath(folder);
+    while (path.size() > 1 && path.endsWith('/'))
+        path.chop(1);
+    // As a whole path's walk would: a link in the last part is the folder it
+    // leads to, since a path through it reaches the files there.
+    return retry([&] { return ::open(path.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC); });
+}
+
+Outcome PosixFileSystem::readAttributesIn(FolderHandle handle, const QString& folder,
+                                        const QString& name, FileAttributes& out) {
+    const NameBytes bytes(name);
+    if (handle < 0 || !bytes.bare())
+        return readAttributes(folder + name, out);
+    struct statx sx;
+    if (::statx(handle, bytes.data(), AT_STATX_SYNC_AS_STAT | AT_SYMLINK_NOFOLLOW,
+                STATX_BASIC_STATS | STATX_BTIME, &sx) != 0)
+        return Failure::fromErrno(errno, folder + name);
+    if (S_ISDIR(sx.stx_mode))
+        return Failure::fromErrno(EISDIR, folder + name);
+    attributesOf(sx, out);
+    // An ASCII name is its own bytes: decoding them again gives the name.
+    out.name = bytes.ascii() ? name : decodePath(bytes.encoded());
+    return {};
+}
+
+bool PosixFileSystem::fileIdentityIn(FolderHandle handle, const QString& folder, const QString& name,
+                                   FileIdentity& out) {
+    const NameBytes bytes(name);
+    if (handle < 0 || !bytes.bare())
+        return fileIdentity(folder + name, out);
+    struct statx sx;
+    if (::statx(handle, bytes.data(), AT_STATX_SYNC_AS_STAT | AT_SYMLINK_NOFOLLOW,
+                STATX_BASIC_STATS | STATX_BTIME, &sx) != 0)
+        return false;
+    const quint64 device = quint64(makedev(sx.stx_dev_major, sx.stx_dev_minor));
+    identityOf(sx, keepsIds(device, handle), out);
     return true;
 }
 

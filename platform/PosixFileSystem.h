@@ -31,6 +31,11 @@ public:
     Outcome renameInFolder(FolderHandle handle, const QString& folder, const QString& from,
                            const QString& to) override;
     void closeFolder(FolderHandle handle) override;
+    FolderHandle openFolderToRead(const QString& folder) override;
+    Outcome readAttributesIn(FolderHandle handle, const QString& folder, const QString& name,
+                             FileAttributes& out) override;
+    bool fileIdentityIn(FolderHandle handle, const QString& folder, const QString& name,
+                        FileIdentity& out) override;
     bool fileId(const QString& path, quint64& id) override;
     bool fileIdentity(const QString& path, FileIdentity& out) override;
     quint64 fileSystemId(const QString& folder) override;
@@ -58,6 +63,8 @@ private:
     // Whether the file system of device (folder is one of its folders) keeps
     // its inode numbers from one mount to the next.
     bool keepsIds(quint64 device, const QByteArray& folder);
+    // The same for a folder opened by openFolderToRead.
+    bool keepsIds(quint64 device, int dfd);
 
     QString m_dataFolder;
     // Whether the file system of a device keeps its inode numbers, asked once.

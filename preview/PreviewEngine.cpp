@@ -2,6 +2,7 @@
 
 #include "platform/NumberText.h"
 #include "platform/fast/FolderListings.h"
+#include "platform/fast/FolderReads.h"
 #include "platform/fast/KeyOrder.h"
 #include "platform/fast/Prefetch.h"
 #include "preview/NameUtils.h"
@@ -162,19 +163,25 @@ private:
         if (m_kind == KeyKind::Text)
             m_texts = QStringList(m_count);
 
-        // Phase 1: one attribute read per file.
+        // Phase 1: one attribute read per file, through its folder opened
+        // once: the kernel then walks the name alone, not the whole path.
         FileAttributes attributes;
         std::optional<WorkReport> reading;
+        std::optional<FolderReads> folders;
+        folders.emplace(m_files);
         reading.emplace(m_desktop.progress(), QStringLiteral("Reading the files"), m_count);
         for (qsizetype i = 0; i < m_count; ++i) {
             prefetchText(m_list.fullPaths, i + kPrefetchAhead);
             nextItem(*reading, i, m_list.names.at(i));
             m_run.skip = false;
-            m_run.step(
-                [&] { return m_files.readAttributes(m_list.fullPaths.at(i), attributes); });
+            m_run.step([&] {
+                return folders->readAttributes(m_list.fullPaths.at(i), m_list.folders.at(i),
+                                               m_list.names.at(i), attributes);
+            });
             if (!m_run.skip)
                 m_run.step([&] { readKey(i, attributes); });
         }
+        folders.reset();
         reading.reset(); // the preview's own report goes on
 
         // Phase 2: a stable sort; equal keys keep their order in both

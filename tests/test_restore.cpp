@@ -352,6 +352,45 @@ private slots:
         QCOMPARE(w.ListIn->lines(), QStringList{movedByHand ? "[Error ] a" : "[      ] a"});
     }
 
+    // A restore large enough for its files to be checked on two threads at
+    // once: the files replaced since the run, early and late in the worklist,
+    // are left alone and reported, every other file gets its name back.
+    void largeRestoreLeavesReplacedFilesAlone() {
+        Fixture fx;
+        CalvexMain& w = fx.open();
+        const QString f = fx.filesFolder();
+        const int count = 3000;
+        const QStringList before = numberedNames(QStringLiteral("a"), count, 4);
+        const QStringList after = numberedNames(QStringLiteral("b"), count, 4);
+        loadWorklist(fx, before, after);
+        fx.platform.queueAnswers({Answer::Yes});
+        w.DoRename_Click();
+        QVERIFY(QFile::exists(f + after.first()) && QFile::exists(f + after.last()));
+        // Another file in the place of two of the run's: the run never renamed it.
+        const QList<int> replaced{7, count - 20};
+        for (const int k : replaced) {
+            QVERIFY(QFile::remove(f + after[k]));
+            fx.makeFile(after[k], "another file");
+        }
+
+        fx.platform.prompts.clear();
+        chooseJournal(w, journalsIn(fx).value(0));
+        fx.platform.queueAnswers({Answer::Yes});
+        fx.platform.defaultAnswer = Answer::No; // go on past each refusal
+        w.DoRename_Click();
+        for (int k = 0; k < count; ++k) {
+            const bool left = replaced.contains(k);
+            QVERIFY2(QFile::exists(f + (left ? after[k] : before[k])), qPrintable(before[k]));
+            QVERIFY(!QFile::exists(f + (left ? before[k] : after[k])));
+        }
+        for (const int k : replaced)
+            QCOMPARE(fileBytes(f + after[k]), QByteArray("another file"));
+        int refusals = 0;
+        for (const auto& prompt : fx.platform.prompts)
+            refusals += prompt.text.contains(QLatin1String("is not the file that the run"));
+        QCOMPARE(refusals, replaced.size());
+    }
+
     // Choosing a journal lists its folder once: the listing that finds the
     // run's files also shows which are missing and which names are taken. The
     // next preview lists the folder again, and shows the same.

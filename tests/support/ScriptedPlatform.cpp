@@ -144,6 +144,13 @@ Outcome ScriptedPlatform::readAttributes(const QString& path, FileAttributes& ou
     return PosixFileSystem::readAttributes(path, out);
 }
 
+Outcome ScriptedPlatform::readAttributesIn(FolderHandle handle, const QString& folder,
+                                           const QString& name, FileAttributes& out) {
+    if (auto inj = check(Op::ReadAttributes, folder + name))
+        return inj->failure;
+    return PosixPlatform::readAttributesIn(handle, folder, name, out);
+}
+
 Outcome ScriptedPlatform::listFiles(const QString& f, const QString& pattern, QStringList& names) {
     if (auto inj = check(Op::ListFiles, f))
         return inj->failure;

@@ -117,6 +117,9 @@ public:
     bool namesInFolder(const QString& folder, FolderNames& names) override;
     bool fileIdsInFolder(const QString& folder, FolderNames& names) override;
     Outcome readAttributes(const QString& path, FileAttributes& out) override;
+    // Counts, fails and runs its hook as readAttributes(folder + name) does.
+    Outcome readAttributesIn(FolderHandle handle, const QString& folder, const QString& name,
+                             FileAttributes& out) override;
     Outcome listFiles(const QString& folder, const QString& pattern, QStringList& names) override;
     Outcome renameFile(const QString& from, const QString& to) override;
     // A rename inside an opened folder counts, fails and runs its hook as a
