@@ -148,7 +148,7 @@ Outcome ScriptedPlatform::readAttributesIn(FolderHandle handle, const QString& f
                                            const QString& name, FileAttributes& out) {
     if (auto inj = check(Op::ReadAttributes, folder + name))
         return inj->failure;
-    return PosixPlatform::readAttributesIn(handle, folder, name, out);
+    return PosixFileSystem::readAttributesIn(handle, folder, name, out);
 }
 
 Outcome ScriptedPlatform::listFiles(const QString& f, const QString& pattern, QStringList& names) {
