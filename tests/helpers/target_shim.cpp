@@ -7,14 +7,15 @@
 //                        a file system that does not offer it
 //   CALVEX_SLOW_RENAME_MS  each renameat2 first waits this long, as on a slow
 //                        network share (a long run to watch)
-//   CALVEX_SLOW_STAT_MS  each statx of a path under CALVEX_SLOW_STAT_IN first
+//   CALVEX_SLOW_STAT_MS  each statx of a path under CALVEX_SLOW_STAT_IN (by its
+//                        whole path or by its name in an opened folder) first
 //                        waits this long (a long preview to watch)
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <dlfcn.h>
 #include <fcntl.h>
-#include <stdio.h>
 #include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
@@ -38,6 +39,22 @@ void intrude(const char* call, int dir, const char* path) {
         ::close(fd);
     }
     errno = saved;
+}
+
+// Whether path, read from dir as the call reads it, lies under the folder in:
+// a name read relative to a folder's descriptor is joined to that folder's path.
+bool underFolder(int dir, const char* path, const char* in) {
+    if (path[0] == '/' || dir == AT_FDCWD)
+        return std::strstr(path, in) != nullptr;
+    char link[64];
+    std::snprintf(link, sizeof link, "/proc/self/fd/%d", dir);
+    char full[4096];
+    const ssize_t n = ::readlink(link, full, sizeof full - 2);
+    if (n <= 0)
+        return false;
+    full[n] = '/';
+    full[n + 1] = '\0';
+    return std::strstr(full, in) != nullptr;
 }
 
 template <typename F> F next(const char* symbol) {
@@ -69,7 +86,7 @@ extern "C" int statx(int dir, const char* path, int flags, unsigned int mask,
     static Fn real = next<Fn>("statx");
     const char* slow = std::getenv("CALVEX_SLOW_STAT_MS");
     const char* in = std::getenv("CALVEX_SLOW_STAT_IN");
-    if (slow && in && path && std::strstr(path, in)) {
+    if (slow && in && path && underFolder(dir, path, in)) {
         const long ms = std::atol(slow);
         const timespec pause{ms / 1000, (ms % 1000) * 1000000L};
         nanosleep(&pause, nullptr);
