@@ -1,8 +1,8 @@
 #include "journal/JournalReader.h"
 
 #include "journal/IdentityFile.h"
+#include "journal/JournalWriter.h"
 #include "journal/QuotedFields.h"
-#include "journal/RenameRun.h"
 #include "journal/TemporaryName.h"
 #include "platform/PathEncoding.h"
 #include "platform/fast/FolderListings.h"
@@ -97,7 +97,7 @@ constexpr qint64 kLongestItemLine = 3 * (kMaxField + 2) + 3 + 20 + 2;
 // two lines per item (the two hops of a cycle), and the lines a killed run
 // wrote ahead.
 qint64 largestJournal(qint64 count) {
-    return 32 + (qMax<qint64>(count, -1) + 1 + RenameRun::kLinesAhead) * 2 * kLongestItemLine;
+    return 32 + (qMax<qint64>(count, -1) + 1 + kJournalLinesAhead) * 2 * kLongestItemLine;
 }
 
 Outcome readCount(FieldReader& reader, const QString& path, qint64& count) {

@@ -21,6 +21,10 @@ namespace calvex {
 // renamed file's identity goes to a companion file beside the journal, line
 // for line, on disk before the journal line it belongs to; the journal itself
 // keeps its three fields per item, which other readers rely on.
+// How many journal lines a Rename run writes ahead of their renames and syncs
+// together; the most a journal can hold beyond the renames done.
+constexpr int kJournalLinesAhead = 256;
+
 class JournalWriter {
 public:
     explicit JournalWriter(FileSystem& files) : m_files(files) {}

@@ -99,7 +99,7 @@ public:
     const Worklist& worklist() const { return m_work; }
 
     // Journal lines written ahead of their renames, synced together.
-    static constexpr int kLinesAhead = 256;
+    static constexpr int kLinesAhead = kJournalLinesAhead;
 
 private:
     // Asks whether to cancel after failure; true means Yes.
