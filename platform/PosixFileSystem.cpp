@@ -194,6 +194,14 @@ void attributesOf(const struct statx& sx, FileAttributes& out) {
     out.size = static_cast<qint64>(sx.stx_size);
 }
 
+// The attributes of the entry name read from dir (a folder's handle, or
+// AT_FDCWD for a path): the entry itself, as Rename renames it, a link's own
+// times and size, even when it leads nowhere. 0, or -1 with errno set.
+int statEntry(int dir, const char* name, struct statx& sx) {
+    return ::statx(dir, name, AT_STATX_SYNC_AS_STAT | AT_SYMLINK_NOFOLLOW,
+                   STATX_BASIC_STATS | STATX_BTIME, &sx);
+}
+
 // What fileIdentity reads of an entry; keepsIds: whether its file system
 // keeps its inode numbers.
 void identityOf(const struct statx& sx, bool keepsIds, FileIdentity& out) {
@@ -346,10 +354,7 @@ bool PosixFileSystem::namesInFolder(const QString& folder, FolderNames& names) {
 Outcome PosixFileSystem::readAttributes(const QString& path, FileAttributes& out) {
     const QByteArray p = encodePath(path);
     struct statx sx;
-    // The entry itself, as Rename renames it: a link's own times and size,
-    // even when it leads nowhere.
-    if (::statx(AT_FDCWD, p.constData(), AT_STATX_SYNC_AS_STAT | AT_SYMLINK_NOFOLLOW,
-                STATX_BASIC_STATS | STATX_BTIME, &sx) != 0)
+    if (statEntry(AT_FDCWD, p.constData(), sx) != 0)
         return Failure::fromErrno(errno, path);
     if (S_ISDIR(sx.stx_mode))
         return Failure::fromErrno(EISDIR, path);
@@ -478,25 +483,15 @@ void PosixFileSystem::closeFolder(FolderHandle handle) {
     ::close(handle);
 }
 
-bool PosixFileSystem::keepsIds(quint64 device, const QByteArray& folder) {
+bool PosixFileSystem::keepsIds(quint64 device, int dfd, const QByteArray& folder) {
     // A Rename run reads the identities of its files on a thread of its own.
     const std::lock_guard lock(m_stableIdsLock);
     auto stable = m_stableIds.constFind(device);
     if (stable == m_stableIds.cend()) {
         // Through FUSE, inode numbers may be made up anew at each mount.
         struct statfs fs;
-        const bool known = ::statfs(folder.constData(), &fs) == 0;
-        stable = m_stableIds.insert(device, known && keepsInodeNumbers(quint64(fs.f_type)));
-    }
-    return stable.value();
-}
-
-bool PosixFileSystem::keepsIds(quint64 device, int dfd) {
-    const std::lock_guard lock(m_stableIdsLock);
-    auto stable = m_stableIds.constFind(device);
-    if (stable == m_stableIds.cend()) {
-        struct statfs fs;
-        const bool known = ::fstatfs(dfd, &fs) == 0;
+        const bool known =
+            (dfd >= 0 ? ::fstatfs(dfd, &fs) : ::statfs(folder.constData(), &fs)) == 0;
         stable = m_stableIds.insert(device, known && keepsInodeNumbers(quint64(fs.f_type)));
     }
     return stable.value();
@@ -508,7 +503,7 @@ bool PosixFileSystem::fileId(const QString& path, quint64& id) {
     struct stat st;
     if (::lstat(p.constData(), &st) != 0)
         return false;
-    if (keepsIds(quint64(st.st_dev), folderOf(p)))
+    if (keepsIds(quint64(st.st_dev), -1, folderOf(p)))
         id = quint64(st.st_ino);
     return true;
 }
@@ -516,11 +511,10 @@ bool PosixFileSystem::fileId(const QString& path, quint64& id) {
 bool PosixFileSystem::fileIdentity(const QString& path, FileIdentity& out) {
     const QByteArray p = encodePath(path);
     struct statx sx;
-    if (::statx(AT_FDCWD, p.constData(), AT_STATX_SYNC_AS_STAT | AT_SYMLINK_NOFOLLOW,
-                STATX_BASIC_STATS | STATX_BTIME, &sx) != 0)
+    if (statEntry(AT_FDCWD, p.constData(), sx) != 0)
         return false;
     const quint64 device = quint64(makedev(sx.stx_dev_major, sx.stx_dev_minor));
-    identityOf(sx, keepsIds(device, folderOf(p)), out);
+    identityOf(sx, keepsIds(device, -1, folderOf(p)), out);
     return true;
 }
 
@@ -534,13 +528,12 @@ FolderHandle PosixFileSystem::openFolderToRead(const QString& folder) {
 }
 
 Outcome PosixFileSystem::readAttributesIn(FolderHandle handle, const QString& folder,
-                                        const QString& name, FileAttributes& out) {
+                                          const QString& name, FileAttributes& out) {
     const NameBytes bytes(name);
     if (handle < 0 || !bytes.bare())
         return readAttributes(folder + name, out);
     struct statx sx;
-    if (::statx(handle, bytes.data(), AT_STATX_SYNC_AS_STAT | AT_SYMLINK_NOFOLLOW,
-                STATX_BASIC_STATS | STATX_BTIME, &sx) != 0)
+    if (statEntry(handle, bytes.data(), sx) != 0)
         return Failure::fromErrno(errno, folder + name);
     if (S_ISDIR(sx.stx_mode))
         return Failure::fromErrno(EISDIR, folder + name);
@@ -550,17 +543,16 @@ Outcome PosixFileSystem::readAttributesIn(FolderHandle handle, const QString& fo
     return {};
 }
 
-bool PosixFileSystem::fileIdentityIn(FolderHandle handle, const QString& folder, const QString& name,
-                                   FileIdentity& out) {
+bool PosixFileSystem::fileIdentityIn(FolderHandle handle, const QString& folder,
+                                     const QString& name, FileIdentity& out) {
     const NameBytes bytes(name);
     if (handle < 0 || !bytes.bare())
         return fileIdentity(folder + name, out);
     struct statx sx;
-    if (::statx(handle, bytes.data(), AT_STATX_SYNC_AS_STAT | AT_SYMLINK_NOFOLLOW,
-                STATX_BASIC_STATS | STATX_BTIME, &sx) != 0)
+    if (statEntry(handle, bytes.data(), sx) != 0)
         return false;
     const quint64 device = quint64(makedev(sx.stx_dev_major, sx.stx_dev_minor));
-    identityOf(sx, keepsIds(device, handle), out);
+    identityOf(sx, keepsIds(device, handle, {}), out);
     return true;
 }
 
@@ -590,7 +582,7 @@ bool PosixFileSystem::fileIdsInFolder(const QString& folder, FolderNames& names)
         ::closedir(dir);
         return false;
     }
-    const bool stable = keepsIds(quint64(own.st_dev), f);
+    const bool stable = keepsIds(quint64(own.st_dev), -1, f);
     // One entry is compared with what lstat says of it: an entry must be
     // reachable (a folder that can be read but not searched lists names that
     // lstat cannot reach), and its number in the listing must be its file's.

@@ -60,11 +60,10 @@ public:
     static QString defaultDataFolder();
 
 private:
-    // Whether the file system of device (folder is one of its folders) keeps
-    // its inode numbers from one mount to the next.
-    bool keepsIds(quint64 device, const QByteArray& folder);
-    // The same for a folder opened by openFolderToRead.
-    bool keepsIds(quint64 device, int dfd);
+    // Whether the file system of device keeps its inode numbers from one
+    // mount to the next, asked (once per device) through dfd, a folder of it
+    // opened by openFolderToRead, or where dfd is -1 through folder's path.
+    bool keepsIds(quint64 device, int dfd, const QByteArray& folder);
 
     QString m_dataFolder;
     // Whether the file system of a device keeps its inode numbers, asked once.

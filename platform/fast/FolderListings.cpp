@@ -103,16 +103,7 @@ bool FolderListings::identity(const QString& path, FileIdentity& out) {
     if (!m_files.fileIdentity(path, out))
         return false;
     if (out.inode != 0) {
-        const QStringView folder = folderPart(path);
-        if (!m_fsAsked || folder != m_fsFolder) {
-            m_fsFolder = folder.toString();
-            auto fs = m_fileSystems.constFind(m_fsFolder);
-            if (fs == m_fileSystems.cend())
-                fs = m_fileSystems.insert(m_fsFolder, m_files.fileSystemId(m_fsFolder));
-            m_fs = fs.value();
-            m_fsAsked = true;
-        }
-        out.fileSystem = m_fs;
+        out.fileSystem = m_fileSystems.of(folderPart(path));
     }
     return true;
 }

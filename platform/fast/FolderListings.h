@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/FileSystem.h"
+#include "platform/fast/FileSystemIds.h"
 #include "platform/fast/PathTable.h"
 
 #include <QHash>
@@ -19,7 +20,7 @@ namespace calvex {
 // one where letter case is ignored, a file created since) are asked of the file system one by one.
 class FolderListings {
 public:
-    explicit FolderListings(FileSystem& files) : m_files(files) {}
+    explicit FolderListings(FileSystem& files) : m_files(files), m_fileSystems(files) {}
 
     // Lists each folder that holds at least kListFrom of the first count
     // items; folders.at(i) is item i's folder.
@@ -63,10 +64,7 @@ private:
 
     FileSystem& m_files;
     QHash<QString, FolderNames> m_listed;
-    QHash<QString, quint64> m_fileSystems; // folder -> its file system's id
-    QString m_fsFolder;                    // the folder asked last, and its answer
-    quint64 m_fs = 0;
-    bool m_fsAsked = false;
+    FileSystemIds m_fileSystems;
     QString m_lastFolder;
     const FolderNames* m_lastListing = nullptr;
     bool m_asked = false; // whether m_lastFolder was looked up

@@ -50,12 +50,8 @@ Outcome FolderReads::readAttributes(const QString& path, const QString& folder, 
 bool FolderReads::identity(const QString& folder, const QString& name, FileIdentity& out) {
     if (!m_files.fileIdentityIn(handleOf(folder), folder, name, out))
         return false;
-    if (out.inode != 0) {
-        auto fs = m_fileSystems.constFind(folder);
-        if (fs == m_fileSystems.cend())
-            fs = m_fileSystems.insert(folder, m_files.fileSystemId(folder));
-        out.fileSystem = fs.value();
-    }
+    if (out.inode != 0)
+        out.fileSystem = m_fileSystems.of(folder);
     return true;
 }
 

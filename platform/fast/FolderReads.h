@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/FileSystem.h"
+#include "platform/fast/FileSystemIds.h"
 
 #include <QHash>
 #include <QString>
@@ -14,7 +15,7 @@ namespace calvex {
 // A folder that cannot be opened so is read by whole paths, as before.
 class FolderReads {
 public:
-    explicit FolderReads(FileSystem& files) : m_files(files) {}
+    explicit FolderReads(FileSystem& files) : m_files(files), m_fileSystems(files) {}
     ~FolderReads() { closeAll(); }
     FolderReads(const FolderReads&) = delete;
     FolderReads& operator=(const FolderReads&) = delete;
@@ -44,7 +45,7 @@ private:
     QString m_lastFolder;                   // the folder asked last, and its handle
     FolderHandle m_lastHandle = -1;
     bool m_hasLast = false;
-    QHash<QString, quint64> m_fileSystems; // folder -> its file system's id
+    FileSystemIds m_fileSystems;
 };
 
 } // namespace calvex
