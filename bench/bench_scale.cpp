@@ -32,6 +32,11 @@
 // a million files the peak, choosing the journal and each phase's growth
 // against its bare loop's. The last line reads "rename run 100000 files: R x
 // bare loop".
+//
+// To profile one phase alone (CALVEX_BENCH_PERF, below):
+//   mkfifo ctl ack
+//   CALVEX_BENCH_PERF="ctl:ack:preview Recreate by Name" perf record
+//       --control fifo:ctl,ack -D -1 -g bench_scale --child 100000 --reps 1
 #include "app/CalvexMain.h"
 #include "app/HeapSettings.h"
 #include "app/LineList.h"
@@ -95,6 +100,45 @@ long vmRssKb() {
 
 // The folder given with --dir, where the files and the journals go instead.
 std::string g_dir;
+
+// With CALVEX_BENCH_PERF="<control fifo>:<ack fifo>:<phase>", the phase of
+// that name is the only time `perf record --control fifo:<control>,<ack> -D -1`
+// samples, so that a profile holds one phase alone.
+class PhaseProfile {
+public:
+    PhaseProfile() {
+        const QList<QByteArray> f = qgetenv("CALVEX_BENCH_PERF").split(':');
+        if (f.size() != 3)
+            return;
+        m_control = f[0].toStdString();
+        m_ack = f[1].toStdString();
+        m_phase = f[2].toStdString();
+    }
+    // Starts sampling when the phase is the one asked for; says whether it did.
+    bool starts(const char* phase) {
+        if (m_phase.empty() || m_phase != phase)
+            return false;
+        return tell("enable");
+    }
+    void stop() { tell("disable"); }
+
+private:
+    bool tell(const char* command) {
+        const int control = ::open(m_control.c_str(), O_WRONLY | O_CLOEXEC);
+        const int ack = ::open(m_ack.c_str(), O_RDONLY | O_CLOEXEC);
+        check(control >= 0 && ack >= 0, "perf control fifos");
+        const std::string line = std::string(command) + "\n";
+        check(::write(control, line.data(), line.size()) == ssize_t(line.size()), "perf control");
+        char reply[8];
+        check(::read(ack, reply, sizeof reply) > 0, "perf ack");
+        ::close(control);
+        ::close(ack);
+        return true;
+    }
+
+    std::string m_control, m_ack, m_phase;
+};
+PhaseProfile g_profile;
 
 // A fresh folder in memory, so that the disk does not decide the figures;
 // with --dir, one in the folder given, to measure that disk.
@@ -353,11 +397,15 @@ int runSize(int argc, char** argv, long n, int reps) {
         check(w.LastIndex == n - 1 && w.ListIn->count() == n, "drop");
         return ms;
     };
-    auto timed = [](auto&& run) {
+    auto timed = [](const char* phase, auto&& run) {
         QElapsedTimer t;
+        const bool profiled = g_profile.starts(phase);
         t.start();
         run();
-        return msSince(t);
+        const double ms = msSince(t);
+        if (profiled)
+            g_profile.stop();
+        return ms;
     };
 
     for (int rep = 0; rep < reps; ++rep) {
@@ -368,17 +416,19 @@ int runSize(int argc, char** argv, long n, int reps) {
 
         w.TxFrom->setText(QStringLiteral("img"));
         w.TxTo->setText(QStringLiteral("Pic"));
-        rec.add("preview Replace", timed([&] { w.DoPreview_Click(); }));
+        rec.add("preview Replace", timed("preview Replace", [&] { w.DoPreview_Click(); }));
         check(w.ListOut->count() == n, "Replace preview");
 
         const double statx = bareStatxLoop(folder, names);
         w.OptReprocess->click();
         w.TxTo->setText(QStringLiteral("Trip_"));
         w.DataOrd[3]->setChecked(true);
-        rec.add("preview Recreate by Name", timed([&] { w.DoPreview_Click(); }), statx);
+        rec.add("preview Recreate by Name",
+                timed("preview Recreate by Name", [&] { w.DoPreview_Click(); }), statx);
         check(w.ListOut->count() == n && w.ListIn->count() == n, "Recreate preview");
         w.DataOrd[0]->setChecked(true);
-        rec.add("preview Recreate by Created", timed([&] { w.DoPreview_Click(); }), statx);
+        rec.add("preview Recreate by Created",
+                timed("preview Recreate by Created", [&] { w.DoPreview_Click(); }), statx);
         check(w.ListOut->count() == n, "Recreate preview");
 
         // The Rename run proper: Replace "IMG" by "Trip" in every name.
@@ -386,7 +436,7 @@ int runSize(int argc, char** argv, long n, int reps) {
         w.TxFrom->setText(QStringLiteral("IMG"));
         w.TxTo->setText(QStringLiteral("Trip"));
         const QStringList before = journalsIn(data);
-        const double run = timed([&] { w.DoRename_Click(); });
+        const double run = timed("Rename run", [&] { w.DoRename_Click(); });
         const double bare = bareRenameLoop(folder, renamed, names, bareJournal);
         // The bare loop renamed the files back: the pair costs the same both ways.
         rec.add("Rename run", run, bare);
@@ -405,13 +455,13 @@ int runSize(int argc, char** argv, long n, int reps) {
         const int entry = w.ComboRestore->findText(after.first());
         check(entry >= 0, "new journal listed");
         w.ComboRestore->setCurrentIndex(entry);
-        const double choose = timed([&] { w.ComboRestore_Click(); });
+        const double choose = timed("choose the journal", [&] { w.ComboRestore_Click(); });
         rec.add("choose the journal", choose,
                 bareJournalLoop((data + after.first()).toStdString(), folder, renamed));
         check(w.LastIndex == n - 1 && w.ListOut->count() == n && w.DoRename->isEnabled(),
               "journal chosen");
 
-        const double restore = timed([&] { w.DoRename_Click(); });
+        const double restore = timed("Rename run restoring", [&] { w.DoRename_Click(); });
         const double bareBack = bareRenameLoop(folder, names, renamed, bareJournal);
         rec.add("Rename run restoring", restore, bareBack);
         check(platform.unexpected == 0, "restore");
@@ -437,7 +487,8 @@ int runSize(int argc, char** argv, long n, int reps) {
                 // paid before either run is timed: the window shown would
                 // otherwise be charged for it at its first handling of events.
                 QApplication::processEvents();
-                pair[shown] = timed([&] { w.DoRename_Click(); });
+                pair[shown] = timed(shown ? "Rename run, progress window shown" : "",
+                                    [&] { w.DoRename_Click(); });
                 platform.shown = nullptr;
                 check(w.ListIn->count() == n && platform.unexpected == 0,
                       "Rename run with progress");
