@@ -5,8 +5,10 @@
 #include "journal/QuotedFields.h"
 
 #include <QCoreApplication>
+#include <QScopeGuard>
 
 #include <cerrno>
+#include <charconv>
 
 namespace calvex {
 
@@ -119,53 +121,142 @@ Outcome JournalWriter::sync() {
     return {};
 }
 
-bool JournalWriter::writeAhead(const QByteArrayList& lines, const std::vector<FileIdentity>& ids) {
-    if (m_broken || !isOpen() || lines.isEmpty() || !dropAhead())
-        return false;
-    QByteArray bytes;
-    QByteArray idBytes;
-    std::vector<qint64> idSizes;
-    idSizes.reserve(size_t(lines.size()));
-    qsizetype total = 0;
-    for (const QByteArray& line : lines)
-        total += line.size();
-    bytes.reserve(total);
-    for (qsizetype k = 0; k < lines.size(); ++k) {
-        const QByteArray& line = lines.at(k);
-        bytes.append(line);
-        const FileIdentity* id = size_t(k) < ids.size() ? &ids[size_t(k)] : nullptr;
-        const QByteArray idLine = companionLine(m_lines + k + 1, line, id);
-        idBytes.append(idLine);
-        idSizes.push_back(idLine.size());
+namespace {
+
+// Appends value between double quotes, as quoteField gives it. A name of
+// ASCII without a quote, as most are, is its own UTF-8 and is copied as it
+// is; any other goes through quoteField.
+void appendQuoted(QByteArray& out, const QString& value) {
+    const qsizetype n = value.size();
+    const qsizetype at = out.size();
+    out.resize(at + n + 2);
+    char* p = out.data() + at;
+    const char16_t* units = reinterpret_cast<const char16_t*>(value.utf16());
+    *p++ = '"';
+    for (qsizetype k = 0; k < n; ++k) {
+        const char16_t c = units[k];
+        if (c >= 0x80 || c == u'"') {
+            out.resize(at);
+            out.append(quoteField(value));
+            return;
+        }
+        p[k] = char(c);
     }
+    p[n] = '"';
+}
+
+// Appends the companion line that identityLine gives, without a string of
+// its own per number.
+void appendIdentityLine(QByteArray& out, qint64 itemLine, quint32 check, const FileIdentity& id) {
+    char buffer[kLargestIdentityLine];
+    char* p = buffer;
+    char* const end = buffer + sizeof buffer;
+    const auto put = [&](auto number, bool last) {
+        p = std::to_chars(p, end, number).ptr;
+        if (last) {
+            *p++ = '\r';
+            *p++ = '\n';
+        } else {
+            *p++ = ',';
+        }
+    };
+    put(itemLine, false);
+    put(check, false);
+    put(id.fileSystem, false);
+    put(id.inode, false);
+    put(id.born, false);
+    put(id.size, false);
+    put(id.modified, true);
+    out.append(buffer, p - buffer);
+}
+
+} // namespace
+
+void JournalWriter::endAhead(qsizetype start, const FileIdentity& id) {
+    Batch& b = m_batch;
+    if (b.ends.empty())
+        b.firstLine = m_lines;
+    const qint64 lineNumber = b.firstLine + qint64(b.ends.size()) + 1;
+    const qsizetype before = b.idBytes.size();
+    if (id.known() && lineNumber >= 2)
+        appendIdentityLine(b.idBytes, lineNumber - 1,
+                           journalLineCheck(b.bytes.constData() + start, b.bytes.size() - start),
+                           id);
+    b.ends.push_back(b.bytes.size());
+    b.idSizes.push_back(b.idBytes.size() - before);
+}
+
+void JournalWriter::addAhead(const QByteArray& line, const FileIdentity& id) {
+    const qsizetype start = m_batch.bytes.size();
+    m_batch.bytes.append(line);
+    endAhead(start, id);
+}
+
+void JournalWriter::addItemAhead(const QString& folder, const QString& newName,
+                                 const QString& name, const FileIdentity& id) {
+    QByteArray& bytes = m_batch.bytes;
+    const qsizetype start = bytes.size();
+    appendQuoted(bytes, folder);
+    bytes.append(',');
+    appendQuoted(bytes, newName);
+    bytes.append(',');
+    appendQuoted(bytes, name);
+    bytes.append(kCrLf);
+    endAhead(start, id);
+}
+
+QByteArrayView JournalWriter::aheadLine(qsizetype k) const {
+    const qint64 start = k > 0 ? m_aheadEnds[size_t(k) - 1] : 0;
+    return QByteArrayView(m_ahead).sliced(start, m_aheadEnds[size_t(k)] - start);
+}
+
+bool JournalWriter::writeAhead() {
+    // The batch is emptied whatever happens, its buffers kept for the next.
+    Batch& b = m_batch;
+    const auto emptyBatch = qScopeGuard([&b] {
+        b.bytes.resize(0);
+        b.idBytes.resize(0);
+        b.ends.clear();
+        b.idSizes.clear();
+    });
+    // Lines numbered from another count than the journal's now would not
+    // match their companion lines: they are written one by one instead.
+    if (m_broken || !isOpen() || b.ends.empty() || b.firstLine != m_lines || !dropAhead())
+        return false;
     qint64 written = 0;
-    if (!idBytes.isEmpty()) {
-        const Outcome result = m_files.appendBytes(m_idsHandle, idBytes, written);
+    if (!b.idBytes.isEmpty()) {
+        const Outcome result = m_files.appendBytes(m_idsHandle, b.idBytes, written);
         m_idsFileSize += written;
         m_idsUnsynced = m_idsUnsynced || written > 0;
-        if (!result || written != idBytes.size()) {
+        if (!result || written != b.idBytes.size()) {
             dropAhead();
             return false;
         }
     }
     written = 0;
-    const Outcome result = m_files.appendBytes(m_handle, bytes, written);
+    const Outcome result = m_files.appendBytes(m_handle, b.bytes, written);
     m_fileSize += written;
     m_unsynced = m_unsynced || written > 0;
-    if (!result || written != bytes.size() || !sync()) {
+    if (!result || written != b.bytes.size() || !sync()) {
         dropAhead();
         return false;
     }
-    m_ahead = lines;
-    m_aheadIds = std::move(idSizes);
+    std::swap(m_ahead, b.bytes);
+    std::swap(m_aheadEnds, b.ends);
+    std::swap(m_aheadIds, b.idSizes);
     m_nextAhead = 0;
     return true;
 }
 
-Outcome JournalWriter::dropAhead() {
-    m_ahead.clear();
+void JournalWriter::clearAhead() {
+    m_ahead.resize(0);
+    m_aheadEnds.clear();
     m_aheadIds.clear();
     m_nextAhead = 0;
+}
+
+Outcome JournalWriter::dropAhead() {
+    clearAhead();
     if (m_fileSize == m_size && m_idsFileSize == m_idsSize)
         return {};
     return cutTo(used());
@@ -177,8 +268,8 @@ Outcome JournalWriter::writeLine(const QByteArray& line, const FileIdentity* id)
     if (!isOpen())
         return Failure{
             EBADF, QCoreApplication::translate("calvex::JournalWriter", "The journal is not open")};
-    if (m_nextAhead < m_ahead.size()) {
-        if (m_ahead.at(m_nextAhead) == line) {
+    if (hasLinesAhead()) {
+        if (aheadLine(m_nextAhead) == QByteArrayView(line)) {
             useLineAhead();
             return {}; // written and synced ahead
         }
@@ -225,16 +316,14 @@ Outcome JournalWriter::writeLine(const QByteArray& line, const FileIdentity* id)
 
 void JournalWriter::useLineAhead() {
     m_lastLine = used();
-    m_size += m_ahead.at(m_nextAhead).size();
+    m_size += aheadLine(m_nextAhead).size();
     m_idsSize += m_aheadIds[size_t(m_nextAhead)];
     ++m_lines;
     ++m_nextAhead;
 }
 
 Outcome JournalWriter::dropLastLine() {
-    m_ahead.clear();
-    m_aheadIds.clear();
-    m_nextAhead = 0;
+    clearAhead();
     if (!isOpen() || m_lastLine.journal >= m_size)
         return dropAhead();
     if (Outcome cut = cutTo(m_lastLine); !cut)
@@ -246,9 +335,7 @@ Outcome JournalWriter::dropLastLine() {
 }
 
 Outcome JournalWriter::cutBack(const Mark& mark) {
-    m_ahead.clear();
-    m_aheadIds.clear();
-    m_nextAhead = 0;
+    clearAhead();
     if (!isOpen() || mark.journal >= m_size)
         return dropAhead();
     if (Outcome cut = cutTo(mark); !cut)

@@ -48,13 +48,17 @@ public:
     bool isOpen() const { return m_handle >= 0; }
     QString path() const { return m_path; }
 
-    // Writes the lines expected next, in one write and one sync, each with
-    // the identity of the file it renames (ids[k] for lines[k]; one not
-    // known, or none given, writes no companion line); the companion's lines
-    // go out and are synced first. A failure here costs nothing but the false
-    // returned: the lines are then written one by one, each with its own
-    // failure.
-    bool writeAhead(const QByteArrayList& lines, const std::vector<FileIdentity>& ids = {});
+    // The lines expected next are gathered one by one, each with the
+    // identity of the file it renames (one not known writes no companion
+    // line), then written in one write and one sync (writeAhead); the
+    // companion's lines go out and are synced first. A failure here costs
+    // nothing but the false returned: the lines are then written one by one,
+    // each with its own failure. An item's line is built straight into the
+    // batch, as journalItemLine builds it.
+    void addAhead(const QByteArray& line, const FileIdentity& id);
+    void addItemAhead(const QString& folder, const QString& newName, const QString& name,
+                      const FileIdentity& id);
+    bool writeAhead();
     // Appends one whole line and syncs it, with the identity of its file when
     // one is given, or takes the next line written ahead when it is the same
     // line. A line that does not go out whole is cut off again, so the file
@@ -65,7 +69,7 @@ public:
     Outcome dropLastLine();
     // Cuts off the lines written ahead that were not used.
     Outcome dropAhead();
-    bool hasLinesAhead() const { return m_nextAhead < m_ahead.size(); }
+    bool hasLinesAhead() const { return m_nextAhead < qsizetype(m_aheadEnds.size()); }
     // How many of the lines written ahead were used; takes the next one as
     // written, for a caller that knows it is the line it would write.
     qsizetype linesAheadUsed() const { return m_nextAhead; }
@@ -85,6 +89,11 @@ private:
     // number lineNumber, or nothing when the file is not known.
     QByteArray companionLine(qint64 lineNumber, const QByteArray& line,
                              const FileIdentity* id) const;
+    // Ends the line gathered last in m_batch, whose bytes begin at start, and
+    // appends its companion line.
+    void endAhead(qsizetype start, const FileIdentity& id);
+    QByteArrayView aheadLine(qsizetype k) const;
+    void clearAhead();
 
     FileSystem& m_files;
     FileHandle m_handle = -1;
@@ -98,9 +107,21 @@ private:
     qint64 m_idsFileSize = 0;
     bool m_unsynced = false;
     bool m_idsUnsynced = false;
-    QByteArrayList m_ahead;         // the lines written ahead and not used yet
-    std::vector<qint64> m_aheadIds; // the companion bytes of each of them
+    // The lines written ahead, one after the other, where each of them ends,
+    // and the companion bytes of each; the next one not used yet.
+    QByteArray m_ahead;
+    std::vector<qint64> m_aheadEnds;
+    std::vector<qint64> m_aheadIds;
     qsizetype m_nextAhead = 0;
+    // The batch being gathered, in the same form, with its companion lines;
+    // its lines are numbered from the lines used when its first line came.
+    struct Batch {
+        QByteArray bytes;
+        QByteArray idBytes;
+        std::vector<qint64> ends;
+        std::vector<qint64> idSizes;
+        qint64 firstLine = 0;
+    } m_batch;
     // Set when the journal cannot take more lines (not created, or a cut
     // short line that could not be taken back).
     std::optional<Failure> m_broken;

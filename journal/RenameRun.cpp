@@ -308,13 +308,13 @@ void RenameRun::writeLinesAhead(size_t from) {
     }
     const std::vector<PlanStep>& steps = m_plan->steps;
     awaitIdentities(qMin(steps.size(), from + kLinesAhead));
-    QByteArrayList lines;
-    lines.reserve(kLinesAhead);
-    std::vector<FileIdentity> ids;
-    ids.reserve(kLinesAhead);
     m_lineAheadOf.clear();
+    const auto add = [&](qint32 i, const QString& given, const QString& prior, qint64 step) {
+        m_journal.addItemAhead(m_work.folders.at(i), given, prior, m_ids[size_t(i)]);
+        m_lineAheadOf.push_back(step);
+    };
     QHash<qint32, QString> temps; // the temporary names the lines expect
-    for (size_t k = from; k < steps.size() && lines.size() < kLinesAhead; ++k) {
+    for (size_t k = from; k < steps.size() && qsizetype(m_lineAheadOf.size()) < kLinesAhead; ++k) {
         const qint32 i = steps[k].item;
         const QString& name = m_work.names.at(i);
         const QString& newName = m_work.newNames.at(i);
@@ -322,10 +322,8 @@ void RenameRun::writeLinesAhead(size_t from) {
             const QString temp = firstFreeTemporary(i);
             if (temp.isEmpty())
                 break;
-            lines.append(itemLine(i, temp, name));
-            lines.append(itemLine(i, newName, temp));
-            ids.insert(ids.end(), 2, m_ids[size_t(i)]);
-            m_lineAheadOf.insert(m_lineAheadOf.end(), {-1, -1});
+            add(i, temp, name, -1);
+            add(i, newName, temp, -1);
             continue;
         }
         switch (steps[k].kind) {
@@ -333,33 +331,27 @@ void RenameRun::writeLinesAhead(size_t from) {
         case PlanStep::Kind::Move:
         case PlanStep::Kind::Refused:
         case PlanStep::Kind::Duplicate:
-            lines.append(itemLine(i, newName, name));
-            ids.push_back(m_ids[size_t(i)]);
-            m_lineAheadOf.push_back(qint64(k));
+            add(i, newName, name, qint64(k));
             continue;
         case PlanStep::Kind::ToTemporary: {
             const QString temp = firstFreeTemporary(i);
             if (temp.isEmpty())
                 break;
             temps.insert(i, temp);
-            lines.append(itemLine(i, temp, name));
-            ids.push_back(m_ids[size_t(i)]);
-            m_lineAheadOf.push_back(-1);
+            add(i, temp, name, -1);
             continue;
         }
         case PlanStep::Kind::FromTemporary: {
             const QString temp = m_temporary.value(i, temps.value(i));
             if (temp.isEmpty())
                 break;
-            lines.append(itemLine(i, newName, temp));
-            ids.push_back(m_ids[size_t(i)]);
-            m_lineAheadOf.push_back(-1);
+            add(i, newName, temp, -1);
             continue;
         }
         }
         break; // what follows depends on how this step turns out
     }
-    if (!lines.isEmpty() && !m_journal.writeAhead(lines, ids))
+    if (!m_lineAheadOf.empty() && !m_journal.writeAhead())
         m_stepsOnTheirOwn = kLinesAhead;
 }
 

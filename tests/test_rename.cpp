@@ -1,5 +1,6 @@
 #include "journal/IdentityFile.h"
 #include "journal/JournalReader.h"
+#include "journal/JournalWriter.h"
 #include "platform/PathEncoding.h"
 #include "tests/support/JournalSupport.h"
 
@@ -10,6 +11,7 @@
 #include <QTest>
 
 #include <cerrno>
+#include <limits>
 #include <sys/stat.h>
 
 using namespace calvex;
@@ -468,6 +470,62 @@ private slots:
         QCOMPARE(b.folders, a.folders);
         QCOMPARE(b.givenNames, a.priorNames);
         QCOMPARE(b.priorNames, a.givenNames);
+    }
+
+    // The lines a run writes ahead, built straight into their batch, are
+    // byte for byte the lines written one by one, and so are their companion
+    // lines: names of ASCII, with quotes, beyond ASCII, empty; identities
+    // with extreme numbers, and one not known.
+    void linesWrittenAheadAreThoseWrittenOneByOne() {
+        Fixture fx;
+        struct Line {
+            QString folder, newName, name;
+            FileIdentity id;
+        };
+        FileIdentity largest;
+        largest.fileSystem = std::numeric_limits<quint64>::max();
+        largest.inode = std::numeric_limits<quint64>::max();
+        largest.born = std::numeric_limits<qint64>::min();
+        largest.size = std::numeric_limits<qint64>::max();
+        largest.modified = std::numeric_limits<qint64>::min();
+        FileIdentity plain;
+        plain.fileSystem = 7;
+        plain.inode = 12345;
+        plain.born = 1700000000123456789;
+        plain.size = 0;
+        plain.modified = -1;
+        const QString folder = fx.filesFolder();
+        const std::vector<Line> lines = {
+            {folder, "IMG_0001.jpg", "Trip_0001.jpg", plain},
+            {folder, "say \"hi\".txt", "say \"bye\".txt", largest},
+            {folder + QString::fromUtf8("caf\xC3\xA9/"), QString::fromUtf8("\xE2\x82\xAC.txt"),
+             "a,b", plain},
+            {folder, "", "x", FileIdentity()},
+            {folder, QString::fromUtf8("\xF0\x9F\x98\x80"), "two\nlines", largest},
+        };
+        JournalWriter oneByOne(fx.platform), ahead(fx.platform);
+        const QDateTime when(QDate(2026, 1, 2), QTime(3, 4, 5));
+        QVERIFY(oneByOne.create(fx.platform.folder, when).ok());
+        QVERIFY(ahead.create(fx.platform.folder, when.addSecs(1)).ok());
+        for (JournalWriter* journal : {&oneByOne, &ahead})
+            QVERIFY(journal->writeLine("4\r\n").ok());
+        for (const Line& l : lines) {
+            QVERIFY(oneByOne.writeLine(journalItemLine(l.folder, l.newName, l.name), &l.id).ok());
+            ahead.addItemAhead(l.folder, l.newName, l.name, l.id);
+        }
+        // Taken as written, as a run takes the lines it knows to be its own.
+        QVERIFY(ahead.writeAhead());
+        for (size_t k = 0; k < lines.size(); ++k) {
+            QVERIFY(ahead.hasLinesAhead());
+            ahead.useLineAhead();
+        }
+        QVERIFY(!ahead.hasLinesAhead());
+        const QString first = oneByOne.path(), second = ahead.path();
+        QVERIFY(oneByOne.close().ok());
+        QVERIFY(ahead.close().ok());
+        QCOMPARE(fileBytes(second), fileBytes(first));
+        QCOMPARE(fileBytes(identityFilePath(second)), fileBytes(identityFilePath(first)));
+        QCOMPARE(crlfLines(identityFilePath(first)).size(), 1 + 4);
     }
 };
 
