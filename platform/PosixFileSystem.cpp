@@ -230,6 +230,7 @@ public:
                 m_small[k] = char(units[k]);
             if (k == n) {
                 m_small[n] = '\0';
+                m_size = n;
                 m_ascii = true;
                 m_bare = n > 0 && !(n == 1 && m_small[0] == '.') &&
                          !(n == 2 && m_small[0] == '.' && m_small[1] == '.') &&
@@ -245,9 +246,14 @@ public:
     // A name of an entry in the folder, not a path through it.
     bool bare() const { return m_bare; }
     QByteArray encoded() const { return m_ascii ? QByteArray(m_small) : m_large; }
+    // The bytes as encodePath gives them, held here: valid while this lives.
+    QByteArray bytes() const {
+        return m_ascii ? QByteArray::fromRawData(m_small, m_size) : m_large;
+    }
 
 private:
     char m_small[256];
+    qsizetype m_size = 0;
     QByteArray m_large;
     bool m_ascii = false;
     bool m_bare = false;
@@ -464,13 +470,16 @@ Outcome PosixFileSystem::openFolder(const QString& folder, FolderHandle& handle,
 
 Outcome PosixFileSystem::renameInFolder(FolderHandle handle, const QString& folder,
                                         const QString& from, const QString& to) {
-    const QByteArray src = encodePath(from);
-    const QByteArray dst = encodePath(to);
-    for (const QByteArray* name : {&src, &dst}) {
-        if (name->isEmpty() || *name == "." || *name == ".." || name->contains('/'))
+    // The names' bytes, on the stack where they are short and ASCII: a run
+    // renames many thousand files.
+    const NameBytes fromBytes(from), toBytes(to);
+    const QByteArray src = fromBytes.bytes();
+    const QByteArray dst = toBytes.bytes();
+    for (const NameBytes* name : {&fromBytes, &toBytes}) {
+        if (!name->bare())
             return Failure{EINVAL, QCoreApplication::translate("calvex::PosixFileSystem",
                                                                "Not a valid file name: %1")
-                                       .arg(folder + decodePath(*name))};
+                                       .arg(folder + decodePath(name->bytes()))};
     }
     if (const int err = renameAt(handle, src, dst); err != 0)
         return Failure::fromErrno(err, QCoreApplication::translate("calvex::PosixFileSystem",
