@@ -3,6 +3,7 @@
 #include "journal/QuotedFields.h"
 #include "journal/TemporaryName.h"
 #include "platform/fast/FolderReads.h"
+#include "platform/fast/Prefetch.h"
 
 #include <QCoreApplication>
 #include <QScopeGuard>
@@ -45,11 +46,16 @@ void RenameRun::closeFolders() {
         }
     }
     m_handlesOpen = 0;
+    m_lastOpen = nullptr;
 }
 
 Outcome RenameRun::renameInFolder(qint32 i, const QString& from, const QString& to) {
     m_failureReported = false;
     const QString& folder = m_work.folders.at(i);
+    // The items of a folder mostly come one after the other.
+    if (m_lastOpen && (m_lastFolder.constData() == folder.constData() || m_lastFolder == folder) &&
+        m_lastOpen->handle >= 0)
+        return m_files.renameInFolder(m_lastOpen->handle, folder, from, to);
     auto it = m_openFolders.find(folder);
     if (it == m_openFolders.end()) {
         if (m_handlesOpen >= kFoldersOpen)
@@ -85,6 +91,8 @@ Outcome RenameRun::renameInFolder(qint32 i, const QString& from, const QString& 
             ++m_handlesOpen;
         it = m_openFolders.insert(folder, std::move(opened));
     }
+    m_lastFolder = it.key();
+    m_lastOpen = &it.value();
     if (it->failure) {
         m_failureReported = std::exchange(it->reported, true);
         return *it->failure;
@@ -125,10 +133,15 @@ constexpr qint32 kCheckBlock = 256;
 
 // A status line in a string of its exact size: a run keeps one per item, and
 // a sum of two strings would keep room to grow in each.
+QString joined(const QString& a, const QString& b) {
+    QString text(a.size() + b.size(), Qt::Uninitialized);
+    QChar* to = text.data();
+    std::copy_n(a.constData(), a.size(), to);
+    std::copy_n(b.constData(), b.size(), to + a.size());
+    return text;
+}
 QString statusLine(const QString& marker, const QString& name) {
-    QString line;
-    line.reserve(marker.size() + name.size());
-    return line.append(marker).append(name);
+    return joined(marker, name);
 }
 } // namespace
 
@@ -315,6 +328,10 @@ void RenameRun::writeLinesAhead(size_t from) {
     };
     QHash<qint32, QString> temps; // the temporary names the lines expect
     for (size_t k = from; k < steps.size() && qsizetype(m_lineAheadOf.size()) < kLinesAhead; ++k) {
+        if (const size_t ahead = k + size_t(kPrefetchAhead); ahead < steps.size()) {
+            prefetchText(m_work.names, steps[ahead].item);
+            prefetchText(m_work.newNames, steps[ahead].item);
+        }
         const qint32 i = steps[k].item;
         const QString& name = m_work.names.at(i);
         const QString& newName = m_work.newNames.at(i);
@@ -378,6 +395,9 @@ bool RenameRun::renameItems(qint32& itemIndex) {
     for (size_t k = 0; k < plan.steps.size(); ++k) {
         const PlanStep& step = plan.steps[k];
         const qint32 i = itemIndex = step.item;
+        // The names were read for the journal a moment ago; the path was not.
+        if (const size_t ahead = k + size_t(kPrefetchAhead); ahead < plan.steps.size())
+            prefetchText(m_work.fullPaths, plan.steps[ahead].item);
         m_step = k;
         // Between two items: a Cancel in the progress window ends the run
         // here, as a "Yes" to the cancel question at this item's failure would.
@@ -476,8 +496,8 @@ bool RenameRun::renameOnce(qint32 i, const Failure* refused) {
         return true;
     }
 
-    const QString from = m_work.fullPaths.at(i);
-    const QString target = folder + newName;
+    const QString& from = m_work.fullPaths.at(i); // read before it is replaced below
+    const QString target = joined(folder, newName);
     Outcome renamed = refused ? Outcome(*refused) : renameInFolder(i, nameIn(i, from), newName);
     if (!renamed && !refused && renamed.number() == EEXIST && m_files.sameEntry(from, target)) {
         // Letter case alone, where the file system ignores it: the file goes

@@ -134,9 +134,14 @@ private:
     // askCancel for the failure of the last renameInFolder, except one that
     // the user was told of already (a folder that changed): that one goes on.
     bool askCancelAfterRename(const Failure& failure);
-    // The name of item i's file in its folder, from a path in that folder.
+    // The name of item i's file in its folder, from a path in that folder:
+    // mostly the item's own name, shared rather than cut out again.
     QString nameIn(qint32 i, const QString& path) const {
-        return path.mid(m_work.folders.at(i).size());
+        const qsizetype folder = m_work.folders.at(i).size();
+        const QString& name = m_work.names.at(i);
+        if (path.size() == folder + name.size() && QStringView(path).sliced(folder) == name)
+            return name;
+        return path.mid(folder);
     }
     void closeFolders();
 
@@ -201,6 +206,9 @@ private:
         bool reported = false;
     };
     QHash<QString, OpenFolder> m_openFolders;
+    // The folder renamed in last and its entry: valid until the table changes.
+    QString m_lastFolder;
+    OpenFolder* m_lastOpen = nullptr;
     int m_handlesOpen = 0;
     bool m_failureReported = false; // the last renameInFolder failed as before
     // Handles kept open at once: a run through many folders closes them and
