@@ -228,55 +228,38 @@ void RenameRun::startIdentifying(const RenamePlan& plan) {
         m_identified.store(plan.steps.size());
         return;
     }
-    // The worker's own copies of each path's folder and name (shared with the
-    // worklist's where they spell it): the run changes the worklist's paths
-    // meanwhile. The items of a folder mostly come together and share one
-    // entry of folders, so that a job is no larger than a path was.
-    struct Job {
-        qint32 item;
-        qint32 folder; // in folders
-        QString name;
-    };
-    std::vector<Job> jobs;
-    std::vector<QString> folders;
-    jobs.reserve(plan.steps.size());
-    std::vector<bool> seen(m_ids.size(), false);
-    QString folder;
-    for (const PlanStep& step : plan.steps) {
-        const qint32 i = step.item;
-        const bool read = !seen[size_t(i)] && m_work.newNames.at(i) != m_work.names.at(i);
-        seen[size_t(i)] = true;
-        Job job{-1, -1, {}};
-        if (read) {
-            folder = m_work.folders.at(i);
-            job.item = i;
-            job.name = m_work.names.at(i);
-            if (!FolderReads::split(m_work.fullPaths.at(i), folder, job.name)) {
-                folder.clear(); // read by the whole path
-                job.name = m_work.fullPaths.at(i);
-            }
-            if (folders.empty() || folders.back() != folder)
-                folders.push_back(folder);
-            job.folder = qint32(folders.size() - 1);
-        }
-        jobs.push_back(std::move(job));
-    }
+    // The worker reads the worklist's lists through copies of its own,
+    // taken here at no cost: they share the texts, and the run's first change
+    // to its paths gives the run a list of its own, so that the worker meets
+    // each path as it was. The plan stays put until the worker is stopped.
     m_identifying = true;
-    m_identifier = std::thread([this, jobs = std::move(jobs), folders = std::move(folders)] {
+    m_identifier = std::thread([this, steps = &plan.steps, paths = m_work.fullPaths,
+                                folders = m_work.folders, names = m_work.names,
+                                newNames = m_work.newNames] {
         // Each file's identity is read through its folder opened once: a walk
         // of the whole path would start again whenever a rename in the same
         // folder overtakes it.
         FolderReads reads(m_files);
-        for (size_t k = 0; k < jobs.size(); ++k) {
+        std::vector<bool> seen(m_ids.size(), false);
+        QString folder, name;
+        for (size_t k = 0; k < steps->size(); ++k) {
             if (m_stopIdentifying.load(std::memory_order_relaxed))
                 break;
-            if (jobs[k].item >= 0)
-                reads.identity(folders[size_t(jobs[k].folder)], jobs[k].name,
-                               m_ids[size_t(jobs[k].item)]);
+            const qint32 i = (*steps)[k].item;
+            if (!seen[size_t(i)] && newNames.at(i) != names.at(i)) {
+                folder = folders.at(i);
+                name = names.at(i);
+                if (!FolderReads::split(paths.at(i), folder, name)) {
+                    folder.clear(); // read by the whole path
+                    name = paths.at(i);
+                }
+                reads.identity(folder, name, m_ids[size_t(i)]);
+            }
+            seen[size_t(i)] = true;
             m_identified.store(k + 1, std::memory_order_release);
             m_identified.notify_one();
         }
-        m_identified.store(jobs.size(), std::memory_order_release);
+        m_identified.store(steps->size(), std::memory_order_release);
         m_identified.notify_one();
     });
 }
