@@ -125,6 +125,8 @@ bool RenameRun::start(const QString& folder, const QDateTime& when) {
 }
 
 namespace {
+// How many items ahead of the rename under way its texts are asked for.
+constexpr size_t kTextsAhead = 4;
 // Temporary names tried before a cycle gives up; each one that is taken costs
 // one refused rename.
 constexpr int kTemporaryTries = 100;
@@ -378,9 +380,18 @@ bool RenameRun::renameItems(qint32& itemIndex) {
     for (size_t k = 0; k < plan.steps.size(); ++k) {
         const PlanStep& step = plan.steps[k];
         const qint32 i = itemIndex = step.item;
-        // The names were read for the journal a moment ago; the path was not.
-        if (const size_t ahead = k + size_t(kPrefetchAhead); ahead < plan.steps.size())
-            prefetchText(m_work.fullPaths, plan.steps[ahead].item);
+        // Each item costs a rename in the kernel, long enough for the memory
+        // to come, and whose own work pushes out what was asked for long
+        // before: the texts of the item a few places ahead are asked for, the
+        // path with the count of its owners that its replacement lowers.
+        if (const size_t ahead = k + kTextsAhead; ahead < plan.steps.size()) {
+            const qint32 a = plan.steps[ahead].item;
+            const QString& path = m_work.fullPaths.at(a);
+            prefetchMemory(path.constData());
+            prefetchMemory(reinterpret_cast<const char*>(path.constData()) - sizeof(QArrayData));
+            prefetchText(m_work.names, a);
+            prefetchText(m_work.newNames, a);
+        }
         m_step = k;
         // Between two items: a Cancel in the progress window ends the run
         // here, as a "Yes" to the cancel question at this item's failure would.
