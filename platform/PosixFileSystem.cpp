@@ -11,6 +11,7 @@
 #include <QStandardPaths>
 
 #include <cerrno>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -695,13 +696,70 @@ Outcome PosixFileSystem::syncFile(FileHandle handle) {
     return {};
 }
 
+class PosixFileSystem::SyncHelper {
+public:
+    explicit SyncHelper(PosixFileSystem& files) : m_files(files), m_thread([this] { serve(); }) {}
+    ~SyncHelper() {
+        {
+            const std::lock_guard lock(m_lock);
+            m_stop = true;
+        }
+        m_changed.notify_all();
+        m_thread.join();
+    }
+    void start(int fd) {
+        {
+            const std::lock_guard lock(m_lock);
+            m_fd = fd;
+            m_done = false;
+        }
+        m_changed.notify_all();
+    }
+    Outcome result() {
+        std::unique_lock lock(m_lock);
+        m_changed.wait(lock, [this] { return m_done; });
+        return m_result;
+    }
+
+private:
+    void serve() {
+        std::unique_lock lock(m_lock);
+        for (;;) {
+            m_changed.wait(lock, [this] { return m_stop || m_fd >= 0; });
+            if (m_stop)
+                return;
+            const int fd = std::exchange(m_fd, -1);
+            lock.unlock();
+            Outcome synced = m_files.syncFile(fd);
+            lock.lock();
+            m_result = std::move(synced);
+            m_done = true;
+            m_changed.notify_all();
+        }
+    }
+
+    PosixFileSystem& m_files;
+    std::mutex m_lock;
+    std::condition_variable m_changed;
+    int m_fd = -1; // the file to sync next, -1: none
+    bool m_done = false;
+    bool m_stop = false;
+    Outcome m_result;
+    std::thread m_thread;
+};
+
+PosixFileSystem::PosixFileSystem() = default;
+PosixFileSystem::~PosixFileSystem() = default;
+
 Outcome PosixFileSystem::syncFiles(FileHandle first, FileHandle second) {
-    // The second sync on a thread of its own, so that both wait on the same
+    // The second sync on another thread, so that both wait on the same
     // commit of the file system's log rather than on one commit each.
-    Outcome other;
-    std::thread helper([&] { other = syncFile(second); });
-    Outcome own = syncFile(first);
-    helper.join();
+    const std::lock_guard serial(m_syncFilesLock);
+    if (!m_syncHelper)
+        m_syncHelper = std::make_unique<SyncHelper>(*this);
+    m_syncHelper->start(second);
+    const Outcome own = syncFile(first);
+    const Outcome other = m_syncHelper->result();
     return own ? other : own;
 }
 

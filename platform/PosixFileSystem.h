@@ -4,6 +4,7 @@
 
 #include <QHash>
 
+#include <memory>
 #include <mutex>
 
 namespace calvex {
@@ -12,6 +13,9 @@ namespace calvex {
 // and fileSystemId may be called from another thread than the others.
 class PosixFileSystem : public FileSystem {
 public:
+    PosixFileSystem();
+    ~PosixFileSystem() override;
+
     QString dataFolder() override;
 
     bool isFile(const QString& path) override;
@@ -69,6 +73,12 @@ private:
     // Whether the file system of a device keeps its inode numbers, asked once.
     QHash<quint64, bool> m_stableIds;
     std::mutex m_stableIdsLock;
+    // The thread that syncs the second file of syncFiles, started at the
+    // first such call and kept: a thread started anew for each sync waits for
+    // a core of its own each time, on a busy machine for milliseconds.
+    class SyncHelper;
+    std::unique_ptr<SyncHelper> m_syncHelper;
+    std::mutex m_syncFilesLock;
 };
 
 } // namespace calvex
