@@ -186,12 +186,6 @@ void JournalWriter::endAhead(qsizetype start, const FileIdentity& id) {
     b.idSizes.push_back(b.idBytes.size() - before);
 }
 
-void JournalWriter::addAhead(const QByteArray& line, const FileIdentity& id) {
-    const qsizetype start = m_batch.bytes.size();
-    m_batch.bytes.append(line);
-    endAhead(start, id);
-}
-
 void JournalWriter::addItemAhead(const QString& folder, const QString& newName,
                                  const QString& name, const FileIdentity& id) {
     QByteArray& bytes = m_batch.bytes;

@@ -55,7 +55,6 @@ public:
     // nothing but the false returned: the lines are then written one by one,
     // each with its own failure. An item's line is built straight into the
     // batch, as journalItemLine builds it.
-    void addAhead(const QByteArray& line, const FileIdentity& id);
     void addItemAhead(const QString& folder, const QString& newName, const QString& name,
                       const FileIdentity& id);
     bool writeAhead();
