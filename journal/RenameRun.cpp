@@ -133,8 +133,9 @@ constexpr int kTemporaryTries = 100;
 // The items the check of a restore's files takes at a time, on each thread.
 constexpr qint32 kCheckBlock = 256;
 
-// A status line in a string of its exact size: a run keeps one per item, and
-// a sum of two strings would keep room to grow in each.
+// Two texts in one string of their exact size: a run keeps a status line and
+// a path of each item, and a sum of two strings would keep room to grow in
+// each.
 QString joined(const QString& a, const QString& b) {
     QString text(a.size() + b.size(), Qt::Uninitialized);
     QChar* to = text.data();
