@@ -290,48 +290,26 @@ private:
                 std::stable_sort(order.begin(), order.end(),
                                  [this](qsizetype a, qsizetype b) { return keyLess(a, b); });
         }
-        // Each path and name is copied in its new place, so that the texts
-        // lie in the heap in the order of the items: every later walk over
-        // the items (the names, the conflict check, a Rename run) then reads
-        // memory in order instead of one cache miss per text. A text copied
-        // is let go at once where the list is the only one to hold it, so
-        // that the copies take the place of the texts they copy instead of
-        // doubling the memory of the list for a moment.
-        auto reorder = [&](QStringList& list, bool copyTexts) {
-            QStringList sorted;
-            sorted.reserve(m_count);
-            const bool ownsTexts = copyTexts && list.isDetached();
-            try {
-                for (qsizetype k = 0; k < m_count; ++k) {
-                    const qsizetype from = order[size_t(k)];
-                    if (copyTexts) {
-                        if (k + kPrefetchAhead < m_count)
-                            prefetchText(list, order[size_t(k + kPrefetchAhead)]);
-                        const QString& text = std::as_const(list).at(from);
-                        sorted.append(QString(text.constData(), text.size()));
-                        if (ownsTexts)
-                            list[from] = QString();
-                    } else {
-                        sorted.append(std::move(list[from]));
-                    }
-                }
-            } catch (...) {
-                // Out of memory: the texts copied so far go back, so that the
-                // list is left as it was.
-                if (ownsTexts)
-                    for (qsizetype k = 0; k < sorted.size(); ++k)
-                        list[order[size_t(k)]] = std::move(sorted[k]);
-                throw;
-            }
+        // Each text moves to its item's new place: only the lists' entries
+        // are written, not the texts themselves. Whatever needs memory is
+        // taken first, so that a lack of it leaves every list as it was and
+        // the moves that follow cannot fail half way.
+        QStringList* const lists[] = {&m_list.fullPaths, &m_list.folders, &m_list.names,
+                                      &m_list.newNames};
+        QStringList sorted[std::size(lists)];
+        for (size_t l = 0; l < std::size(lists); ++l) {
+            sorted[l].reserve(lists[l]->size());
+            lists[l]->detach();
+        }
+        for (size_t l = 0; l < std::size(lists); ++l) {
+            QStringList& list = *lists[l];
+            for (qsizetype k = 0; k < m_count; ++k)
+                sorted[l].append(std::move(list[order[size_t(k)]]));
             // Entries beyond the worklist, if any, stay where they are.
             for (qsizetype k = m_count; k < list.size(); ++k)
-                sorted.append(std::move(list[k]));
-            list = std::move(sorted);
-        };
-        reorder(m_list.fullPaths, true);
-        reorder(m_list.folders, false); // one string per folder, shared by its items
-        reorder(m_list.names, true);
-        reorder(m_list.newNames, false); // each is made anew in phase 3
+                sorted[l].append(std::move(list[k]));
+            list = std::move(sorted[l]);
+        }
     }
 
     Worklist& m_list; // the result's
