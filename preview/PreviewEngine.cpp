@@ -170,13 +170,23 @@ private:
         std::optional<FolderReads> folders;
         folders.emplace(m_files);
         reading.emplace(m_desktop.progress(), QStringLiteral("Reading the files"), m_count);
+        // Whether each item's folder and name spell its path as phase 3 splits
+        // it: mostly they do, and phase 3 need not split the path again.
+        m_spelt.assign(size_t(m_count), 0);
         for (qsizetype i = 0; i < m_count; ++i) {
             prefetchText(m_list.fullPaths, i + kPrefetchAhead);
-            nextItem(*reading, i, m_list.names.at(i));
+            prefetchText(m_list.names, i + kPrefetchAhead);
+            const QString& path = m_list.fullPaths.at(i);
+            const QString& folder = m_list.folders.at(i);
+            const QString& name = m_list.names.at(i);
+            nextItem(*reading, i, name);
+            const bool spelt = spellsPath(path, folder, name);
+            m_spelt[size_t(i)] = spelt;
             m_run.skip = false;
             m_run.step([&] {
-                return folders->readAttributes(m_list.fullPaths.at(i), m_list.folders.at(i),
-                                               m_list.names.at(i), attributes);
+                return spelt && !folder.isEmpty()
+                           ? folders->readAttributesIn(folder, name, attributes)
+                           : folders->readAttributes(path, folder, name, attributes);
             });
             if (!m_run.skip)
                 m_run.step([&] { readKey(i, attributes); });
@@ -198,16 +208,25 @@ private:
         in.reserve(m_count);
         out.reserve(m_count);
         // Values of the run: they keep their last value when a step fails.
-        QString base, extension, numberText, newName;
+        // The base and the extension are views into the names of the items,
+        // which phase 3 changes no more once it has passed them.
+        QStringView base, extension;
+        QString numberText, newName;
+        const QStringView common = m_settings.replaceText;
+        const bool numberFirst = m_settings.numberFirst;
+        const bool appendName = m_settings.appendName;
         for (qsizetype i = 0; i < m_count; ++i) {
-            prefetchText(m_list.fullPaths, i + kPrefetchAhead);
             prefetchText(m_list.names, i + kPrefetchAhead);
             prefetchText(m_list.newNames, i + kPrefetchAhead);
             const qint32 index = static_cast<qint32>(i);
             nextItem(m_report, i, m_list.names.at(i));
-            m_run.step(
-                [&] { splitPath(m_list.fullPaths.at(i), m_list.folders[i], m_list.names[i]); });
-            m_run.step([&] { splitExtension(m_list.names.at(i), base, extension); });
+            // Where the folder and the name spell the path, the split would
+            // change nothing.
+            if (!m_spelt[size_t(i)])
+                m_run.step([&] {
+                    splitPath(m_list.fullPaths.at(i), m_list.folders[i], m_list.names[i]);
+                });
+            splitExtension(QStringView(m_list.names.at(i)), base, extension);
             m_run.step([&]() -> Outcome {
                 const std::optional<qint32> n = roundToInt32(double(i) + firstNumber);
                 if (!n)
@@ -221,17 +240,25 @@ private:
                         ERANGE,
                         QCoreApplication::translate("calvex::PreviewEngine", "number of digits %1")
                             .arg(m_settings.digits.trimmed()));
-                numberText = padNumber(*n, u'0', *width);
+                padNumberInto(numberText, *n, u'0', *width);
                 return {};
             });
+            // The name is made in one piece of memory: the first step takes
+            // room for what the second appends.
             m_run.step([&] {
-                newName = m_settings.numberFirst ? numberText + m_settings.replaceText
-                                                 : m_settings.replaceText + numberText;
+                QString made;
+                made.reserve(numberText.size() + common.size() +
+                             (appendName ? base.size() + 3 : 0) + extension.size());
+                if (numberFirst)
+                    made.append(numberText).append(common);
+                else
+                    made.append(common).append(numberText);
+                newName = std::move(made);
             });
             m_run.step([&] {
-                if (m_settings.appendName)
-                    newName += QStringLiteral(" (") + base + u')';
-                newName += extension;
+                if (appendName)
+                    newName.append(u" (").append(base).append(u')');
+                newName.append(extension);
             });
             m_run.step([&] { m_list.newNames[i] = newName; });
             m_run.step([&] { in.appendNumbered(index, m_list.names.at(i)); });
@@ -252,7 +279,11 @@ private:
             break;
         case SortName:
             // Mostly the name the item already bears: its string is shared.
-            m_texts[i] = a.name == m_list.names.at(i) ? m_list.names.at(i) : a.name;
+            if (const QString& name = m_list.names.at(i);
+                a.name.constData() == name.constData() && a.name.size() == name.size())
+                m_texts[i] = name;
+            else
+                m_texts[i] = a.name == name ? name : a.name;
             break;
         case SortFilesize:
             m_numbers[i] = a.size;
@@ -297,6 +328,7 @@ private:
         QStringList* const lists[] = {&m_list.fullPaths, &m_list.folders, &m_list.names,
                                       &m_list.newNames};
         QStringList sorted[std::size(lists)];
+        std::vector<char> spelt(m_spelt.size());
         for (size_t l = 0; l < std::size(lists); ++l) {
             sorted[l].reserve(lists[l]->size());
             lists[l]->detach();
@@ -310,6 +342,9 @@ private:
                 sorted[l].append(std::move(list[k]));
             list = std::move(sorted[l]);
         }
+        for (qsizetype k = 0; k < m_count; ++k)
+            spelt[size_t(k)] = m_spelt[size_t(order[size_t(k)])];
+        m_spelt = std::move(spelt);
     }
 
     Worklist& m_list; // the result's
@@ -327,6 +362,7 @@ private:
     std::vector<qint64> m_numbers;
     std::vector<char> m_has;
     QStringList m_texts;
+    std::vector<char> m_spelt; // per item: its folder and name spell its path
 };
 
 } // namespace
