@@ -4,6 +4,7 @@
 #include "app/LineList.h"
 #include "app/TextBox.h"
 #include "app/WorkLock.h"
+#include "platform/fast/FolderListings.h"
 #include "preview/NameUtils.h"
 #include "preview/PreviewEngine.h"
 #include "rename/RenamePlan.h"
@@ -11,6 +12,8 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <optional>
+#include <thread>
 
 namespace calvex {
 
@@ -71,6 +74,28 @@ RunPaths CalvexMain::preview(FolderListings* listings) {
     if (settings.mode != PreviewMode::Replace &&
         std::min({FullPaths.size(), Folders.size(), Names.size(), NewNames.size()}) > LastIndex)
         ListIn->clear();
+    // Recreate gives every item a new name, which the conflict check looks
+    // for in the listing of each folder of many items: those folders are
+    // listed on a thread of their own while the preview reads the files,
+    // from a copy of the folders that shares their texts. Nothing is renamed
+    // in between, so that the listings serve the check as its own would.
+    std::optional<FolderListings> ownListings;
+    std::thread lister;
+    if (!listings && settings.mode == PreviewMode::Recreate &&
+        qsizetype(LastIndex) + 1 >= FolderListings::kListFrom && Folders.size() > LastIndex) {
+        ownListings.emplace(m_files);
+        lister = std::thread([&ownListings, folders = Folders, count = qsizetype(LastIndex) + 1] {
+            ownListings->listFolders(folders, count);
+        });
+    }
+    struct Join {
+        std::thread& thread;
+        ~Join() {
+            if (thread.joinable())
+                thread.join();
+        }
+    } joinLister{lister};
+
     // The lists go to the preview and come back with its results: held in
     // one place only, so that the preview writes and reorders them in place.
     PreviewResult result = runPreview(Worklist{std::move(FullPaths), std::move(Folders),
@@ -87,6 +112,10 @@ RunPaths CalvexMain::preview(FolderListings* listings) {
     // Each mode adds one preview line per item in index order, so line k is
     // item k's; a cancelled run has the lines of its first items only.
     const qint32 shown = static_cast<qint32>(qMin<qsizetype>(result.listOut.size(), LastIndex + 1));
+    if (lister.joinable()) {
+        lister.join();
+        listings = &*ownListings;
+    }
     RunPaths shownPaths;
     const QStringList conflicts =
         proposalConflicts(Worklist{FullPaths, Folders, Names, NewNames, LastIndex}, shown,

@@ -151,7 +151,9 @@ bool spellsPath(QStringView path, QStringView folder, QStringView name) {
     if (folder.size() + name.size() != path.size() ||
         (!folder.isEmpty() && folder.back() != u'/') || lastIndexOfUnit(name, u'/') >= 0)
         return false;
-    return path.endsWith(name) && path.startsWith(folder);
+    const char16_t* units = path.utf16();
+    return std::equal(name.utf16(), name.utf16() + name.size(), units + folder.size()) &&
+           std::equal(folder.utf16(), folder.utf16() + folder.size(), units);
 }
 
 void splitPath(const QString& path, QString& folder, QString& name) {
