@@ -10,6 +10,9 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <atomic>
+#include <memory>
+#include <thread>
 #include <cerrno>
 #include <numeric>
 #include <optional>
@@ -165,33 +168,16 @@ private:
 
         // Phase 1: one attribute read per file, through its folder opened
         // once: the kernel then walks the name alone, not the whole path.
-        FileAttributes attributes;
         std::optional<WorkReport> reading;
-        std::optional<FolderReads> folders;
-        folders.emplace(m_files);
         reading.emplace(m_desktop.progress(), QStringLiteral("Reading the files"), m_count);
         // Whether each item's folder and name spell its path as phase 3 splits
         // it: mostly they do, and phase 3 need not split the path again.
         m_spelt.assign(size_t(m_count), 0);
-        for (qsizetype i = 0; i < m_count; ++i) {
-            prefetchText(m_list.fullPaths, i + kPrefetchAhead);
-            prefetchText(m_list.names, i + kPrefetchAhead);
-            const QString& path = m_list.fullPaths.at(i);
-            const QString& folder = m_list.folders.at(i);
-            const QString& name = m_list.names.at(i);
-            nextItem(*reading, i, name);
-            const bool spelt = spellsPath(path, folder, name);
-            m_spelt[size_t(i)] = spelt;
-            m_run.skip = false;
-            m_run.step([&] {
-                return spelt && !folder.isEmpty()
-                           ? folders->readAttributesIn(folder, name, attributes)
-                           : folders->readAttributes(path, folder, name, attributes);
-            });
-            if (!m_run.skip)
-                m_run.step([&] { readKey(i, attributes); });
-        }
-        folders.reset();
+        m_textData = m_kind == KeyKind::Text ? m_texts.data() : nullptr;
+        if (m_count >= kReadTogetherFrom)
+            readTogether(*reading);
+        else
+            readInTurn(*reading);
         reading.reset(); // the preview's own report goes on
 
         // Phase 2: a stable sort; equal keys keep their order in both
@@ -266,6 +252,114 @@ private:
         }
     }
 
+    // Reads item i's attributes (see FolderReads), noting whether its folder
+    // and name spell its path.
+    Outcome readItem(FolderReads& reads, qsizetype i, FileAttributes& attributes) {
+        const QString& path = m_list.fullPaths.at(i);
+        const QString& folder = m_list.folders.at(i);
+        const QString& name = m_list.names.at(i);
+        const bool spelt = spellsPath(path, folder, name);
+        m_spelt[size_t(i)] = spelt;
+        return spelt && !folder.isEmpty() ? reads.readAttributesIn(folder, name, attributes)
+                                          : reads.readAttributes(path, folder, name, attributes);
+    }
+
+    // Each item in turn: its report, its read, its key.
+    void readInTurn(WorkReport& reading) {
+        FolderReads reads(m_files);
+        FileAttributes attributes;
+        for (qsizetype i = 0; i < m_count; ++i) {
+            prefetchText(m_list.fullPaths, i + kPrefetchAhead);
+            prefetchText(m_list.names, i + kPrefetchAhead);
+            nextItem(reading, i, m_list.names.at(i));
+            readStep(reads, i, attributes);
+        }
+    }
+
+    // The guarded steps of one item's read: a failure asks, and on No the
+    // key holds nothing.
+    void readStep(FolderReads& reads, qsizetype i, FileAttributes& attributes) {
+        m_run.skip = false;
+        m_run.step([&] { return readItem(reads, i, attributes); });
+        if (!m_run.skip)
+            m_run.step([&] { readKey(i, attributes); });
+    }
+
+    // Many items: the kernel's work for one file is most of the time, and two
+    // threads share it. Both take blocks of items in turn and read them; this
+    // thread then reports the items, in order, as their blocks are done. An
+    // item whose read failed is read again in its turn, as readInTurn reads
+    // it, so that its failure asks the user as it happens then; the other
+    // items are read ahead of their report, which changes nothing but the
+    // moment of the read. A cancel stops the other thread too.
+    void readTogether(WorkReport& reading) {
+        const qsizetype blocks = (m_count + kReadBlock - 1) / kReadBlock;
+        std::vector<char> failed(size_t(m_count), 0);
+        std::unique_ptr<std::atomic<bool>[]> done(new std::atomic<bool>[size_t(blocks)]);
+        for (qsizetype b = 0; b < blocks; ++b)
+            done[size_t(b)].store(false, std::memory_order_relaxed);
+        std::atomic<qsizetype> nextBlock{0};
+        std::atomic<bool> stop{false};
+        const auto readBlock = [&](FolderReads& reads, FileAttributes& attributes, qsizetype b) {
+            const qsizetype end = std::min(m_count, (b + 1) * kReadBlock);
+            for (qsizetype i = b * kReadBlock; i < end; ++i) {
+                prefetchText(m_list.fullPaths, std::min(i + kPrefetchAhead, end));
+                prefetchText(m_list.names, std::min(i + kPrefetchAhead, end));
+                bool read = false;
+                try {
+                    read = readItem(reads, i, attributes).ok();
+                    if (read)
+                        readKey(i, attributes);
+                } catch (...) {
+                    read = false; // read again in its turn, where the failure asks
+                }
+                failed[size_t(i)] = !read;
+            }
+            done[size_t(b)].store(true, std::memory_order_release);
+            done[size_t(b)].notify_one();
+        };
+        const auto takeBlocks = [&](FolderReads& reads, FileAttributes& attributes) {
+            while (!stop.load(std::memory_order_relaxed)) {
+                const qsizetype b = nextBlock.fetch_add(1);
+                if (b >= blocks)
+                    return;
+                readBlock(reads, attributes, b);
+            }
+        };
+        std::thread helper([&] {
+            FolderReads reads(m_files);
+            FileAttributes attributes;
+            takeBlocks(reads, attributes);
+        });
+        struct Join {
+            std::thread& thread;
+            std::atomic<bool>& stop;
+            ~Join() {
+                stop.store(true);
+                thread.join();
+            }
+        } join{helper, stop};
+
+        FolderReads reads(m_files);
+        FileAttributes attributes;
+        for (qsizetype b = 0; b < blocks; ++b) {
+            // Until block b is done, this thread reads blocks not yet taken.
+            while (!done[size_t(b)].load(std::memory_order_acquire)) {
+                const qsizetype mine = nextBlock.fetch_add(1);
+                if (mine < blocks)
+                    readBlock(reads, attributes, mine);
+                else
+                    done[size_t(b)].wait(false, std::memory_order_acquire);
+            }
+            const qsizetype end = std::min(m_count, (b + 1) * kReadBlock);
+            for (qsizetype i = b * kReadBlock; i < end; ++i) {
+                nextItem(reading, i, m_list.names.at(i));
+                if (failed[size_t(i)])
+                    readStep(reads, i, attributes);
+            }
+        }
+    }
+
     void readKey(qsizetype i, const FileAttributes& a) {
         switch (m_settings.sortOption) {
         case SortCreated:
@@ -281,9 +375,9 @@ private:
             // Mostly the name the item already bears: its string is shared.
             if (const QString& name = m_list.names.at(i);
                 a.name.constData() == name.constData() && a.name.size() == name.size())
-                m_texts[i] = name;
+                m_textData[i] = name;
             else
-                m_texts[i] = a.name == name ? name : a.name;
+                m_textData[i] = a.name == name ? name : a.name;
             break;
         case SortFilesize:
             m_numbers[i] = a.size;
@@ -362,7 +456,12 @@ private:
     std::vector<qint64> m_numbers;
     std::vector<char> m_has;
     QStringList m_texts;
+    QString* m_textData = nullptr; // m_texts' entries, written by both reading threads
     std::vector<char> m_spelt; // per item: its folder and name spell its path
+
+    // Worklists from this size on are read by two threads, in blocks of this many items.
+    static constexpr qsizetype kReadTogetherFrom = 4096;
+    static constexpr qsizetype kReadBlock = 128;
 };
 
 } // namespace
