@@ -13,7 +13,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <thread>
 
 namespace calvex {
 
@@ -75,26 +74,11 @@ RunPaths CalvexMain::preview(FolderListings* listings) {
         std::min({FullPaths.size(), Folders.size(), Names.size(), NewNames.size()}) > LastIndex)
         ListIn->clear();
     // Recreate gives every item a new name, which the conflict check looks
-    // for in the listing of each folder of many items: those folders are
-    // listed on a thread of their own while the preview reads the files,
-    // from a copy of the folders that shares their texts. Nothing is renamed
-    // in between, so that the listings serve the check as its own would.
+    // for in the listing of each folder of many items: the preview lists
+    // those folders while it works (see runPreview).
     std::optional<FolderListings> ownListings;
-    std::thread lister;
-    if (!listings && settings.mode == PreviewMode::Recreate &&
-        qsizetype(LastIndex) + 1 >= FolderListings::kListFrom && Folders.size() > LastIndex) {
-        ownListings.emplace(m_files);
-        lister = std::thread([&ownListings, folders = Folders, count = qsizetype(LastIndex) + 1] {
-            ownListings->listFolders(folders, count);
-        });
-    }
-    struct Join {
-        std::thread& thread;
-        ~Join() {
-            if (thread.joinable())
-                thread.join();
-        }
-    } joinLister{lister};
+    if (!listings && settings.mode == PreviewMode::Recreate)
+        listings = &ownListings.emplace(m_files);
 
     // The lists go to the preview and come back with its results: held in
     // one place only, so that the preview writes and reorders them in place.
@@ -112,10 +96,6 @@ RunPaths CalvexMain::preview(FolderListings* listings) {
     // Each mode adds one preview line per item in index order, so line k is
     // item k's; a cancelled run has the lines of its first items only.
     const qint32 shown = static_cast<qint32>(qMin<qsizetype>(result.listOut.size(), LastIndex + 1));
-    if (lister.joinable()) {
-        lister.join();
-        listings = &*ownListings;
-    }
     RunPaths shownPaths;
     const QStringList conflicts =
         proposalConflicts(Worklist{FullPaths, Folders, Names, NewNames, LastIndex}, shown,

@@ -16,6 +16,7 @@
 #include <cerrno>
 #include <numeric>
 #include <optional>
+#include <system_error>
 #include <vector>
 
 namespace calvex {
@@ -174,11 +175,30 @@ private:
         // it: mostly they do, and phase 3 need not split the path again.
         m_spelt.assign(size_t(m_count), 0);
         m_textData = m_kind == KeyKind::Text ? m_texts.data() : nullptr;
-        if (m_count >= kReadTogetherFrom)
-            readTogether(*reading);
-        else
+        if (m_count < kReadTogetherFrom || !readTogether(*reading))
             readInTurn(*reading);
         reading.reset(); // the preview's own report goes on
+
+        // The listings of the conflict check, made while the names are built
+        // and the reading threads are done: the other thread is free. The
+        // lister reads its own copy of the folders, which shares their texts.
+        std::thread lister;
+        if (m_listings && m_count >= FolderListings::kListFrom) {
+            try {
+                lister = std::thread([listings = m_listings, folders = m_list.folders, n = m_count] {
+                    listings->listFolders(folders, n);
+                });
+            } catch (const std::system_error&) {
+                // No thread to spare: the conflict check lists the folders itself.
+            }
+        }
+        struct Join {
+            std::thread& thread;
+            ~Join() {
+                if (thread.joinable())
+                    thread.join();
+            }
+        } joinLister{lister};
 
         // Phase 2: a stable sort; equal keys keep their order in both
         // directions. Folders, names and proposed names move with their paths
@@ -292,7 +312,8 @@ private:
     // it, so that its failure asks the user as it happens then; the other
     // items are read ahead of their report, which changes nothing but the
     // moment of the read. A cancel stops the other thread too.
-    void readTogether(WorkReport& reading) {
+    // False, having read nothing, where no thread can be started.
+    bool readTogether(WorkReport& reading) {
         const qsizetype blocks = (m_count + kReadBlock - 1) / kReadBlock;
         std::vector<char> failed(size_t(m_count), 0);
         std::unique_ptr<std::atomic<bool>[]> done(new std::atomic<bool>[size_t(blocks)]);
@@ -326,11 +347,16 @@ private:
                 readBlock(reads, attributes, b);
             }
         };
-        std::thread helper([&] {
-            FolderReads reads(m_files);
-            FileAttributes attributes;
-            takeBlocks(reads, attributes);
-        });
+        std::thread helper;
+        try {
+            helper = std::thread([&] {
+                FolderReads reads(m_files);
+                FileAttributes attributes;
+                takeBlocks(reads, attributes);
+            });
+        } catch (const std::system_error&) {
+            return false;
+        }
         struct Join {
             std::thread& thread;
             std::atomic<bool>& stop;
@@ -358,6 +384,7 @@ private:
                     readStep(reads, i, attributes);
             }
         }
+        return true;
     }
 
     void readKey(qsizetype i, const FileAttributes& a) {

@@ -101,6 +101,9 @@ private:
 // the next item, as a Yes at a failure does. Restore tests the paths through
 // listings when given, whose folders were listed by the same action (with
 // nothing renamed since), and lists there only the folders it lacks.
+// Recreate, once it has read the files, lists into listings (when given) each
+// folder of many items that it lacks, on a thread of its own while it builds
+// the names, for the conflict check that follows.
 PreviewResult runPreview(Worklist worklist, const PreviewSettings& settings, FileSystem& files,
                          Desktop& desktop, Cancellation* cancellation = nullptr,
                          FolderListings* listings = nullptr);
