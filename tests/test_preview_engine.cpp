@@ -1,4 +1,5 @@
 #include "platform/PosixFileSystem.h"
+#include "platform/fast/FolderListings.h"
 #include "preview/NameUtils.h"
 #include "preview/PreviewEngine.h"
 #include "tests/support/ScriptedPlatform.h"
@@ -721,6 +722,28 @@ private slots:
         QCOMPARE(w.NewNames.last(), QString("n%1.jpg").arg(n));
         QCOMPARE(r.listIn.size(), n);
         QCOMPARE(r.listIn.at(n - 1), numberedLine(n - 1, present.last()));
+    }
+
+    // Given listings, Recreate lists each folder of many items into them for
+    // the conflict check that follows, and no other folder.
+    void recreateListsCrowdedFolders() {
+        Files files;
+        QDir(files.dir.path()).mkdir("few");
+        QStringList paths;
+        for (int k = 0; k < FolderListings::kListFrom; ++k)
+            paths << files.make(QStringLiteral("f%1.jpg").arg(k));
+        paths << files.make("few/a.jpg");
+        Work w(paths);
+        ScriptedPlatform platform;
+        FolderListings listings(platform);
+        const PreviewResult r =
+            runPreview(Worklist{w.FullPaths, w.Folders, w.Names, w.NewNames, w.last},
+                       recreate("n"), platform, platform, nullptr, &listings);
+        QCOMPARE(r.listOut.size(), paths.size());
+        const FolderNames* crowded = listings.listingOf(QString(files.dir.path() + '/'));
+        QVERIFY(crowded);
+        QCOMPARE(crowded->size(), FolderListings::kListFrom + 1); // the files and "few"
+        QVERIFY(!listings.listingOf(QString(files.dir.path() + "/few/")));
     }
 
     void numberFailuresPromptPerItem_data() {
