@@ -450,17 +450,22 @@ private:
                                       &m_list.newNames};
         QStringList sorted[std::size(lists)];
         std::vector<char> spelt(m_spelt.size());
-        for (size_t l = 0; l < std::size(lists); ++l) {
+        for (size_t l = 0; l < std::size(lists); ++l)
             sorted[l].reserve(lists[l]->size());
-            lists[l]->detach();
-        }
         for (size_t l = 0; l < std::size(lists); ++l) {
             QStringList& list = *lists[l];
-            for (qsizetype k = 0; k < m_count; ++k)
-                sorted[l].append(std::move(list[order[size_t(k)]]));
-            // Entries beyond the worklist, if any, stay where they are.
-            for (qsizetype k = m_count; k < list.size(); ++k)
-                sorted[l].append(std::move(list[k]));
+            // A list shared with another holder (the lister's folders, say)
+            // is read, not copied first to be moved from.
+            const QStringList& shared = list;
+            const bool owned = list.isDetached();
+            for (qsizetype k = 0; k < list.size(); ++k) {
+                // Entries beyond the worklist, if any, stay where they are.
+                const qsizetype from = k < m_count ? qsizetype(order[size_t(k)]) : k;
+                if (owned)
+                    sorted[l].append(std::move(list[from]));
+                else
+                    sorted[l].append(shared.at(from));
+            }
             list = std::move(sorted[l]);
         }
         for (qsizetype k = 0; k < m_count; ++k)
