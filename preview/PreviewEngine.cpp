@@ -11,12 +11,12 @@
 
 #include <algorithm>
 #include <atomic>
-#include <memory>
-#include <thread>
 #include <cerrno>
+#include <memory>
 #include <numeric>
 #include <optional>
 #include <system_error>
+#include <thread>
 #include <vector>
 
 namespace calvex {
@@ -311,8 +311,8 @@ private:
     // item whose read failed is read again in its turn, as readInTurn reads
     // it, so that its failure asks the user as it happens then; the other
     // items are read ahead of their report, which changes nothing but the
-    // moment of the read. A cancel stops the other thread too.
-    // False, having read nothing, where no thread can be started.
+    // moment of the read. A cancel stops the other thread too. False, having
+    // read nothing, where no thread can be started.
     bool readTogether(WorkReport& reading) {
         const qsizetype blocks = (m_count + kReadBlock - 1) / kReadBlock;
         std::vector<char> failed(size_t(m_count), 0);

@@ -95,8 +95,10 @@ private:
 };
 
 // Computes one preview. Nothing on disk is changed; Recreate reads each
-// file's attributes once and Restore tests each path once (in the listing of
-// its folder, where the folder holds many of them).
+// file's attributes once (a file that could not be read, once more in its
+// turn where a large worklist is read by two threads) and Restore tests each
+// path once (in the listing of its folder, where the folder holds many of
+// them).
 // A cancel requested on cancellation (made for the preview) stops the run at
 // the next item, as a Yes at a failure does. Restore tests the paths through
 // listings when given, whose folders were listed by the same action (with
