@@ -4,6 +4,7 @@
 #include "app/LineList.h"
 #include "app/TextBox.h"
 #include "app/WorkLock.h"
+#include "platform/fast/FolderListings.h"
 #include "preview/NameUtils.h"
 #include "preview/PreviewEngine.h"
 #include "rename/RenamePlan.h"
@@ -11,6 +12,7 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <optional>
 
 namespace calvex {
 
@@ -71,6 +73,13 @@ RunPaths CalvexMain::preview(FolderListings* listings) {
     if (settings.mode != PreviewMode::Replace &&
         std::min({FullPaths.size(), Folders.size(), Names.size(), NewNames.size()}) > LastIndex)
         ListIn->clear();
+    // Recreate gives every item a new name, which the conflict check looks
+    // for in the listing of each folder of many items: the preview lists
+    // those folders while it works (see runPreview).
+    std::optional<FolderListings> ownListings;
+    if (!listings && settings.mode == PreviewMode::Recreate)
+        listings = &ownListings.emplace(m_files);
+
     // The lists go to the preview and come back with its results: held in
     // one place only, so that the preview writes and reorders them in place.
     PreviewResult result = runPreview(Worklist{std::move(FullPaths), std::move(Folders),

@@ -4,8 +4,10 @@
 
 #include "platform/Outcome.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <iterator>
 
 namespace calvex {
 
@@ -38,6 +40,16 @@ void upperInto(QStringView text, QChar* out) {
     }
 }
 
+// The position of the last c in text, -1 where there is none. Names are
+// short and the parts wanted are at their ends: a plain walk back is quickest.
+qsizetype lastIndexOfUnit(QStringView text, char16_t c) {
+    const char16_t* units = text.utf16();
+    for (qsizetype k = text.size() - 1; k >= 0; --k)
+        if (units[k] == c)
+            return k;
+    return -1;
+}
+
 } // namespace
 
 QString padNumber(qint32 number, qint32 fill, qint32 width) {
@@ -53,6 +65,35 @@ QString padNumber(qint32 number, qint32 fill, qint32 width) {
                                 .arg(width)
                                 .arg(kMaxPadWidth)});
     return QString(width - d, QChar(static_cast<char16_t>(fill))) + digits;
+}
+
+void padNumberInto(QString& text, qint32 number, qint32 fill, qint32 width) {
+    // The digits, the sign before them, written from the end.
+    char16_t digits[12];
+    qsizetype start = std::size(digits);
+    quint32 magnitude = number < 0 ? 0u - quint32(number) : quint32(number);
+    do {
+        digits[--start] = char16_t(u'0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    const qsizetype d = qsizetype(std::size(digits)) - start;
+    if (number < 0)
+        digits[--start] = u'-';
+    const qsizetype written = qsizetype(std::size(digits)) - start;
+    if (d > width) {
+        text.resize(written);
+        std::copy(digits + start, std::end(digits), text.data());
+        return;
+    }
+    if (width > kMaxPadWidth) {
+        text = padNumber(number, fill, width); // throws as padNumber does
+        return;
+    }
+    const qsizetype pad = width - d;
+    text.resize(pad + written);
+    QChar* out = text.data();
+    std::fill(out, out + pad, QChar(static_cast<char16_t>(fill)));
+    std::copy(digits + start, std::end(digits), out + pad);
 }
 
 QString cleanName(const QString& text) {
@@ -88,6 +129,31 @@ void splitExtension(const QString& name, QString& base, QString& extension) {
         base = name.left(dot);
         extension = name.mid(dot);
     }
+}
+
+void splitExtension(QStringView name, QStringView& base, QStringView& extension) {
+    if (name.isEmpty())
+        return;
+    const qsizetype dot = lastIndexOfUnit(name, u'.');
+    if (dot < 0) {
+        base = name;
+        extension = {};
+    } else {
+        base = name.first(dot);
+        extension = name.sliced(dot);
+    }
+}
+
+bool spellsPath(QStringView path, QStringView folder, QStringView name) {
+    if (path.isEmpty())
+        return true; // splitPath leaves an empty path's parts alone
+    // The last "/" of the path ends the folder; the name holds none.
+    if (folder.size() + name.size() != path.size() ||
+        (!folder.isEmpty() && folder.back() != u'/') || lastIndexOfUnit(name, u'/') >= 0)
+        return false;
+    const char16_t* units = path.utf16();
+    return std::equal(name.utf16(), name.utf16() + name.size(), units + folder.size()) &&
+           std::equal(folder.utf16(), folder.utf16() + folder.size(), units);
 }
 
 void splitPath(const QString& path, QString& folder, QString& name) {

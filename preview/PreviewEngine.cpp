@@ -10,9 +10,13 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <memory>
 #include <numeric>
 #include <optional>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 namespace calvex {
@@ -165,24 +169,36 @@ private:
 
         // Phase 1: one attribute read per file, through its folder opened
         // once: the kernel then walks the name alone, not the whole path.
-        FileAttributes attributes;
         std::optional<WorkReport> reading;
-        std::optional<FolderReads> folders;
-        folders.emplace(m_files);
         reading.emplace(m_desktop.progress(), QStringLiteral("Reading the files"), m_count);
-        for (qsizetype i = 0; i < m_count; ++i) {
-            prefetchText(m_list.fullPaths, i + kPrefetchAhead);
-            nextItem(*reading, i, m_list.names.at(i));
-            m_run.skip = false;
-            m_run.step([&] {
-                return folders->readAttributes(m_list.fullPaths.at(i), m_list.folders.at(i),
-                                               m_list.names.at(i), attributes);
-            });
-            if (!m_run.skip)
-                m_run.step([&] { readKey(i, attributes); });
-        }
-        folders.reset();
+        // Whether each item's folder and name spell its path as phase 3 splits
+        // it: mostly they do, and phase 3 need not split the path again.
+        m_spelt.assign(size_t(m_count), 0);
+        m_textData = m_kind == KeyKind::Text ? m_texts.data() : nullptr;
+        if (m_count < kReadTogetherFrom || !readTogether(*reading))
+            readInTurn(*reading);
         reading.reset(); // the preview's own report goes on
+
+        // The listings of the conflict check, made while the names are built
+        // and the reading threads are done: the other thread is free. The
+        // lister reads its own copy of the folders, which shares their texts.
+        std::thread lister;
+        if (m_listings && m_count >= FolderListings::kListFrom) {
+            try {
+                lister = std::thread([listings = m_listings, folders = m_list.folders, n = m_count] {
+                    listings->listFolders(folders, n);
+                });
+            } catch (const std::system_error&) {
+                // No thread to spare: the conflict check lists the folders itself.
+            }
+        }
+        struct Join {
+            std::thread& thread;
+            ~Join() {
+                if (thread.joinable())
+                    thread.join();
+            }
+        } joinLister{lister};
 
         // Phase 2: a stable sort; equal keys keep their order in both
         // directions. Folders, names and proposed names move with their paths
@@ -198,16 +214,25 @@ private:
         in.reserve(m_count);
         out.reserve(m_count);
         // Values of the run: they keep their last value when a step fails.
-        QString base, extension, numberText, newName;
+        // The base and the extension are views into the names of the items,
+        // which phase 3 changes no more once it has passed them.
+        QStringView base, extension;
+        QString numberText, newName;
+        const QStringView common = m_settings.replaceText;
+        const bool numberFirst = m_settings.numberFirst;
+        const bool appendName = m_settings.appendName;
         for (qsizetype i = 0; i < m_count; ++i) {
-            prefetchText(m_list.fullPaths, i + kPrefetchAhead);
             prefetchText(m_list.names, i + kPrefetchAhead);
             prefetchText(m_list.newNames, i + kPrefetchAhead);
             const qint32 index = static_cast<qint32>(i);
             nextItem(m_report, i, m_list.names.at(i));
-            m_run.step(
-                [&] { splitPath(m_list.fullPaths.at(i), m_list.folders[i], m_list.names[i]); });
-            m_run.step([&] { splitExtension(m_list.names.at(i), base, extension); });
+            // Where the folder and the name spell the path, the split would
+            // change nothing.
+            if (!m_spelt[size_t(i)])
+                m_run.step([&] {
+                    splitPath(m_list.fullPaths.at(i), m_list.folders[i], m_list.names[i]);
+                });
+            splitExtension(QStringView(m_list.names.at(i)), base, extension);
             m_run.step([&]() -> Outcome {
                 const std::optional<qint32> n = roundToInt32(double(i) + firstNumber);
                 if (!n)
@@ -221,22 +246,145 @@ private:
                         ERANGE,
                         QCoreApplication::translate("calvex::PreviewEngine", "number of digits %1")
                             .arg(m_settings.digits.trimmed()));
-                numberText = padNumber(*n, u'0', *width);
+                padNumberInto(numberText, *n, u'0', *width);
                 return {};
             });
+            // The name is made in one piece of memory: the first step takes
+            // room for what the second appends.
             m_run.step([&] {
-                newName = m_settings.numberFirst ? numberText + m_settings.replaceText
-                                                 : m_settings.replaceText + numberText;
+                QString made;
+                made.reserve(numberText.size() + common.size() +
+                             (appendName ? base.size() + 3 : 0) + extension.size());
+                if (numberFirst)
+                    made.append(numberText).append(common);
+                else
+                    made.append(common).append(numberText);
+                newName = std::move(made);
             });
             m_run.step([&] {
-                if (m_settings.appendName)
-                    newName += QStringLiteral(" (") + base + u')';
-                newName += extension;
+                if (appendName)
+                    newName.append(u" (").append(base).append(u')');
+                newName.append(extension);
             });
             m_run.step([&] { m_list.newNames[i] = newName; });
             m_run.step([&] { in.appendNumbered(index, m_list.names.at(i)); });
             m_run.step([&] { out.appendNumbered(index, m_list.newNames.at(i)); });
         }
+    }
+
+    // Reads item i's attributes (see FolderReads), noting whether its folder
+    // and name spell its path.
+    Outcome readItem(FolderReads& reads, qsizetype i, FileAttributes& attributes) {
+        const QString& path = m_list.fullPaths.at(i);
+        const QString& folder = m_list.folders.at(i);
+        const QString& name = m_list.names.at(i);
+        const bool spelt = spellsPath(path, folder, name);
+        m_spelt[size_t(i)] = spelt;
+        return spelt && !folder.isEmpty() ? reads.readAttributesIn(folder, name, attributes)
+                                          : reads.readAttributes(path, folder, name, attributes);
+    }
+
+    // Each item in turn: its report, its read, its key.
+    void readInTurn(WorkReport& reading) {
+        FolderReads reads(m_files);
+        FileAttributes attributes;
+        for (qsizetype i = 0; i < m_count; ++i) {
+            prefetchText(m_list.fullPaths, i + kPrefetchAhead);
+            prefetchText(m_list.names, i + kPrefetchAhead);
+            nextItem(reading, i, m_list.names.at(i));
+            readStep(reads, i, attributes);
+        }
+    }
+
+    // The guarded steps of one item's read: a failure asks, and on No the
+    // key holds nothing.
+    void readStep(FolderReads& reads, qsizetype i, FileAttributes& attributes) {
+        m_run.skip = false;
+        m_run.step([&] { return readItem(reads, i, attributes); });
+        if (!m_run.skip)
+            m_run.step([&] { readKey(i, attributes); });
+    }
+
+    // Many items: the kernel's work for one file is most of the time, and two
+    // threads share it. Both take blocks of items in turn and read them; this
+    // thread then reports the items, in order, as their blocks are done. An
+    // item whose read failed is read again in its turn, as readInTurn reads
+    // it, so that its failure asks the user as it happens then; the other
+    // items are read ahead of their report, which changes nothing but the
+    // moment of the read. A cancel stops the other thread too. False, having
+    // read nothing, where no thread can be started.
+    bool readTogether(WorkReport& reading) {
+        const qsizetype blocks = (m_count + kReadBlock - 1) / kReadBlock;
+        std::vector<char> failed(size_t(m_count), 0);
+        std::unique_ptr<std::atomic<bool>[]> done(new std::atomic<bool>[size_t(blocks)]);
+        for (qsizetype b = 0; b < blocks; ++b)
+            done[size_t(b)].store(false, std::memory_order_relaxed);
+        std::atomic<qsizetype> nextBlock{0};
+        std::atomic<bool> stop{false};
+        const auto readBlock = [&](FolderReads& reads, FileAttributes& attributes, qsizetype b) {
+            const qsizetype end = std::min(m_count, (b + 1) * kReadBlock);
+            for (qsizetype i = b * kReadBlock; i < end; ++i) {
+                prefetchText(m_list.fullPaths, std::min(i + kPrefetchAhead, end));
+                prefetchText(m_list.names, std::min(i + kPrefetchAhead, end));
+                bool read = false;
+                try {
+                    read = readItem(reads, i, attributes).ok();
+                    if (read)
+                        readKey(i, attributes);
+                } catch (...) {
+                    read = false; // read again in its turn, where the failure asks
+                }
+                failed[size_t(i)] = !read;
+            }
+            done[size_t(b)].store(true, std::memory_order_release);
+            done[size_t(b)].notify_one();
+        };
+        const auto takeBlocks = [&](FolderReads& reads, FileAttributes& attributes) {
+            while (!stop.load(std::memory_order_relaxed)) {
+                const qsizetype b = nextBlock.fetch_add(1);
+                if (b >= blocks)
+                    return;
+                readBlock(reads, attributes, b);
+            }
+        };
+        std::thread helper;
+        try {
+            helper = std::thread([&] {
+                FolderReads reads(m_files);
+                FileAttributes attributes;
+                takeBlocks(reads, attributes);
+            });
+        } catch (const std::system_error&) {
+            return false;
+        }
+        struct Join {
+            std::thread& thread;
+            std::atomic<bool>& stop;
+            ~Join() {
+                stop.store(true);
+                thread.join();
+            }
+        } join{helper, stop};
+
+        FolderReads reads(m_files);
+        FileAttributes attributes;
+        for (qsizetype b = 0; b < blocks; ++b) {
+            // Until block b is done, this thread reads blocks not yet taken.
+            while (!done[size_t(b)].load(std::memory_order_acquire)) {
+                const qsizetype mine = nextBlock.fetch_add(1);
+                if (mine < blocks)
+                    readBlock(reads, attributes, mine);
+                else
+                    done[size_t(b)].wait(false, std::memory_order_acquire);
+            }
+            const qsizetype end = std::min(m_count, (b + 1) * kReadBlock);
+            for (qsizetype i = b * kReadBlock; i < end; ++i) {
+                nextItem(reading, i, m_list.names.at(i));
+                if (failed[size_t(i)])
+                    readStep(reads, i, attributes);
+            }
+        }
+        return true;
     }
 
     void readKey(qsizetype i, const FileAttributes& a) {
@@ -252,7 +400,11 @@ private:
             break;
         case SortName:
             // Mostly the name the item already bears: its string is shared.
-            m_texts[i] = a.name == m_list.names.at(i) ? m_list.names.at(i) : a.name;
+            if (const QString& name = m_list.names.at(i);
+                a.name.constData() == name.constData() && a.name.size() == name.size())
+                m_textData[i] = name;
+            else
+                m_textData[i] = a.name == name ? name : a.name;
             break;
         case SortFilesize:
             m_numbers[i] = a.size;
@@ -290,48 +442,35 @@ private:
                 std::stable_sort(order.begin(), order.end(),
                                  [this](qsizetype a, qsizetype b) { return keyLess(a, b); });
         }
-        // Each path and name is copied in its new place, so that the texts
-        // lie in the heap in the order of the items: every later walk over
-        // the items (the names, the conflict check, a Rename run) then reads
-        // memory in order instead of one cache miss per text. A text copied
-        // is let go at once where the list is the only one to hold it, so
-        // that the copies take the place of the texts they copy instead of
-        // doubling the memory of the list for a moment.
-        auto reorder = [&](QStringList& list, bool copyTexts) {
-            QStringList sorted;
-            sorted.reserve(m_count);
-            const bool ownsTexts = copyTexts && list.isDetached();
-            try {
-                for (qsizetype k = 0; k < m_count; ++k) {
-                    const qsizetype from = order[size_t(k)];
-                    if (copyTexts) {
-                        if (k + kPrefetchAhead < m_count)
-                            prefetchText(list, order[size_t(k + kPrefetchAhead)]);
-                        const QString& text = std::as_const(list).at(from);
-                        sorted.append(QString(text.constData(), text.size()));
-                        if (ownsTexts)
-                            list[from] = QString();
-                    } else {
-                        sorted.append(std::move(list[from]));
-                    }
-                }
-            } catch (...) {
-                // Out of memory: the texts copied so far go back, so that the
-                // list is left as it was.
-                if (ownsTexts)
-                    for (qsizetype k = 0; k < sorted.size(); ++k)
-                        list[order[size_t(k)]] = std::move(sorted[k]);
-                throw;
+        // Each text moves to its item's new place: only the lists' entries
+        // are written, not the texts themselves. Whatever needs memory is
+        // taken first, so that a lack of it leaves every list as it was and
+        // the moves that follow cannot fail half way.
+        QStringList* const lists[] = {&m_list.fullPaths, &m_list.folders, &m_list.names,
+                                      &m_list.newNames};
+        QStringList sorted[std::size(lists)];
+        std::vector<char> spelt(m_spelt.size());
+        for (size_t l = 0; l < std::size(lists); ++l)
+            sorted[l].reserve(lists[l]->size());
+        for (size_t l = 0; l < std::size(lists); ++l) {
+            QStringList& list = *lists[l];
+            // A list shared with another holder (the lister's folders, say)
+            // is read, not copied first to be moved from.
+            const QStringList& shared = list;
+            const bool owned = list.isDetached();
+            for (qsizetype k = 0; k < list.size(); ++k) {
+                // Entries beyond the worklist, if any, stay where they are.
+                const qsizetype from = k < m_count ? qsizetype(order[size_t(k)]) : k;
+                if (owned)
+                    sorted[l].append(std::move(list[from]));
+                else
+                    sorted[l].append(shared.at(from));
             }
-            // Entries beyond the worklist, if any, stay where they are.
-            for (qsizetype k = m_count; k < list.size(); ++k)
-                sorted.append(std::move(list[k]));
-            list = std::move(sorted);
-        };
-        reorder(m_list.fullPaths, true);
-        reorder(m_list.folders, false); // one string per folder, shared by its items
-        reorder(m_list.names, true);
-        reorder(m_list.newNames, false); // each is made anew in phase 3
+            list = std::move(sorted[l]);
+        }
+        for (qsizetype k = 0; k < m_count; ++k)
+            spelt[size_t(k)] = m_spelt[size_t(order[size_t(k)])];
+        m_spelt = std::move(spelt);
     }
 
     Worklist& m_list; // the result's
@@ -349,6 +488,12 @@ private:
     std::vector<qint64> m_numbers;
     std::vector<char> m_has;
     QStringList m_texts;
+    QString* m_textData = nullptr; // m_texts' entries, written by both reading threads
+    std::vector<char> m_spelt; // per item: its folder and name spell its path
+
+    // Worklists from this size on are read by two threads, in blocks of this many items.
+    static constexpr qsizetype kReadTogetherFrom = 4096;
+    static constexpr qsizetype kReadBlock = 128;
 };
 
 } // namespace

@@ -95,12 +95,17 @@ private:
 };
 
 // Computes one preview. Nothing on disk is changed; Recreate reads each
-// file's attributes once and Restore tests each path once (in the listing of
-// its folder, where the folder holds many of them).
+// file's attributes once (a file that could not be read, once more in its
+// turn where a large worklist is read by two threads) and Restore tests each
+// path once (in the listing of its folder, where the folder holds many of
+// them).
 // A cancel requested on cancellation (made for the preview) stops the run at
 // the next item, as a Yes at a failure does. Restore tests the paths through
 // listings when given, whose folders were listed by the same action (with
 // nothing renamed since), and lists there only the folders it lacks.
+// Recreate, once it has read the files, lists into listings (when given) each
+// folder of many items that it lacks, on a thread of its own while it builds
+// the names, for the conflict check that follows.
 PreviewResult runPreview(Worklist worklist, const PreviewSettings& settings, FileSystem& files,
                          Desktop& desktop, Cancellation* cancellation = nullptr,
                          FolderListings* listings = nullptr);

@@ -1,4 +1,5 @@
 #include "platform/PosixFileSystem.h"
+#include "platform/fast/FolderListings.h"
 #include "preview/NameUtils.h"
 #include "preview/PreviewEngine.h"
 #include "tests/support/ScriptedPlatform.h"
@@ -6,9 +7,11 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -662,6 +665,85 @@ private slots:
         QCOMPARE(w.NewNames, QStringList({"Trip_.txt", "b.txt", "a.txt"}));
         QCOMPARE(r.listIn.toStringList(), QStringList{"[00000] \"c.txt\""});
         QCOMPARE(r.listOut.toStringList(), QStringList{"[00000] \"Trip_.txt\""});
+    }
+
+    // Thousands of files are read by two threads: the failures still ask in
+    // the order of the items, a No leaves the key empty and a Yes stops
+    // before anything is reordered, as an item-by-item read does.
+    void manyFilesReadTogether_data() {
+        QTest::addColumn<bool>("cancel");
+        QTest::newRow("every failure answered No") << false;
+        QTest::newRow("second failure answered Yes") << true;
+    }
+    void manyFilesReadTogether() {
+        QFETCH(bool, cancel);
+        const int n = 5000;
+        const QHash<int, QString> gone{{7, "gone_a"}, {2600, "gone_b"}, {4999, "gone_c"}};
+        Files files;
+        QStringList paths, present;
+        for (int k = 0; k < n; ++k) {
+            if (gone.contains(k)) {
+                paths << files.path(gone.value(k));
+                continue;
+            }
+            // Names out of order, so that the sort moves nearly every item.
+            const QString name = QStringLiteral("f%1.jpg").arg((k * 7919) % n, 5, 10, u'0');
+            paths << files.make(name);
+            present << name;
+        }
+        Work w(paths);
+        const Work before = w;
+        ScriptedPlatform platform;
+        if (cancel)
+            platform.queueAnswers({Answer::No, Answer::Yes});
+        else
+            platform.defaultAnswer = Answer::No;
+        const PreviewResult r = w.preview(recreate("n", "1", "1", SortName), platform);
+        QCOMPARE(w.cancelled(r), cancel);
+        QCOMPARE(platform.prompts.size(), cancel ? 2 : 3);
+        const QStringList goneInOrder{"gone_a", "gone_b", "gone_c"};
+        for (int k = 0; k < platform.prompts.size(); ++k)
+            QCOMPARE(platform.prompts.at(k).text,
+                     question(ENOENT, QString::fromLocal8Bit(strerror(ENOENT)) + ": " +
+                                          files.path(goneInOrder.at(k))));
+        if (cancel) {
+            QVERIFY(r.listIn.isEmpty());
+            QCOMPARE(w.FullPaths, before.FullPaths);
+            QCOMPARE(w.Names, before.Names);
+            QCOMPARE(w.Folders, before.Folders);
+            QCOMPARE(w.NewNames, before.NewNames);
+            return;
+        }
+        // Files not read hold no key and come first, in their order.
+        std::sort(present.begin(), present.end());
+        QCOMPARE(w.Names, goneInOrder + present);
+        QVERIFY(w.itemsWhole());
+        QCOMPARE(w.NewNames.first(), QString("n1"));
+        QCOMPARE(w.NewNames.last(), QString("n%1.jpg").arg(n));
+        QCOMPARE(r.listIn.size(), n);
+        QCOMPARE(r.listIn.at(n - 1), numberedLine(n - 1, present.last()));
+    }
+
+    // Given listings, Recreate lists each folder of many items into them for
+    // the conflict check that follows, and no other folder.
+    void recreateListsCrowdedFolders() {
+        Files files;
+        QDir(files.dir.path()).mkdir("few");
+        QStringList paths;
+        for (int k = 0; k < FolderListings::kListFrom; ++k)
+            paths << files.make(QStringLiteral("f%1.jpg").arg(k));
+        paths << files.make("few/a.jpg");
+        Work w(paths);
+        ScriptedPlatform platform;
+        FolderListings listings(platform);
+        const PreviewResult r =
+            runPreview(Worklist{w.FullPaths, w.Folders, w.Names, w.NewNames, w.last},
+                       recreate("n"), platform, platform, nullptr, &listings);
+        QCOMPARE(r.listOut.size(), paths.size());
+        const FolderNames* crowded = listings.listingOf(QString(files.dir.path() + '/'));
+        QVERIFY(crowded);
+        QCOMPARE(crowded->size(), FolderListings::kListFrom + 1); // the files and "few"
+        QVERIFY(!listings.listingOf(QString(files.dir.path() + "/few/")));
     }
 
     void numberFailuresPromptPerItem_data() {

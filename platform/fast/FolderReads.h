@@ -24,6 +24,10 @@ public:
     // the caller holds them, shared where they still spell the path's.
     Outcome readAttributes(const QString& path, const QString& folder, const QString& name,
                            FileAttributes& out);
+    // readAttributes for a path that folder and name spell, with folder not empty.
+    Outcome readAttributesIn(const QString& folder, const QString& name, FileAttributes& out) {
+        return m_files.readAttributesIn(handleOf(folder), folder, name, out);
+    }
     // As FolderListings::identity(folder + name): FileSystem::fileIdentity with the
     // id of the file system that holds the folder, asked once per folder.
     bool identity(const QString& folder, const QString& name, FileIdentity& out);

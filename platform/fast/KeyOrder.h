@@ -166,11 +166,10 @@ private:
 // The order of texts[0, count) by their code units, as QString's own
 // comparison orders them; equal texts keep their order.
 inline std::vector<qint32> codeUnitOrder(const QStringList& texts, qsizetype count) {
-    qsizetype units = 0;
-    for (qsizetype i = 0; i < count; ++i)
-        units += texts.at(i).size();
+    // One walk over the texts: the buffer is sized for names of a usual
+    // length, and grows where they are longer.
     std::vector<char16_t> keys;
-    keys.reserve(size_t(units));
+    keys.reserve(size_t(count) * 24);
     std::vector<qsizetype> start(size_t(count) + 1);
     for (qsizetype i = 0; i < count; ++i) {
         prefetchText(texts, i + kPrefetchAhead);

@@ -77,6 +77,7 @@ void ScriptedPlatform::beforeCall(Op op, std::function<void(const QString&)> hoo
 }
 
 const ScriptedPlatform::Injection* ScriptedPlatform::check(Op op, const QString& path) {
+    const std::lock_guard lock(m_checkLock);
     ++m_calls[op];
     if (auto hook = m_hooks.value(op))
         hook(path);

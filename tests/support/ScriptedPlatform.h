@@ -8,6 +8,7 @@
 #include <QQueue>
 
 #include <functional>
+#include <mutex>
 
 namespace calvex {
 
@@ -167,6 +168,8 @@ private:
     QList<Injection> m_injections;
     QHash<Op, int> m_calls;
     QHash<Op, std::function<void(const QString&)>> m_hooks;
+    // A preview lists folders on a thread of its own while it reads the files.
+    std::recursive_mutex m_checkLock;
 };
 
 } // namespace calvex
