@@ -1,6 +1,7 @@
 #include "app/CalvexMain.h"
 
 #include "app/BusyCursor.h"
+#include "app/HeapSettings.h"
 #include "app/LineList.h"
 #include "app/LocalPaths.h"
 #include "app/WorkLock.h"
@@ -93,6 +94,7 @@ void CalvexMain::takePaths(PathByteList rawPaths) {
     if (n == 0)
         return;
 
+    setHeapForWorklist(n);
     LastIndex = static_cast<qint32>(n - 1);
     m_journalIds.clear(); // the worklist no longer comes from a journal
     ListIn->clear();
