@@ -26,9 +26,12 @@ void CalvexMain::DoRename_Click() {
 
     // The run owns its own copy of the lists it was confirmed with (shared
     // with the worklist until one of them is written) and the paths their
-    // preview built; the new paths go back to the worklist at the end.
-    RenameRun run(m_files, m_desktop, RenameInput{Worklist{FullPaths, Folders, Names, NewNames, LastIndex},
-                                          m_journalIds, m_folderIds, std::move(previewPaths)});
+    // preview built; the new paths go back to the worklist at the end. The
+    // full paths, which the run writes, are handed over rather than shared,
+    // so that each one it replaces is let go at once.
+    RenameRun run(m_files, m_desktop,
+                  RenameInput{Worklist{std::move(FullPaths), Folders, Names, NewNames, LastIndex},
+                              m_journalIds, m_folderIds, std::move(previewPaths)});
     if (run.start(m_files.dataFolder(), m_desktop.now())) {
         ListIn->clear();
         ListOut->clear();

@@ -1,6 +1,7 @@
 #include "app/CalvexMain.h"
 
 #include "app/BusyCursor.h"
+#include "app/HeapSettings.h"
 #include "app/LineList.h"
 #include "app/LocalPaths.h"
 #include "app/NaturalOrder.h"
@@ -129,6 +130,7 @@ void CalvexMain::chooseJournal() {
         // end: its whole items are loaded, so that they can be undone.
         const bool whole = read.ok();
         const qsizetype n = whole ? journal.announced + 1 : journal.items();
+        setHeapForWorklist(n);
         LastIndex = static_cast<qint32>(n - 1);
         Folders = journal.folders;
         // Each folder as the file system reads it now, links in it resolved,

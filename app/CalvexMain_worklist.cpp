@@ -1,6 +1,7 @@
 #include "app/CalvexMain.h"
 
 #include "app/BusyCursor.h"
+#include "app/HeapSettings.h"
 #include "app/LineList.h"
 #include "app/LocalPaths.h"
 #include "app/WorkLock.h"
@@ -48,27 +49,31 @@ void CalvexMain::takePaths(PathByteList rawPaths) {
     QStringList paths;
     paths.reserve(rawPaths.size());
     QStringList refused, unnamed, twice;
-    PathNormalizer normal(m_files);
-    PathTable seen(rawPaths.size());
-    const auto pathOf = [&paths](qint32 k) { return JoinedPath::parts(paths.at(k)); };
-    QByteArray bytes;
-    for (qsizetype i = 0; i < rawPaths.size(); ++i) {
-        const QByteArrayView given = rawPaths.at(i);
-        if (!normal.normalize(given, bytes)) {
-            if (!report.goOn(i, decodePath(given.toByteArray())))
+    {
+        // The table of the paths taken is let go with the raw paths, before the
+        // worklist and its preview are made.
+        PathNormalizer normal(m_files);
+        PathTable seen(rawPaths.size());
+        const auto pathOf = [&paths](qint32 k) { return JoinedPath::parts(paths.at(k)); };
+        QByteArray bytes;
+        for (qsizetype i = 0; i < rawPaths.size(); ++i) {
+            const QByteArrayView given = rawPaths.at(i);
+            if (!normal.normalize(given, bytes)) {
+                if (!report.goOn(i, decodePath(given.toByteArray())))
+                    return;
+                unnamed.append(decodePath(given.toByteArray()));
+                continue;
+            }
+            const QString path = decodePath(bytes);
+            if (!report.goOn(i, path))
                 return;
-            unnamed.append(decodePath(given.toByteArray()));
-            continue;
+            if (!isAscii(bytes) && encodePath(path) != bytes)
+                refused.append(path);
+            else if (seen.insert(JoinedPath(path), qint32(paths.size()), pathOf) >= 0)
+                twice.append(path);
+            else
+                paths.append(path);
         }
-        const QString path = decodePath(bytes);
-        if (!report.goOn(i, path))
-            return;
-        if (!isAscii(bytes) && encodePath(path) != bytes)
-            refused.append(path);
-        else if (seen.insert(JoinedPath(path), qint32(paths.size()), pathOf) >= 0)
-            twice.append(path);
-        else
-            paths.append(path);
     }
     rawPaths = PathByteList();
     if (!refused.isEmpty()) {
@@ -89,6 +94,7 @@ void CalvexMain::takePaths(PathByteList rawPaths) {
     if (n == 0)
         return;
 
+    setHeapForWorklist(n);
     LastIndex = static_cast<qint32>(n - 1);
     m_journalIds.clear(); // the worklist no longer comes from a journal
     ListIn->clear();

@@ -31,6 +31,19 @@ void setHeapForLargeWorklists() {
 #endif
 }
 
+void setHeapForWorklist(qsizetype items) {
+#if defined(CALVEX_WITH_MIMALLOC)
+    if (heapIsMimalloc()) {
+        const long keep =
+            items > kLargeWorklistItems ? kKeepFreedMemoryLargeMs : kKeepFreedMemoryMs;
+        mi_option_set(mi_option_decommit_delay, keep);
+        mi_option_set(mi_option_segment_decommit_delay, keep);
+    }
+#else
+    Q_UNUSED(items);
+#endif
+}
+
 void releaseFreedMemory() {
 #if defined(CALVEX_WITH_MIMALLOC)
     if (heapIsMimalloc()) {

@@ -12,6 +12,19 @@ void setHeapForLargeWorklists();
 // system, where mimalloc serves the heap.
 constexpr long kKeepFreedMemoryMs = 10000;
 
+// Beyond this many items a worklist's strings and tables take hundreds of
+// megabytes, and memory kept ten seconds after each step piles up from one
+// step to the next (at a million files, 750 MB resident after choosing a
+// journal instead of 600, and 70 MB more at that step's peak): freed memory
+// then goes back to the system after kKeepFreedMemoryLargeMs instead.
+constexpr qsizetype kLargeWorklistItems = 300000;
+constexpr long kKeepFreedMemoryLargeMs = 100;
+
+// Sets how long freed memory is kept for a worklist of this many items, each
+// time a worklist is made: briefly beyond kLargeWorklistItems, otherwise
+// kKeepFreedMemoryMs.
+void setHeapForWorklist(qsizetype items);
+
 // Hands the memory that is free now back to the system at once, whatever the
 // delay above. Called where a large piece of work has let its tables go and
 // is about to ask for large blocks of another kind (a sort's keys, say),

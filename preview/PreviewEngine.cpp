@@ -74,6 +74,14 @@ private:
                 at = 0; // the guarded steps run as if the test had passed
             if (at >= 0) {
                 m_run.step([&] {
+                    const qsizetype end = std::min(at + find.size(), name.size());
+                    if (QStringView(name).sliced(at, end - at) == replacement) {
+                        // The name stays as it is (a drop's first preview, with
+                        // nothing to find): its string is shared, not copied.
+                        m_list.newNames[i] = name;
+                        out.append(name);
+                        return;
+                    }
                     QString replaced;
                     replaced.reserve(name.size() - find.size() + replacement.size());
                     replaced += QStringView(name).left(at);

@@ -32,8 +32,8 @@ PlanStep::Kind stepKind(Role role) {
 } // namespace
 
 RunPaths::RunPaths(const Worklist& worklist, qint32 count, const QHash<qint32, Failure>* refused)
-    : m_fullPaths(worklist.fullPaths), m_folders(worklist.folders), m_names(worklist.names),
-      m_newNames(worklist.newNames), m_role(size_t(qMax<qint32>(count, 0))),
+    : m_folders(worklist.folders), m_names(worklist.names), m_newNames(worklist.newNames),
+      m_fullPathsData(worklist.fullPaths.constData()), m_role(size_t(qMax<qint32>(count, 0))),
       m_targetHash(m_role.size()), m_current(count), m_target(count) {
     const QStringList& fullPaths = worklist.fullPaths;
     const QStringList& folders = worklist.folders;
@@ -47,7 +47,11 @@ RunPaths::RunPaths(const Worklist& worklist, qint32 count, const QHash<qint32, F
         prefetchText(names, i + kPrefetchAhead);
         prefetchText(newNames, i + kPrefetchAhead);
         const QString& newName = newNames.at(i);
-        currentHash[i] = JoinedPath(fullPaths.at(i)).hash;
+        const QString& path = fullPaths.at(i);
+        currentHash[i] = JoinedPath(path).hash;
+        if (i >= folders.size() || path.size() != folders.at(i).size() + names.at(i).size() ||
+            !path.startsWith(folders.at(i)) || !path.endsWith(names.at(i)))
+            m_otherPaths.insert(i, path);
         if (newName == names.at(i)) {
             m_role[i] = Role::Same;
             m_targetHash[i] = currentHash[i];
@@ -130,7 +134,7 @@ qint32 RunPaths::renamedAwayFrom(const JoinedPath& path) const {
 }
 
 bool RunPaths::builtFrom(const Worklist& worklist, qint32 count) const {
-    return count == qint32(m_role.size()) && m_fullPaths.isSharedWith(worklist.fullPaths) &&
+    return count == qint32(m_role.size()) && m_fullPathsData == worklist.fullPaths.constData() &&
            m_folders.isSharedWith(worklist.folders) && m_names.isSharedWith(worklist.names) &&
            m_newNames.isSharedWith(worklist.newNames);
 }

@@ -31,7 +31,10 @@ struct PlanStep {
 // The paths a run starts from and aims at, and what it does with each item:
 // the first item proposed a name keeps it, an unchanged item keeps its own.
 // Paths are found by hash on the run's own strings (shallow copies, so they
-// stay put while the run updates the worklist); no path string is built.
+// stay put while the run updates the worklist); no path string is built. A
+// current path is read as its folder and name, not from the list of full
+// paths, which the run then writes on its own: each path it replaces is let
+// go at once instead of being kept to the end of the run.
 class RunPaths {
 public:
     enum class Role : quint8 { Same, Refused, Duplicate, Moving };
@@ -57,7 +60,8 @@ public:
     bool uses(const JoinedPath& path) const;
     // True when these are the very lists the paths were built from, unchanged
     // since: a list that was changed no longer shares its data with the copy
-    // kept here.
+    // kept here. The full paths' list is known by its data alone: a run
+    // writes it only once its plan is made.
     bool builtFrom(const Worklist& worklist, qint32 count) const;
 
     // Why a Refused or Duplicate item fails.
@@ -66,7 +70,13 @@ public:
     QHash<qint32, qint32> duplicateOf;
 
 private:
-    JoinedPath currentOf(qint32 i) const { return JoinedPath::parts(m_fullPaths.at(i)); }
+    JoinedPath currentOf(qint32 i) const {
+        if (!m_otherPaths.isEmpty()) {
+            if (const auto other = m_otherPaths.constFind(i); other != m_otherPaths.cend())
+                return JoinedPath::parts(other.value());
+        }
+        return JoinedPath::parts(m_folders.at(i), m_names.at(i));
+    }
     // An unchanged item holds its current path, a moving one its target.
     JoinedPath heldBy(qint32 i) const {
         return m_role[size_t(i)] == Role::Same
@@ -74,7 +84,11 @@ private:
                    : JoinedPath::parts(m_folders.at(i), m_newNames.at(i));
     }
 
-    QStringList m_fullPaths, m_folders, m_names, m_newNames;
+    QStringList m_folders, m_names, m_newNames;
+    // The full paths' list the paths were built from, only to recognise it.
+    const QString* m_fullPathsData = nullptr;
+    // An item whose full path is not its folder and name joined -> that path.
+    QHash<qint32, QString> m_otherPaths;
     std::vector<Role> m_role;
     std::vector<size_t> m_targetHash; // of the path each item holds at the end, hashed once
     PathTable m_current;              // path -> moving item renamed away from it

@@ -39,6 +39,30 @@ private slots:
 #endif
     }
 
+    void largeWorklistsKeepFreedMemoryBriefly() {
+#if !defined(CALVEX_WITH_MIMALLOC)
+        QSKIP("built without mimalloc");
+#else
+        calvex::setHeapForLargeWorklists();
+        // Each worklist made sets the delay anew, both ways.
+        const struct {
+            qsizetype items;
+            long keptMs;
+        } cases[] = {
+            {100000, calvex::kKeepFreedMemoryMs},
+            {calvex::kLargeWorklistItems, calvex::kKeepFreedMemoryMs},
+            {calvex::kLargeWorklistItems + 1, calvex::kKeepFreedMemoryLargeMs},
+            {1000000, calvex::kKeepFreedMemoryLargeMs},
+            {10, calvex::kKeepFreedMemoryMs},
+        };
+        for (const auto& c : cases) {
+            calvex::setHeapForWorklist(c.items);
+            QCOMPARE(mi_option_get(mi_option_decommit_delay), c.keptMs);
+            QCOMPARE(mi_option_get(mi_option_segment_decommit_delay), c.keptMs);
+        }
+#endif
+    }
+
     void freedSmallBlocksAreMergedAtOnce() {
 #if defined(CALVEX_WITH_MIMALLOC)
         QSKIP("mimalloc serves the heap");

@@ -162,6 +162,24 @@ private slots:
         QVERIFY(!preview.builtFrom(copied, 2));
     }
 
+    // An item's current path is its full path, also where that is not its
+    // folder and name joined; and the paths stay right while the run writes
+    // the full paths, which they do not share.
+    void currentPathsAreTheFullPaths() {
+        Work work("/f/", {"a", "b"}, {"x", "y"});
+        work.fullPaths[1] = "/g/b";
+        const RunPaths paths(work, 2);
+        QCOMPARE(paths.renamedAwayFrom(JoinedPath(u"/f/a")), 0);
+        QCOMPARE(paths.renamedAwayFrom(JoinedPath(u"/g/", u"b")), 1);
+        QCOMPARE(paths.renamedAwayFrom(JoinedPath(u"/f/b")), -1);
+        work.fullPaths[0] = "/f/x";
+        work.fullPaths[1] = "/f/y";
+        QCOMPARE(paths.renamedAwayFrom(JoinedPath(u"/f/a")), 0);
+        QCOMPARE(paths.renamedAwayFrom(JoinedPath(u"/g/b")), 1);
+        QVERIFY(paths.uses(JoinedPath(u"/f/y")));
+        QVERIFY(!paths.uses(JoinedPath(u"/f/b")));
+    }
+
     void temporaryNameShowsTheNameAndFits() {
         QCOMPARE(temporaryName("IMG_0001.JPG", 3), QString(".calvex-tmp-3-IMG_0001.JPG"));
         const QString longName =
