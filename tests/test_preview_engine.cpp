@@ -687,7 +687,7 @@ private slots:
                 continue;
             }
             // Names out of order, so that the sort moves nearly every item.
-            const QString name = QStringLiteral("f%1.jpg").arg((k * 7919) % n, 5, 10, u'0');
+            const QString name = QStringLiteral("f%1.jpg").arg((k * 7919) % n, 5, 10, QChar(u'0'));
             paths << files.make(name);
             present << name;
         }
