@@ -394,11 +394,14 @@ private:
         return m_finder ? m_finder->fileId(folder, name, found) : m_lookup(folder + name, found);
     }
 
-    // True when folder holds the file id under name.
-    bool holds(const QString& folder, const QString& name, const FileIdentity& id) {
+    // True when folder holds the file id under name; walk, when given, looks
+    // up the name of the item it is at.
+    bool holds(const QString& folder, const QString& name, const FileIdentity& id,
+               ListingWalk* walk = nullptr, qsizetype item = -1) {
         if (id.inode != 0) {
             quint64 found = 0;
-            return look(folder, name, found) && found == id.inode;
+            const bool there = walk ? walk->fileId(item, found) : look(folder, name, found);
+            return there && found == id.inode;
         }
         FileIdentity there;
         return m_finder->mayHoldExactly(folder, name) && m_finder->identity(folder + name, there) &&
@@ -415,9 +418,19 @@ private:
         if (m_finder)
             listFolders();
         WorkReport looking(m_progress, QStringLiteral("Looking for the files"), m_out.items());
+        // Each item is first looked for under the name its run gave.
+        std::optional<ListingWalk> walk;
+        if (m_finder)
+            walk.emplace(*m_finder, m_out.items(),
+                         [this](qsizetype i, QStringView& folder, QStringView& name) {
+                             folder = m_out.folders.at(i);
+                             name = m_out.givenNames.at(i);
+                         });
         for (qsizetype i = 0; i < m_out.items(); ++i) {
             if (!looking.goOn(i, m_out.givenNames.at(i)))
                 return false;
+            if (walk)
+                walk->ahead(i);
             const FileIdentity& id = m_out.fileIds[size_t(i)];
             const QString& folder = m_out.folders.at(i);
             QString& given = m_out.givenNames[i];
@@ -433,7 +446,7 @@ private:
                 continue;
             }
             const QString& prior = m_out.priorNames.at(i);
-            if (given == prior || holds(folder, given, id))
+            if (given == prior || holds(folder, given, id, walk ? &*walk : nullptr, i))
                 continue;
             if (hop != m_hops.cend() && holds(folder, hop.value(), id))
                 given = hop.value();

@@ -125,4 +125,83 @@ Outcome FolderListings::checkExists(const QString& path, bool& exists) {
     return m_files.checkExists(path, exists);
 }
 
+ListingWalk::ListingWalk(FolderListings& listings, qsizetype count, PathOf pathOf)
+    : m_listings(listings), m_count(count), m_pathOf(std::move(pathOf)) {}
+
+const FolderNames* ListingWalk::listingOf(qsizetype item, QStringView& folder, QStringView& name) {
+    m_pathOf(item, folder, name);
+    if (!m_known || folder.data() != m_folder.data() || folder.size() != m_folder.size()) {
+        if (!m_known || folder != m_folder)
+            m_listing = m_listings.listingOf(folder);
+        m_folder = folder;
+        m_known = true;
+    }
+    return m_listing;
+}
+
+void ListingWalk::plan(qsizetype item) {
+    QStringView folder;
+    Planned& p = m_ring[item % kRing];
+    p.listing = listingOf(item, folder, p.name);
+    if (p.listing) {
+        p.hash = JoinedPath(p.name).hash;
+        p.listing->prefetch(p.hash);
+    }
+}
+
+const ListingWalk::Planned* ListingWalk::planOf(qsizetype item, QStringView name) const {
+    if (item >= m_planned || item + kRing < m_planned)
+        return nullptr;
+    const Planned& p = m_ring[item % kRing];
+    if (!p.listing || p.name.data() != name.data() || p.name.size() != name.size())
+        return nullptr;
+    return &p;
+}
+
+void ListingWalk::ahead(qsizetype item) {
+    // The first items are planned all at once; then one more per item.
+    const qsizetype upTo = qMin(m_count, item + kSlotAhead + 1);
+    for (; m_planned < upTo; ++m_planned)
+        plan(m_planned);
+    if (const qsizetype k = item + kEntryAhead; k < m_count) {
+        const Planned& p = m_ring[k % kRing];
+        if (p.listing)
+            p.listing->prefetchEntry(p.hash);
+    }
+    if (const qsizetype k = item + kTextAhead; k < m_count) {
+        const Planned& p = m_ring[k % kRing];
+        if (p.listing)
+            p.listing->prefetchText(p.hash);
+    }
+}
+
+bool ListingWalk::fileId(qsizetype item, quint64& id) {
+    QStringView folder, name;
+    m_pathOf(item, folder, name);
+    if (const Planned* p = planOf(item, name)) {
+        if (const qint32 k = p->listing->indexOf(name, p->hash); k >= 0) {
+            id = p->listing->idAt(k);
+            return true;
+        }
+        QString path;
+        path.reserve(folder.size() + name.size());
+        path.append(folder).append(name);
+        return m_listings.m_files.fileId(path, id);
+    }
+    return m_listings.fileId(folder, name, id);
+}
+
+Outcome ListingWalk::checkExists(qsizetype item, bool& exists) {
+    QStringView folder, name;
+    m_pathOf(item, folder, name);
+    if (const Planned* p = planOf(item, name); p && p->listing->indexOf(name, p->hash) >= 0) {
+        exists = true;
+        return {};
+    }
+    QString path;
+    path.reserve(folder.size() + name.size());
+    path.append(folder).append(name);
+    return m_listings.checkExists(path, exists);
+}
+
 } // namespace calvex
