@@ -1,5 +1,6 @@
 #include "journal/IdentityFile.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace calvex {
@@ -75,6 +76,9 @@ bool readIdentityFile(const QByteArray& bytes, qint64 maxItemLine,
         return false;
     const char* p = bytes.constData() + sizeof kHeader - 1;
     const char* end = bytes.constData() + bytes.size();
+    // Its lines mostly describe the item lines in their order, one each: the
+    // records are made room for once, not grown line by line.
+    out.reserve(size_t(qMin<qint64>(maxItemLine, std::count(p, end, '\n'))));
     while (p < end) {
         quint64 fields[7] = {};
         bool negative[7] = {};
