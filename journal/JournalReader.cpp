@@ -140,8 +140,25 @@ Outcome checkJournalSize(qint64 size, const QByteArray& head, const QString& pat
     return {};
 }
 
-Outcome readItemLine(FieldReader& reader, ItemLine& item) {
-    Outcome r = reader.readField(item.folder, kMaxField);
+// The folder field of the item line read last, as it stands in the file and
+// as read: the items of one folder mostly come together, and the next line's
+// folder, spelt the same, is then taken as it is, without being read anew.
+struct LastFolder {
+    QByteArrayView bytes;
+    QString folder;
+};
+
+Outcome readItemLine(FieldReader& reader, ItemLine& item, LastFolder& last) {
+    Outcome r;
+    if (reader.skipFieldSpelt(last.bytes)) {
+        item.folder = last.folder;
+    } else {
+        r = reader.readField(item.folder, kMaxField);
+        if (r) {
+            last.bytes = reader.lastFieldBytes();
+            last.folder = item.folder;
+        }
+    }
     if (r)
         r = reader.readField(item.given, kMaxField);
     if (r)
@@ -201,7 +218,7 @@ QString unusableNameReason(qsizetype folderBytes, const QString& name) {
 // run gave that no file can bear (a name the run refused) only means that
 // nothing was renamed: such an item is read as one that keeps its name.
 QString refusedItemReason(ItemLine& item, UsableFolder& usable) {
-    if (!usable.known || item.folder != usable.folder) {
+    if (!usable.known || (!item.folder.isSharedWith(usable.folder) && item.folder != usable.folder)) {
         if (QString why = refusedFolderReason(item.folder); !why.isEmpty())
             return why;
         usable.known = true;
@@ -249,6 +266,7 @@ public:
         if (Outcome r = readAnnouncedItems(count, report); !r)
             return r;
         readLastHops();
+        m_lastFolder = {};
         m_reader = FieldReader(QByteArray()); // the file is read: its bytes go before the look-ups
         if (!settle())
             return stopped();
@@ -326,7 +344,7 @@ private:
     // Reads one item line, with the identity its companion records for it.
     Outcome readLine(ItemLine& line) {
         const qsizetype start = m_reader.position();
-        Outcome r = readItemLine(m_reader, line);
+        Outcome r = readItemLine(m_reader, line, m_lastFolder);
         ++m_itemLine;
         if (!r)
             return r;
@@ -347,7 +365,9 @@ private:
         if (isTemporaryName(line.given))
             m_underTemporary.insert(line.folder + line.given, m_out.folders.size());
         // Items of one folder share its string.
-        m_out.folders.append(!m_out.folders.isEmpty() && m_out.folders.constLast() == line.folder
+        m_out.folders.append(!m_out.folders.isEmpty() &&
+                                     (m_out.folders.constLast().isSharedWith(line.folder) ||
+                                      m_out.folders.constLast() == line.folder)
                                  ? m_out.folders.constLast()
                                  : line.folder);
         m_out.givenNames.append(line.given);
@@ -467,6 +487,7 @@ private:
     const std::vector<IdentityRecord>& m_identities;
 
     UsableFolder m_usable;
+    LastFolder m_lastFolder; // its bytes lie in m_reader's
     qint64 m_itemLine = 0; // item lines read, counted as the companion counts them
     QHash<QString, qsizetype> m_underTemporary; // folder + temporary name -> item
     QHash<qsizetype, QString> m_hops;           // item -> temporary name it passed
