@@ -140,9 +140,17 @@ void CalvexMain::chooseJournal() {
         NewNames = journal.priorNames;
         m_journalIds = std::move(journal.fileIds);
         m_journalIds.resize(size_t(n));
-        FullPaths = QStringList(n);
-        for (ItemIndex = 0; ItemIndex <= LastIndex; ++ItemIndex)
-            FullPaths[ItemIndex] = Folders.at(ItemIndex) + Names.at(ItemIndex);
+        // Each path in a string of its exact size, made in one piece.
+        QStringList paths;
+        paths.reserve(n);
+        for (ItemIndex = 0; ItemIndex <= LastIndex; ++ItemIndex) {
+            const QString& folder = Folders.at(ItemIndex);
+            const QString& name = Names.at(ItemIndex);
+            QString path;
+            path.reserve(folder.size() + name.size());
+            paths.append(path.append(folder).append(name));
+        }
+        FullPaths = std::move(paths);
         recordFolderIdentities();
         if (LastIndex >= 0)
             DoRename->setEnabled(true);

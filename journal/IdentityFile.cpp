@@ -18,6 +18,12 @@ bool readNumber(const char*& p, const char* end, bool sign, quint64& value, bool
     }
     const char* start = p;
     quint64 v = 0;
+    // Nineteen digits cannot overflow: only the digits after them are checked.
+    const char* unchecked = end - p > 19 ? p + 19 : end;
+    while (p < unchecked && *p >= '0' && *p <= '9') {
+        v = v * 10 + quint64(*p - '0');
+        ++p;
+    }
     while (p < end && *p >= '0' && *p <= '9') {
         const quint64 digit = quint64(*p - '0');
         if (v > (std::numeric_limits<quint64>::max() - digit) / 10)
