@@ -148,7 +148,8 @@ void CalvexMain::chooseJournal() {
             const QString& name = Names.at(ItemIndex);
             QString path;
             path.reserve(folder.size() + name.size());
-            paths.append(path.append(folder).append(name));
+            path.append(folder).append(name);
+            paths.append(std::move(path));
         }
         FullPaths = std::move(paths);
         recordFolderIdentities();

@@ -1,6 +1,6 @@
 #include "journal/IdentityFile.h"
 
-#include <algorithm>
+#include <cstring>
 #include <limits>
 
 namespace calvex {
@@ -84,7 +84,14 @@ bool readIdentityFile(const QByteArray& bytes, qint64 maxItemLine,
     const char* end = bytes.constData() + bytes.size();
     // Its lines mostly describe the item lines in their order, one each: the
     // records are made room for once, not grown line by line.
-    out.reserve(size_t(qMin<qint64>(maxItemLine, std::count(p, end, '\n'))));
+    qint64 lines = 0;
+    for (const char* q = p; q < end; ++lines) {
+        q = static_cast<const char*>(std::memchr(q, '\n', size_t(end - q)));
+        if (!q)
+            break;
+        ++q;
+    }
+    out.reserve(size_t(qMin(maxItemLine, lines + 1)));
     while (p < end) {
         quint64 fields[7] = {};
         bool negative[7] = {};

@@ -23,6 +23,7 @@ Outcome readItems(QByteArray bytes, const QString& path, JournalContents& out,
                   const FileLookup& lookup, Progress* progress, FolderListings* finder,
                   const std::vector<IdentityRecord>& identities = {});
 Outcome readCount(FieldReader& reader, const QString& path, qint64& count);
+QString leadingFolder(const QByteArray& bytes);
 Outcome checkJournalSize(qint64 size, const QByteArray& head, const QString& path);
 
 } // namespace
@@ -61,10 +62,16 @@ Outcome readJournal(FileSystem& files, Desktop& desktop, const QString& path, Jo
     std::optional<FolderListings> own;
     if (!finder)
         finder = &own.emplace(files);
-    return readItems(
+    // The folder that a large journal's first items share is listed while
+    // its lines are read, which asks nothing of the file system.
+    if (const QString folder = leadingFolder(bytes); !folder.isEmpty())
+        finder->startListing(folder);
+    const Outcome read = readItems(
         std::move(bytes), path, out,
         [finder](const QString& p, quint64& id) { return finder->fileId(p, id); },
         desktop.progress(), finder, identities);
+    finder->awaitListing();
+    return read;
 }
 
 Outcome readJournalBytes(QByteArray bytes, const QString& path, JournalContents& out,
@@ -178,6 +185,34 @@ Outcome readItemLine(FieldReader& reader, ItemLine& item, LastFolder& last) {
         item.id = id;
     }
     return r;
+}
+
+// A journal of fewer items is read too soon for a listing made meanwhile to
+// pay off.
+constexpr qint64 kListEarlyFrom = 4096;
+
+// The folder of the first item lines of a journal of many items, where its
+// first FolderListings::kListFrom item lines all name it (so that it is
+// listed for them in any case); else empty.
+QString leadingFolder(const QByteArray& bytes) {
+    FieldReader reader(bytes);
+    qint64 count = 0;
+    if (!readCount(reader, {}, count) || count + 1 < kListEarlyFrom)
+        return {};
+    LastFolder last;
+    QString folder;
+    for (qsizetype line = 0; line < FolderListings::kListFrom; ++line) {
+        ItemLine item;
+        if (!readItemLine(reader, item, last))
+            return {};
+        if (line == 0)
+            folder = item.folder;
+        else if (!item.folder.isSharedWith(folder) && item.folder != folder)
+            return {};
+    }
+    if (!refusedFolderReason(folder).isEmpty())
+        return {};
+    return folder;
 }
 
 // The bytes of a name as the file system gets them; a name in ASCII, as

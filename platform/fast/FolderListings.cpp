@@ -1,6 +1,7 @@
 #include "platform/fast/FolderListings.h"
 
 #include <new>
+#include <utility>
 
 namespace calvex {
 
@@ -12,6 +13,35 @@ QStringView folderPart(QStringView path) {
 }
 
 } // namespace
+
+void FolderListings::startListing(const QString& folder) {
+    awaitListing();
+    if (folder.isEmpty() || m_listed.contains(folder))
+        return;
+    m_early = {folder, {}, false};
+    m_lister = std::thread([this] {
+        try {
+            m_early.listed = m_files.fileIdsInFolder(m_early.folder, m_early.names);
+        } catch (const std::bad_alloc&) {
+            m_early.listed = false; // its files are then looked up one by one
+        }
+    });
+}
+
+void FolderListings::awaitListing() {
+    if (!m_lister.joinable())
+        return;
+    m_lister.join();
+    Early early = std::exchange(m_early, {});
+    if (!early.listed)
+        return;
+    try {
+        m_asked = false; // the table may move its listings
+        m_listed.insert(early.folder, std::move(early.names));
+    } catch (const std::bad_alloc&) {
+        m_listed.clear();
+    }
+}
 
 void FolderListings::listFolders(const QStringList& folders, qsizetype count, qsizetype from) {
     countAndList([&folders](qsizetype i) { return QStringView(folders.at(i)); }, count, from);
@@ -47,6 +77,7 @@ FolderListings::itemsPerFolder(const std::function<QStringView(qsizetype)>& fold
 
 void FolderListings::countAndList(const std::function<QStringView(qsizetype)>& folderOf,
                                   qsizetype count, qsizetype from) {
+    awaitListing();
     const QHash<QString, qsizetype> counts = itemsPerFolder(folderOf, count);
     m_asked = false; // the table may move its listings
     try {
@@ -63,6 +94,7 @@ void FolderListings::countAndList(const std::function<QStringView(qsizetype)>& f
 }
 
 const FolderNames* FolderListings::listingOf(QStringView folder) {
+    awaitListing();
     if (m_listed.isEmpty())
         return nullptr;
     if (!m_asked || folder != m_lastFolder) {
@@ -75,6 +107,7 @@ const FolderNames* FolderListings::listingOf(QStringView folder) {
 }
 
 bool FolderListings::fileId(QStringView folder, QStringView name, quint64& id) {
+    awaitListing();
     if (const FolderNames* names = listingOf(folder)) {
         if (const qint32 k = names->indexOf(name, JoinedPath(name).hash); k >= 0) {
             id = names->idAt(k);
@@ -88,6 +121,7 @@ bool FolderListings::fileId(QStringView folder, QStringView name, quint64& id) {
 }
 
 bool FolderListings::fileId(const QString& path, quint64& id) {
+    awaitListing();
     const QStringView folder = folderPart(path);
     if (const FolderNames* names = listingOf(folder)) {
         const QStringView name = QStringView(path).sliced(folder.size());
@@ -100,6 +134,7 @@ bool FolderListings::fileId(const QString& path, quint64& id) {
 }
 
 bool FolderListings::identity(const QString& path, FileIdentity& out) {
+    awaitListing();
     if (!m_files.fileIdentity(path, out))
         return false;
     if (out.inode != 0) {
@@ -114,6 +149,7 @@ bool FolderListings::mayHoldExactly(QStringView folder, QStringView name) {
 }
 
 Outcome FolderListings::checkExists(const QString& path, bool& exists) {
+    awaitListing();
     const QStringView folder = folderPart(path);
     if (const FolderNames* names = listingOf(folder)) {
         const QStringView name = QStringView(path).sliced(folder.size());

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <thread>
 
 namespace calvex {
 
@@ -21,6 +22,16 @@ namespace calvex {
 class FolderListings {
 public:
     explicit FolderListings(FileSystem& files) : m_files(files), m_fileSystems(files) {}
+    ~FolderListings() { awaitListing(); }
+    FolderListings(const FolderListings&) = delete;
+    FolderListings& operator=(const FolderListings&) = delete;
+
+    // Lists folder on a thread of its own while the caller does work that
+    // asks nothing of the file system (reads a journal's lines, say): the
+    // caller makes no call of the file system until awaitListing, which
+    // every other member calls first. The listing then joins the others.
+    void startListing(const QString& folder);
+    void awaitListing();
 
     // Lists each folder that holds at least kListFrom of the first count
     // items; folders.at(i) is item i's folder.
@@ -66,6 +77,12 @@ private:
 
     FileSystem& m_files;
     QHash<QString, FolderNames> m_listed;
+    std::thread m_lister; // lists m_early's folder
+    struct Early {
+        QString folder;
+        FolderNames names;
+        bool listed = false;
+    } m_early;
     FileSystemIds m_fileSystems;
     QString m_lastFolder;
     const FolderNames* m_lastListing = nullptr;
