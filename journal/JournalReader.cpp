@@ -253,7 +253,8 @@ QString unusableNameReason(qsizetype folderBytes, const QString& name) {
 // run gave that no file can bear (a name the run refused) only means that
 // nothing was renamed: such an item is read as one that keeps its name.
 QString refusedItemReason(ItemLine& item, UsableFolder& usable) {
-    if (!usable.known || (!item.folder.isSharedWith(usable.folder) && item.folder != usable.folder)) {
+    if (!usable.known ||
+        (!item.folder.isSharedWith(usable.folder) && item.folder != usable.folder)) {
         if (QString why = refusedFolderReason(item.folder); !why.isEmpty())
             return why;
         usable.known = true;
@@ -523,7 +524,7 @@ private:
 
     UsableFolder m_usable;
     LastFolder m_lastFolder; // its bytes lie in m_reader's
-    qint64 m_itemLine = 0; // item lines read, counted as the companion counts them
+    qint64 m_itemLine = 0;   // item lines read, counted as the companion counts them
     QHash<QString, qsizetype> m_underTemporary; // folder + temporary name -> item
     QHash<qsizetype, QString> m_hops;           // item -> temporary name it passed
 };

@@ -57,7 +57,6 @@ private:
     qsizetype m_pos = 0;
     char m_lastSeparator = 0;
     qsizetype m_fieldStart = 0, m_fieldEnd = 0; // the field read last
-
 };
 
 // value between double quotes, a quote inside it doubled.

@@ -96,12 +96,13 @@ private:
         std::optional<FolderListings> own;
         FolderListings& finder = m_listings ? *m_listings : own.emplace(m_files);
         finder.listFoldersOf(m_list.fullPaths, m_count);
-        ListingWalk walk(finder, m_count, [this](qsizetype i, QStringView& folder, QStringView& name) {
-            const QString& path = m_list.fullPaths.at(i);
-            const qsizetype slash = path.lastIndexOf(u'/');
-            folder = QStringView(path).first(slash + 1);
-            name = QStringView(path).sliced(slash + 1);
-        });
+        ListingWalk walk(finder, m_count,
+                         [this](qsizetype i, QStringView& folder, QStringView& name) {
+                             const QString& path = m_list.fullPaths.at(i);
+                             const qsizetype slash = path.lastIndexOf(u'/');
+                             folder = QStringView(path).first(slash + 1);
+                             name = QStringView(path).sliced(slash + 1);
+                         });
         for (qsizetype i = 0; i < m_count; ++i) {
             walk.ahead(i);
             prefetchText(m_list.fullPaths, i + kPrefetchAhead);

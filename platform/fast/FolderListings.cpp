@@ -1,6 +1,7 @@
 #include "platform/fast/FolderListings.h"
 
 #include <new>
+#include <system_error>
 #include <utility>
 
 namespace calvex {
@@ -19,13 +20,17 @@ void FolderListings::startListing(const QString& folder) {
     if (folder.isEmpty() || m_listed.contains(folder))
         return;
     m_early = {folder, {}, false};
-    m_lister = std::thread([this] {
-        try {
-            m_early.listed = m_files.fileIdsInFolder(m_early.folder, m_early.names);
-        } catch (const std::bad_alloc&) {
-            m_early.listed = false; // its files are then looked up one by one
-        }
-    });
+    try {
+        m_lister = std::thread([this] {
+            try {
+                m_early.listed = m_files.fileIdsInFolder(m_early.folder, m_early.names);
+            } catch (const std::bad_alloc&) {
+                m_early.listed = false; // its files are then looked up one by one
+            }
+        });
+    } catch (const std::system_error&) {
+        m_early = {}; // no thread to be had: the folder is listed with the others
+    }
 }
 
 void FolderListings::awaitListing() {

@@ -22,7 +22,10 @@ namespace calvex {
 class FolderListings {
 public:
     explicit FolderListings(FileSystem& files) : m_files(files), m_fileSystems(files) {}
-    ~FolderListings() { awaitListing(); }
+    ~FolderListings() {
+        if (m_lister.joinable())
+            m_lister.join();
+    }
     FolderListings(const FolderListings&) = delete;
     FolderListings& operator=(const FolderListings&) = delete;
 
