@@ -142,9 +142,18 @@ void CalvexMain::chooseJournal() {
         NewNames = journal.priorNames;
         m_journalIds = std::move(journal.fileIds);
         m_journalIds.resize(size_t(n));
-        FullPaths = QStringList(n);
-        for (ItemIndex = 0; ItemIndex <= LastIndex; ++ItemIndex)
-            FullPaths[ItemIndex] = Folders.at(ItemIndex) + Names.at(ItemIndex);
+        // Each path in a string of its exact size, made in one piece.
+        QStringList paths;
+        paths.reserve(n);
+        for (ItemIndex = 0; ItemIndex <= LastIndex; ++ItemIndex) {
+            const QString& folder = Folders.at(ItemIndex);
+            const QString& name = Names.at(ItemIndex);
+            QString path;
+            path.reserve(folder.size() + name.size());
+            path.append(folder).append(name);
+            paths.append(std::move(path));
+        }
+        FullPaths = std::move(paths);
         recordFolderIdentities();
         if (LastIndex >= 0)
             DoRename->setEnabled(true);
@@ -161,10 +170,13 @@ bool CalvexMain::resolveFolders(QStringList& folders) {
     PathNormalizer normal(m_files);
     bool changed = false;
     QString lastRead, lastResolved;
-    for (QString& folder : folders) {
+    // Read without a copy of the list; an item is written only where its
+    // string is not already the one its folder's items share.
+    for (qsizetype i = 0; i < folders.size(); ++i) {
+        const QString& folder = std::as_const(folders).at(i);
         if (folder.isEmpty())
             continue;
-        if (folder != lastRead) {
+        if (!folder.isSharedWith(lastRead) && folder != lastRead) {
             lastRead = folder;
             const QByteArray bytes = encodePath(folder);
             const QByteArray resolved = normal.resolveFolder(bytes);
@@ -172,12 +184,11 @@ bool CalvexMain::resolveFolders(QStringList& folders) {
             // A resolution that text cannot hold keeps the folder as read.
             lastResolved = resolved == bytes || encodePath(text) != resolved ? folder : text;
         }
-        if (folder != lastResolved) {
-            folder = lastResolved;
+        if (folder.isSharedWith(lastResolved))
+            continue;
+        if (folder != lastResolved)
             changed = true;
-        } else {
-            folder = lastResolved; // items of one folder share its string
-        }
+        folders[i] = lastResolved; // items of one folder share its string
     }
     return changed;
 }

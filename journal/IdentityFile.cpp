@@ -1,5 +1,6 @@
 #include "journal/IdentityFile.h"
 
+#include <cstring>
 #include <limits>
 
 namespace calvex {
@@ -17,6 +18,12 @@ bool readNumber(const char*& p, const char* end, bool sign, quint64& value, bool
     }
     const char* start = p;
     quint64 v = 0;
+    // Nineteen digits cannot overflow: only the digits after them are checked.
+    const char* unchecked = end - p > 19 ? p + 19 : end;
+    while (p < unchecked && *p >= '0' && *p <= '9') {
+        v = v * 10 + quint64(*p - '0');
+        ++p;
+    }
     while (p < end && *p >= '0' && *p <= '9') {
         const quint64 digit = quint64(*p - '0');
         if (v > (std::numeric_limits<quint64>::max() - digit) / 10)
@@ -75,6 +82,16 @@ bool readIdentityFile(const QByteArray& bytes, qint64 maxItemLine,
         return false;
     const char* p = bytes.constData() + sizeof kHeader - 1;
     const char* end = bytes.constData() + bytes.size();
+    // Its lines mostly describe the item lines in their order, one each: the
+    // records are made room for once, not grown line by line.
+    qint64 lines = 0;
+    for (const char* q = p; q < end; ++lines) {
+        q = static_cast<const char*>(std::memchr(q, '\n', size_t(end - q)));
+        if (!q)
+            break;
+        ++q;
+    }
+    out.reserve(size_t(qMin(maxItemLine, lines + 1)));
     while (p < end) {
         quint64 fields[7] = {};
         bool negative[7] = {};

@@ -23,6 +23,7 @@ Outcome readItems(QByteArray bytes, const QString& path, JournalContents& out,
                   const FileLookup& lookup, Progress* progress, FolderListings* finder,
                   const std::vector<IdentityRecord>& identities = {});
 Outcome readCount(FieldReader& reader, const QString& path, qint64& count);
+QString leadingFolder(const QByteArray& bytes);
 Outcome checkJournalSize(qint64 size, const QByteArray& head, const QString& path);
 
 } // namespace
@@ -61,10 +62,16 @@ Outcome readJournal(FileSystem& files, Desktop& desktop, const QString& path, Jo
     std::optional<FolderListings> own;
     if (!finder)
         finder = &own.emplace(files);
-    return readItems(
+    // The folder that a large journal's first items share is listed while
+    // its lines are read, which asks nothing of the file system.
+    if (const QString folder = leadingFolder(bytes); !folder.isEmpty())
+        finder->startListing(folder);
+    const Outcome read = readItems(
         std::move(bytes), path, out,
         [finder](const QString& p, quint64& id) { return finder->fileId(p, id); },
         desktop.progress(), finder, identities);
+    finder->awaitListing();
+    return read;
 }
 
 Outcome readJournalBytes(QByteArray bytes, const QString& path, JournalContents& out,
@@ -140,8 +147,25 @@ Outcome checkJournalSize(qint64 size, const QByteArray& head, const QString& pat
     return {};
 }
 
-Outcome readItemLine(FieldReader& reader, ItemLine& item) {
-    Outcome r = reader.readField(item.folder, kMaxField);
+// The folder field of the item line read last, as it stands in the file and
+// as read: the items of one folder mostly come together, and the next line's
+// folder, spelt the same, is then taken as it is, without being read anew.
+struct LastFolder {
+    QByteArrayView bytes;
+    QString folder;
+};
+
+Outcome readItemLine(FieldReader& reader, ItemLine& item, LastFolder& last) {
+    Outcome r;
+    if (reader.skipFieldSpelt(last.bytes)) {
+        item.folder = last.folder;
+    } else {
+        r = reader.readField(item.folder, kMaxField);
+        if (r) {
+            last.bytes = reader.lastFieldBytes();
+            last.folder = item.folder;
+        }
+    }
     if (r)
         r = reader.readField(item.given, kMaxField);
     if (r)
@@ -161,6 +185,34 @@ Outcome readItemLine(FieldReader& reader, ItemLine& item) {
         item.id = id;
     }
     return r;
+}
+
+// A journal of fewer items is read too soon for a listing made meanwhile to
+// pay off.
+constexpr qint64 kListEarlyFrom = 4096;
+
+// The folder of the first item lines of a journal of many items, where its
+// first FolderListings::kListFrom item lines all name it (so that it is
+// listed for them in any case); else empty.
+QString leadingFolder(const QByteArray& bytes) {
+    FieldReader reader(bytes);
+    qint64 count = 0;
+    if (!readCount(reader, {}, count) || count + 1 < kListEarlyFrom)
+        return {};
+    LastFolder last;
+    QString folder;
+    for (qsizetype line = 0; line < FolderListings::kListFrom; ++line) {
+        ItemLine item;
+        if (!readItemLine(reader, item, last))
+            return {};
+        if (line == 0)
+            folder = item.folder;
+        else if (!item.folder.isSharedWith(folder) && item.folder != folder)
+            return {};
+    }
+    if (!refusedFolderReason(folder).isEmpty())
+        return {};
+    return folder;
 }
 
 // The bytes of a name as the file system gets them; a name in ASCII, as
@@ -201,7 +253,8 @@ QString unusableNameReason(qsizetype folderBytes, const QString& name) {
 // run gave that no file can bear (a name the run refused) only means that
 // nothing was renamed: such an item is read as one that keeps its name.
 QString refusedItemReason(ItemLine& item, UsableFolder& usable) {
-    if (!usable.known || item.folder != usable.folder) {
+    if (!usable.known ||
+        (!item.folder.isSharedWith(usable.folder) && item.folder != usable.folder)) {
         if (QString why = refusedFolderReason(item.folder); !why.isEmpty())
             return why;
         usable.known = true;
@@ -249,6 +302,7 @@ public:
         if (Outcome r = readAnnouncedItems(count, report); !r)
             return r;
         readLastHops();
+        m_lastFolder = {};
         m_reader = FieldReader(QByteArray()); // the file is read: its bytes go before the look-ups
         if (!settle())
             return stopped();
@@ -326,7 +380,7 @@ private:
     // Reads one item line, with the identity its companion records for it.
     Outcome readLine(ItemLine& line) {
         const qsizetype start = m_reader.position();
-        Outcome r = readItemLine(m_reader, line);
+        Outcome r = readItemLine(m_reader, line, m_lastFolder);
         ++m_itemLine;
         if (!r)
             return r;
@@ -347,7 +401,9 @@ private:
         if (isTemporaryName(line.given))
             m_underTemporary.insert(line.folder + line.given, m_out.folders.size());
         // Items of one folder share its string.
-        m_out.folders.append(!m_out.folders.isEmpty() && m_out.folders.constLast() == line.folder
+        m_out.folders.append(!m_out.folders.isEmpty() &&
+                                     (m_out.folders.constLast().isSharedWith(line.folder) ||
+                                      m_out.folders.constLast() == line.folder)
                                  ? m_out.folders.constLast()
                                  : line.folder);
         m_out.givenNames.append(line.given);
@@ -394,11 +450,14 @@ private:
         return m_finder ? m_finder->fileId(folder, name, found) : m_lookup(folder + name, found);
     }
 
-    // True when folder holds the file id under name.
-    bool holds(const QString& folder, const QString& name, const FileIdentity& id) {
+    // True when folder holds the file id under name; walk, when given, looks
+    // up the name of the item it is at.
+    bool holds(const QString& folder, const QString& name, const FileIdentity& id,
+               ListingWalk* walk = nullptr, qsizetype item = -1) {
         if (id.inode != 0) {
             quint64 found = 0;
-            return look(folder, name, found) && found == id.inode;
+            const bool there = walk ? walk->fileId(item, found) : look(folder, name, found);
+            return there && found == id.inode;
         }
         FileIdentity there;
         return m_finder->mayHoldExactly(folder, name) && m_finder->identity(folder + name, there) &&
@@ -415,9 +474,19 @@ private:
         if (m_finder)
             listFolders();
         WorkReport looking(m_progress, QStringLiteral("Looking for the files"), m_out.items());
+        // Each item is first looked for under the name its run gave.
+        std::optional<ListingWalk> walk;
+        if (m_finder)
+            walk.emplace(*m_finder, m_out.items(),
+                         [this](qsizetype i, QStringView& folder, QStringView& name) {
+                             folder = m_out.folders.at(i);
+                             name = m_out.givenNames.at(i);
+                         });
         for (qsizetype i = 0; i < m_out.items(); ++i) {
             if (!looking.goOn(i, m_out.givenNames.at(i)))
                 return false;
+            if (walk)
+                walk->ahead(i);
             const FileIdentity& id = m_out.fileIds[size_t(i)];
             const QString& folder = m_out.folders.at(i);
             QString& given = m_out.givenNames[i];
@@ -433,7 +502,7 @@ private:
                 continue;
             }
             const QString& prior = m_out.priorNames.at(i);
-            if (given == prior || holds(folder, given, id))
+            if (given == prior || holds(folder, given, id, walk ? &*walk : nullptr, i))
                 continue;
             if (hop != m_hops.cend() && holds(folder, hop.value(), id))
                 given = hop.value();
@@ -454,7 +523,8 @@ private:
     const std::vector<IdentityRecord>& m_identities;
 
     UsableFolder m_usable;
-    qint64 m_itemLine = 0; // item lines read, counted as the companion counts them
+    LastFolder m_lastFolder; // its bytes lie in m_reader's
+    qint64 m_itemLine = 0;   // item lines read, counted as the companion counts them
     QHash<QString, qsizetype> m_underTemporary; // folder + temporary name -> item
     QHash<qsizetype, QString> m_hops;           // item -> temporary name it passed
 };

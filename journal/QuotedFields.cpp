@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 
 namespace calvex {
 
@@ -59,6 +60,8 @@ Outcome FieldReader::readField(QString& value, qsizetype maxBytes) {
         if (maxBytes >= 0 && end - start > maxBytes)
             return tooLong(start);
         m_pos = end;
+        m_fieldStart = start;
+        m_fieldEnd = end;
         skipSeparator();
         return decodeField(data + start, end - start, start, value);
     }
@@ -97,6 +100,8 @@ Outcome FieldReader::readField(QString& value, qsizetype maxBytes) {
     // the value; a file written by this program holds nothing there.
     while (m_pos < size && data[m_pos] != ',' && data[m_pos] != '\r' && data[m_pos] != '\n')
         ++m_pos;
+    m_fieldStart = start;
+    m_fieldEnd = m_pos;
     skipSeparator();
     return decodeField(text.constData(), text.size(), start, value);
 }
@@ -119,6 +124,23 @@ Outcome FieldReader::readNumber(qint64& value) {
                            .arg(trimmed.left(40))};
     value = n;
     return {};
+}
+
+bool FieldReader::skipFieldSpelt(QByteArrayView bytes) {
+    const qsizetype end = m_pos + bytes.size();
+    if (bytes.isEmpty() || end > m_bytes.size() ||
+        std::memcmp(m_bytes.constData() + m_pos, bytes.data(), size_t(bytes.size())) != 0)
+        return false;
+    // The field must end where the earlier one did: at a separator.
+    if (end < m_bytes.size() && m_bytes.at(end) != ',' && m_bytes.at(end) != '\r' &&
+        m_bytes.at(end) != '\n')
+        return false;
+    m_lastSeparator = 0;
+    m_fieldStart = m_pos;
+    m_fieldEnd = end;
+    m_pos = end;
+    skipSeparator();
+    return true;
 }
 
 bool FieldReader::numberFollowsOnLine() const {

@@ -34,6 +34,15 @@ public:
     // True when the field read last ended with a comma and a digit follows:
     // a number field further on the same line.
     bool numberFollowsOnLine() const;
+    // The bytes of the field read last as they stand in the file, quotes
+    // included; they stay valid as long as the reader.
+    QByteArrayView lastFieldBytes() const {
+        return QByteArrayView(m_bytes.constData() + m_fieldStart, m_fieldEnd - m_fieldStart);
+    }
+    // Reads the next field when it stands in the file as bytes (those of an
+    // earlier field, given by lastFieldBytes) do: it then holds that field's
+    // value, which the caller already has. False, reading nothing, otherwise.
+    bool skipFieldSpelt(QByteArrayView bytes);
     // The bytes read (a line's, between two positions).
     const QByteArray& bytes() const { return m_bytes; }
     // Where the next field starts, and the line (from 1) of a position.
@@ -47,6 +56,7 @@ private:
     QByteArray m_bytes;
     qsizetype m_pos = 0;
     char m_lastSeparator = 0;
+    qsizetype m_fieldStart = 0, m_fieldEnd = 0; // the field read last
 };
 
 // value between double quotes, a quote inside it doubled.

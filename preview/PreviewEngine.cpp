@@ -108,7 +108,15 @@ private:
         std::optional<FolderListings> own;
         FolderListings& finder = m_listings ? *m_listings : own.emplace(m_files);
         finder.listFoldersOf(m_list.fullPaths, m_count);
+        ListingWalk walk(finder, m_count,
+                         [this](qsizetype i, QStringView& folder, QStringView& name) {
+                             const QString& path = m_list.fullPaths.at(i);
+                             const qsizetype slash = path.lastIndexOf(u'/');
+                             folder = QStringView(path).first(slash + 1);
+                             name = QStringView(path).sliced(slash + 1);
+                         });
         for (qsizetype i = 0; i < m_count; ++i) {
+            walk.ahead(i);
             prefetchText(m_list.fullPaths, i + kPrefetchAhead);
             prefetchText(m_list.names, i + kPrefetchAhead);
             prefetchText(m_list.newNames, i + kPrefetchAhead);
@@ -119,7 +127,7 @@ private:
             // Rename renames whatever entry bears the path (a folder, a link
             // even when it leads nowhere, a FIFO), so only a path that names
             // nothing at all is shown as missing.
-            m_run.step([&] { return finder.checkExists(m_list.fullPaths.at(i), exists); });
+            m_run.step([&] { return walk.checkExists(i, exists); });
             m_run.step([&] {
                 if (exists)
                     in.appendNumbered(index, m_list.names.at(i));

@@ -21,10 +21,12 @@ namespace {
 class CountingPlatform : public ScriptedPlatform {
 public:
     bool refuseListing = false;
+    int listings = 0;
     int fileIdCalls = 0;
     int checkExistsCalls = 0;
 
     bool fileIdsInFolder(const QString& folder, FolderNames& names) override {
+        ++listings;
         return !refuseListing && ScriptedPlatform::fileIdsInFolder(folder, names);
     }
     bool fileId(const QString& path, quint64& id) override {
@@ -219,6 +221,63 @@ private slots:
         expected.sort();
         QCOMPARE(filesIn(folder), expected);
         QCOMPARE(fileBytes(folder + "g005"), QByteArray("new"));
+    }
+
+    // A journal of many items, whose folder is listed while its lines are
+    // read: it is listed once, and each file is found where asking the file
+    // system path by path finds it.
+    void largeJournalReadWhileItsFolderIsListed() {
+        QTemporaryDir dir, data;
+        const QString folder = dir.path() + "/";
+        const int n = 4200;
+        QStringList before, after, fullPaths, folders;
+        for (int i = 0; i < n; ++i) {
+            before.append(QString("f%1").arg(i, 4, 10, QChar(u'0')));
+            after.append(QString("g%1").arg(i, 4, 10, QChar(u'0')));
+            fullPaths.append(folder + before.last());
+            folders.append(folder);
+        }
+        makeFiles(folder, before);
+        CountingPlatform platform;
+        platform.folder = data.path() + "/";
+        {
+            RenameRun run(platform, platform,
+                          RenameInput{Worklist{fullPaths, folders, before, after, n - 1}});
+            qint32 index = 0;
+            QVERIFY(run.start(platform.folder, platform.clock));
+            QVERIFY(run.renameItems(index));
+            QVERIFY(run.finish());
+        }
+        // One file has its name from before again, one is gone.
+        QVERIFY(QFile::rename(folder + "g0300", folder + "f0300"));
+        QVERIFY(QFile::remove(folder + "g4000"));
+
+        const QString journal =
+            platform.folder + QDir(platform.folder).entryList({"Log*.txt"}, QDir::Files).value(0);
+        platform.listings = platform.fileIdCalls = 0;
+        JournalContents read;
+        QVERIFY(readJournal(platform, platform, journal, read).ok());
+        QCOMPARE(platform.listings, 1);
+        // Only the names the listing lacks are asked of the file system: g0300,
+        // and for the file gone, each name it could bear (g4000, f4000 and
+        // its first temporary name).
+        QCOMPARE(platform.fileIdCalls, 4);
+        JournalContents each;
+        QByteArray bytes;
+        QVERIFY(platform.readFile(journal, bytes).ok());
+        QVERIFY(readJournalBytes(
+                    bytes, journal, each,
+                    [&platform](const QString& p, quint64& id) {
+                        return platform.PosixFileSystem::fileId(p, id);
+                    },
+                    nullptr, fileBytes(identityFilePath(journal)))
+                    .ok());
+        QCOMPARE(read.folders, each.folders);
+        QCOMPARE(read.givenNames, each.givenNames);
+        QCOMPARE(read.priorNames, before);
+        QVERIFY(read.fileIds == each.fileIds);
+        QCOMPARE(read.givenNames.at(300), QString("f0300"));
+        QCOMPARE(read.givenNames.at(4000), QString("g4000"));
     }
 };
 

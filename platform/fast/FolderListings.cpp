@@ -1,6 +1,8 @@
 #include "platform/fast/FolderListings.h"
 
 #include <new>
+#include <system_error>
+#include <utility>
 
 namespace calvex {
 
@@ -12,6 +14,39 @@ QStringView folderPart(QStringView path) {
 }
 
 } // namespace
+
+void FolderListings::startListing(const QString& folder) {
+    awaitListing();
+    if (folder.isEmpty() || m_listed.contains(folder))
+        return;
+    m_early = {folder, {}, false};
+    try {
+        m_lister = std::thread([this] {
+            try {
+                m_early.listed = m_files.fileIdsInFolder(m_early.folder, m_early.names);
+            } catch (const std::bad_alloc&) {
+                m_early.listed = false; // its files are then looked up one by one
+            }
+        });
+    } catch (const std::system_error&) {
+        m_early = {}; // no thread to be had: the folder is listed with the others
+    }
+}
+
+void FolderListings::awaitListing() {
+    if (!m_lister.joinable())
+        return;
+    m_lister.join();
+    Early early = std::exchange(m_early, {});
+    if (!early.listed)
+        return;
+    try {
+        m_asked = false; // the table may move its listings
+        m_listed.insert(early.folder, std::move(early.names));
+    } catch (const std::bad_alloc&) {
+        m_listed.clear();
+    }
+}
 
 void FolderListings::listFolders(const QStringList& folders, qsizetype count, qsizetype from) {
     countAndList([&folders](qsizetype i) { return QStringView(folders.at(i)); }, count, from);
@@ -47,6 +82,7 @@ FolderListings::itemsPerFolder(const std::function<QStringView(qsizetype)>& fold
 
 void FolderListings::countAndList(const std::function<QStringView(qsizetype)>& folderOf,
                                   qsizetype count, qsizetype from) {
+    awaitListing();
     const QHash<QString, qsizetype> counts = itemsPerFolder(folderOf, count);
     m_asked = false; // the table may move its listings
     try {
@@ -63,6 +99,7 @@ void FolderListings::countAndList(const std::function<QStringView(qsizetype)>& f
 }
 
 const FolderNames* FolderListings::listingOf(QStringView folder) {
+    awaitListing();
     if (m_listed.isEmpty())
         return nullptr;
     if (!m_asked || folder != m_lastFolder) {
@@ -75,6 +112,7 @@ const FolderNames* FolderListings::listingOf(QStringView folder) {
 }
 
 bool FolderListings::fileId(QStringView folder, QStringView name, quint64& id) {
+    awaitListing();
     if (const FolderNames* names = listingOf(folder)) {
         if (const qint32 k = names->indexOf(name, JoinedPath(name).hash); k >= 0) {
             id = names->idAt(k);
@@ -88,6 +126,7 @@ bool FolderListings::fileId(QStringView folder, QStringView name, quint64& id) {
 }
 
 bool FolderListings::fileId(const QString& path, quint64& id) {
+    awaitListing();
     const QStringView folder = folderPart(path);
     if (const FolderNames* names = listingOf(folder)) {
         const QStringView name = QStringView(path).sliced(folder.size());
@@ -100,6 +139,7 @@ bool FolderListings::fileId(const QString& path, quint64& id) {
 }
 
 bool FolderListings::identity(const QString& path, FileIdentity& out) {
+    awaitListing();
     if (!m_files.fileIdentity(path, out))
         return false;
     if (out.inode != 0) {
@@ -114,6 +154,7 @@ bool FolderListings::mayHoldExactly(QStringView folder, QStringView name) {
 }
 
 Outcome FolderListings::checkExists(const QString& path, bool& exists) {
+    awaitListing();
     const QStringView folder = folderPart(path);
     if (const FolderNames* names = listingOf(folder)) {
         const QStringView name = QStringView(path).sliced(folder.size());
@@ -123,6 +164,85 @@ Outcome FolderListings::checkExists(const QString& path, bool& exists) {
         }
     }
     return m_files.checkExists(path, exists);
+}
+
+ListingWalk::ListingWalk(FolderListings& listings, qsizetype count, PathOf pathOf)
+    : m_listings(listings), m_count(count), m_pathOf(std::move(pathOf)) {}
+
+const FolderNames* ListingWalk::listingOf(qsizetype item, QStringView& folder, QStringView& name) {
+    m_pathOf(item, folder, name);
+    if (!m_known || folder.data() != m_folder.data() || folder.size() != m_folder.size()) {
+        if (!m_known || folder != m_folder)
+            m_listing = m_listings.listingOf(folder);
+        m_folder = folder;
+        m_known = true;
+    }
+    return m_listing;
+}
+
+void ListingWalk::plan(qsizetype item) {
+    QStringView folder;
+    Planned& p = m_ring[item % kRing];
+    p.listing = listingOf(item, folder, p.name);
+    if (p.listing) {
+        p.hash = JoinedPath(p.name).hash;
+        p.listing->prefetch(p.hash);
+    }
+}
+
+const ListingWalk::Planned* ListingWalk::planOf(qsizetype item, QStringView name) const {
+    if (item >= m_planned || item + kRing < m_planned)
+        return nullptr;
+    const Planned& p = m_ring[item % kRing];
+    if (!p.listing || p.name.data() != name.data() || p.name.size() != name.size())
+        return nullptr;
+    return &p;
+}
+
+void ListingWalk::ahead(qsizetype item) {
+    // The first items are planned all at once; then one more per item.
+    const qsizetype upTo = qMin(m_count, item + kSlotAhead + 1);
+    for (; m_planned < upTo; ++m_planned)
+        plan(m_planned);
+    if (const qsizetype k = item + kEntryAhead; k < m_count) {
+        const Planned& p = m_ring[k % kRing];
+        if (p.listing)
+            p.listing->prefetchEntry(p.hash);
+    }
+    if (const qsizetype k = item + kTextAhead; k < m_count) {
+        const Planned& p = m_ring[k % kRing];
+        if (p.listing)
+            p.listing->prefetchText(p.hash);
+    }
+}
+
+bool ListingWalk::fileId(qsizetype item, quint64& id) {
+    QStringView folder, name;
+    m_pathOf(item, folder, name);
+    if (const Planned* p = planOf(item, name)) {
+        if (const qint32 k = p->listing->indexOf(name, p->hash); k >= 0) {
+            id = p->listing->idAt(k);
+            return true;
+        }
+        QString path;
+        path.reserve(folder.size() + name.size());
+        path.append(folder).append(name);
+        return m_listings.m_files.fileId(path, id);
+    }
+    return m_listings.fileId(folder, name, id);
+}
+
+Outcome ListingWalk::checkExists(qsizetype item, bool& exists) {
+    QStringView folder, name;
+    m_pathOf(item, folder, name);
+    if (const Planned* p = planOf(item, name); p && p->listing->indexOf(name, p->hash) >= 0) {
+        exists = true;
+        return {};
+    }
+    QString path;
+    path.reserve(folder.size() + name.size());
+    path.append(folder).append(name);
+    return m_listings.checkExists(path, exists);
 }
 
 } // namespace calvex

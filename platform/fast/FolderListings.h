@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <thread>
 
 namespace calvex {
 
@@ -21,6 +22,19 @@ namespace calvex {
 class FolderListings {
 public:
     explicit FolderListings(FileSystem& files) : m_files(files), m_fileSystems(files) {}
+    ~FolderListings() {
+        if (m_lister.joinable())
+            m_lister.join();
+    }
+    FolderListings(const FolderListings&) = delete;
+    FolderListings& operator=(const FolderListings&) = delete;
+
+    // Lists folder on a thread of its own while the caller does work that
+    // asks nothing of the file system (reads a journal's lines, say): the
+    // caller makes no call of the file system until awaitListing, which
+    // every other member calls first. The listing then joins the others.
+    void startListing(const QString& folder);
+    void awaitListing();
 
     // Lists each folder that holds at least kListFrom of the first count
     // items; folders.at(i) is item i's folder.
@@ -59,15 +73,72 @@ public:
     itemsPerFolder(const std::function<QStringView(qsizetype)>& folderOf, qsizetype count);
 
 private:
+    friend class ListingWalk;
+
     void countAndList(const std::function<QStringView(qsizetype)>& folderOf, qsizetype count,
                       qsizetype from = kListFrom);
 
     FileSystem& m_files;
     QHash<QString, FolderNames> m_listed;
+    std::thread m_lister; // lists m_early's folder
+    struct Early {
+        QString folder;
+        FolderNames names;
+        bool listed = false;
+    } m_early;
     FileSystemIds m_fileSystems;
     QString m_lastFolder;
     const FolderNames* m_lastListing = nullptr;
     bool m_asked = false; // whether m_lastFolder was looked up
+};
+
+// Looks up the paths of many items, walked in index order, through the
+// listings of a FolderListings. In a listing of a million names every look-up
+// waits for memory three times (the slot of its name, the entry it leads to,
+// the entry's text); so each item's look-up starts these reads some items
+// ahead, one after the other, and the waits of several items overlap.
+// pathOf(i) gives item i's folder and name (the folder ending with "/"); the
+// items are visited in increasing order, each once, by ahead(i) before the
+// item's own look-ups. Look-ups of other names behave as FolderListings's.
+class ListingWalk {
+public:
+    using PathOf = std::function<void(qsizetype item, QStringView& folder, QStringView& name)>;
+
+    ListingWalk(FolderListings& listings, qsizetype count, PathOf pathOf);
+
+    // Starts the reads of the items after item; call it once per item, in order.
+    void ahead(qsizetype item);
+    // As FolderListings::fileId and checkExists for item's own path.
+    bool fileId(qsizetype item, quint64& id);
+    Outcome checkExists(qsizetype item, bool& exists);
+
+private:
+    // The steps of the prefetch, in items ahead of the look-up.
+    static constexpr qsizetype kSlotAhead = 24, kEntryAhead = 12, kTextAhead = 5;
+    static constexpr qsizetype kRing = 32; // a power of two above kSlotAhead
+
+    struct Planned {
+        const FolderNames* listing = nullptr; // null: the item's folder was not listed
+        size_t hash = 0;
+        QStringView name; // the name hashed, in case the item's name changed since
+    };
+    void plan(qsizetype item);
+    // The plan of item when it still holds: the item was planned, its name
+    // is the one hashed, and its folder was listed; else null.
+    const Planned* planOf(qsizetype item, QStringView name) const;
+    // The listing of item's folder, or null; also its folder and name.
+    const FolderNames* listingOf(qsizetype item, QStringView& folder, QStringView& name);
+
+    FolderListings& m_listings;
+    const qsizetype m_count;
+    const PathOf m_pathOf;
+    Planned m_ring[kRing];
+    qsizetype m_planned = 0; // items 0 .. m_planned - 1 are planned
+    // The folder whose listing was found last: items of one folder mostly
+    // come together, often sharing its string.
+    QStringView m_folder;
+    const FolderNames* m_listing = nullptr;
+    bool m_known = false;
 };
 
 } // namespace calvex

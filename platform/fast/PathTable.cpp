@@ -164,6 +164,19 @@ const PathTable& FolderNames::table() const {
     return m_table;
 }
 
+void FolderNames::prefetchEntry(size_t hash) const {
+    if (const qint32 k = table().candidate(hash); k >= 0) {
+        prefetchMemory(&m_start[size_t(k)]);
+        if (size_t(k) < m_ids.size())
+            prefetchMemory(&m_ids[size_t(k)]);
+    }
+}
+
+void FolderNames::prefetchText(size_t hash) const {
+    if (const qint32 k = table().candidate(hash); k >= 0)
+        prefetchMemory(m_text.constData() + m_start[size_t(k)]);
+}
+
 qint32 FolderNames::indexOf(QStringView name, size_t hash) const {
     JoinedPath key = JoinedPath::parts(name);
     key.hash = hash;

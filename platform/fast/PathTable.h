@@ -84,6 +84,17 @@ public:
     // Starts loading the slot where a key of this hash is looked for, some
     // keys ahead of its look-up: in a large table every slot is a cache miss.
     void prefetch(size_t hash) const { prefetchMemory(&m_slots[hash & m_mask]); }
+    // The first item whose stored hash matches this one, keys not compared,
+    // or -1: for a prefetch of what find will compare, once the slot is loaded.
+    qint32 candidate(size_t hash) const {
+        if (m_count == 0)
+            return -1;
+        for (size_t at = hash & m_mask;; at = (at + 1) & m_mask) {
+            const Slot& s = m_slots[at];
+            if (s.item < 0 || s.hash == quint32(hash))
+                return s.item;
+        }
+    }
 
 private:
     struct Slot {
@@ -115,6 +126,11 @@ public:
     qint32 indexOf(QStringView name, size_t hash) const;
     // Starts loading the slot that contains() reads for this hash.
     void prefetch(size_t hash) const { table().prefetch(hash); }
+    // For look-ups made in a known order, the next two steps of a prefetch,
+    // each some look-ups after the one before: with the slot loaded, where
+    // its name lies and its number; with these loaded, the name's text.
+    void prefetchEntry(size_t hash) const;
+    void prefetchText(size_t hash) const;
     qsizetype size() const { return qsizetype(m_start.size()) - 1; }
     QStringView nameAt(qsizetype k) const {
         return QStringView(m_text).mid(m_start[k], m_start[k + 1] - m_start[k]);
