@@ -64,6 +64,27 @@ void makeFiles(const QString& folder, const QStringList& names) {
     }
 }
 
+// The journal read with each file asked of the file system path by path, as
+// a journal whose folders are not listed is read.
+bool readPathByPath(CountingPlatform& platform, const QString& journal, JournalContents& each) {
+    QByteArray bytes;
+    return platform.readFile(journal, bytes).ok() &&
+           readJournalBytes(
+               bytes, journal, each,
+               [&platform](const QString& p, quint64& id) {
+                   return platform.PosixFileSystem::fileId(p, id);
+               },
+               nullptr, fileBytes(identityFilePath(journal)))
+               .ok();
+}
+
+// One Rename run of the whole worklist, its journal written to the data folder.
+bool renameAll(CountingPlatform& platform, const Worklist& list) {
+    RenameRun run(platform, platform, RenameInput{list});
+    qint32 index = 0;
+    return run.start(platform.folder, platform.clock) && run.renameItems(index) && run.finish();
+}
+
 } // namespace
 
 class FolderListingsTest : public QObject {
@@ -151,14 +172,7 @@ private slots:
             fullPaths.append(folder + name);
             folders.append(folder);
         }
-        {
-            RenameRun run(platform, platform,
-                          RenameInput{Worklist{fullPaths, folders, before, after, n - 1}});
-            qint32 index = 0;
-            QVERIFY(run.start(platform.folder, platform.clock));
-            QVERIFY(run.renameItems(index));
-            QVERIFY(run.finish());
-        }
+        QVERIFY(renameAll(platform, Worklist{fullPaths, folders, before, after, n - 1}));
         QCOMPARE(filesIn(folder), after);
 
         // g005 is now another file, g007 has its name from before again, g009 is gone.
@@ -175,15 +189,7 @@ private slots:
         JournalContents read;
         QVERIFY(readJournal(platform, platform, journal, read).ok());
         JournalContents each;
-        QByteArray bytes;
-        QVERIFY(platform.readFile(journal, bytes).ok());
-        QVERIFY(readJournalBytes(
-                    bytes, journal, each,
-                    [&platform](const QString& p, quint64& id) {
-                        return platform.PosixFileSystem::fileId(p, id);
-                    },
-                    nullptr, fileBytes(identityFilePath(journal)))
-                    .ok());
+        QVERIFY(readPathByPath(platform, journal, each));
         QCOMPARE(read.givenNames, each.givenNames);
         QCOMPARE(read.priorNames, before);
         QVERIFY(read.fileIds == each.fileIds);
@@ -240,14 +246,7 @@ private slots:
         makeFiles(folder, before);
         CountingPlatform platform;
         platform.folder = data.path() + "/";
-        {
-            RenameRun run(platform, platform,
-                          RenameInput{Worklist{fullPaths, folders, before, after, n - 1}});
-            qint32 index = 0;
-            QVERIFY(run.start(platform.folder, platform.clock));
-            QVERIFY(run.renameItems(index));
-            QVERIFY(run.finish());
-        }
+        QVERIFY(renameAll(platform, Worklist{fullPaths, folders, before, after, n - 1}));
         // One file has its name from before again, one is gone.
         QVERIFY(QFile::rename(folder + "g0300", folder + "f0300"));
         QVERIFY(QFile::remove(folder + "g4000"));
@@ -263,15 +262,7 @@ private slots:
         // its first temporary name).
         QCOMPARE(platform.fileIdCalls, 4);
         JournalContents each;
-        QByteArray bytes;
-        QVERIFY(platform.readFile(journal, bytes).ok());
-        QVERIFY(readJournalBytes(
-                    bytes, journal, each,
-                    [&platform](const QString& p, quint64& id) {
-                        return platform.PosixFileSystem::fileId(p, id);
-                    },
-                    nullptr, fileBytes(identityFilePath(journal)))
-                    .ok());
+        QVERIFY(readPathByPath(platform, journal, each));
         QCOMPARE(read.folders, each.folders);
         QCOMPARE(read.givenNames, each.givenNames);
         QCOMPARE(read.priorNames, before);
