@@ -98,8 +98,8 @@ RunPaths CalvexMain::preview(FolderListings* listings) {
     const qint32 shown = static_cast<qint32>(qMin<qsizetype>(result.listOut.size(), LastIndex + 1));
     RunPaths shownPaths;
     const QStringList conflicts =
-        proposalConflicts(Worklist{FullPaths, Folders, Names, NewNames, LastIndex}, shown,
-                          m_files, &shownPaths, listings);
+        proposalConflicts(Worklist{FullPaths, Folders, Names, NewNames, LastIndex}, shown, m_files,
+                          &shownPaths, listings);
     ListOut->addLines(result.listOut, conflicts);
     const int failing = ListOut->lineModel()->warningCount();
     ListOut->setNote(failing == 0 ? QString()

@@ -186,8 +186,8 @@ void JournalWriter::endAhead(qsizetype start, const FileIdentity& id) {
     b.idSizes.push_back(b.idBytes.size() - before);
 }
 
-void JournalWriter::addItemAhead(const QString& folder, const QString& newName,
-                                 const QString& name, const FileIdentity& id) {
+void JournalWriter::addItemAhead(const QString& folder, const QString& newName, const QString& name,
+                                 const FileIdentity& id) {
     QByteArray& bytes = m_batch.bytes;
     const qsizetype start = bytes.size();
     appendQuoted(bytes, folder);

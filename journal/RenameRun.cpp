@@ -72,8 +72,7 @@ Outcome RenameRun::renameInFolder(qint32 i, const QString& from, const QString& 
                 r.number(), QCoreApplication::translate("calvex::RenameRun",
                                                         "%1 (no file in this folder is renamed)")
                                 .arg(r.description())};
-        } else if (isLink || (m_folderIds.contains(folder) &&
-                              m_folderIds.value(folder) != id)) {
+        } else if (isLink || (m_folderIds.contains(folder) && m_folderIds.value(folder) != id)) {
             // Moved, replaced, or made a link to another folder since the
             // files were added: renaming here would rename other files.
             if (!isLink)
@@ -236,35 +235,35 @@ void RenameRun::startIdentifying(const RenamePlan& plan) {
     // to its paths gives the run a list of its own, so that the worker meets
     // each path as it was. The plan stays put until the worker is stopped.
     m_identifying = true;
-    m_identifier = std::thread([this, steps = &plan.steps, paths = m_work.fullPaths,
-                                folders = m_work.folders, names = m_work.names,
-                                newNames = m_work.newNames] {
-        // Each file's identity is read through its folder opened once: a walk
-        // of the whole path would start again whenever a rename in the same
-        // folder overtakes it.
-        FolderReads reads(m_files);
-        std::vector<bool> seen(m_ids.size(), false);
-        QString folder, name;
-        for (size_t k = 0; k < steps->size(); ++k) {
-            if (m_stopIdentifying.load(std::memory_order_relaxed))
-                break;
-            const qint32 i = (*steps)[k].item;
-            if (!seen[size_t(i)] && newNames.at(i) != names.at(i)) {
-                folder = folders.at(i);
-                name = names.at(i);
-                if (!FolderReads::split(paths.at(i), folder, name)) {
-                    folder.clear(); // read by the whole path
-                    name = paths.at(i);
+    m_identifier =
+        std::thread([this, steps = &plan.steps, paths = m_work.fullPaths, folders = m_work.folders,
+                     names = m_work.names, newNames = m_work.newNames] {
+            // Each file's identity is read through its folder opened once: a walk
+            // of the whole path would start again whenever a rename in the same
+            // folder overtakes it.
+            FolderReads reads(m_files);
+            std::vector<bool> seen(m_ids.size(), false);
+            QString folder, name;
+            for (size_t k = 0; k < steps->size(); ++k) {
+                if (m_stopIdentifying.load(std::memory_order_relaxed))
+                    break;
+                const qint32 i = (*steps)[k].item;
+                if (!seen[size_t(i)] && newNames.at(i) != names.at(i)) {
+                    folder = folders.at(i);
+                    name = names.at(i);
+                    if (!FolderReads::split(paths.at(i), folder, name)) {
+                        folder.clear(); // read by the whole path
+                        name = paths.at(i);
+                    }
+                    reads.identity(folder, name, m_ids[size_t(i)]);
                 }
-                reads.identity(folder, name, m_ids[size_t(i)]);
+                seen[size_t(i)] = true;
+                m_identified.store(k + 1, std::memory_order_release);
+                m_identified.notify_one();
             }
-            seen[size_t(i)] = true;
-            m_identified.store(k + 1, std::memory_order_release);
+            m_identified.store(steps->size(), std::memory_order_release);
             m_identified.notify_one();
-        }
-        m_identified.store(steps->size(), std::memory_order_release);
-        m_identified.notify_one();
-    });
+        });
 }
 
 void RenameRun::awaitIdentities(size_t steps) {

@@ -28,8 +28,7 @@ public:
     PreviewRun(PreviewResult& result, const PreviewSettings& settings, FileSystem& files,
                Desktop& desktop, Cancellation& cancellation, FolderListings* listings)
         : m_list(result.worklist), m_settings(settings), m_files(files), m_desktop(desktop),
-          m_result(result),
-          m_run(cancellation), m_cancellation(cancellation), m_listings(listings),
+          m_result(result), m_run(cancellation), m_cancellation(cancellation), m_listings(listings),
           m_count(static_cast<qsizetype>(result.worklist.lastIndex) + 1),
           m_report(desktop.progress(), QStringLiteral("Preview"), m_count) {}
 
@@ -201,9 +200,8 @@ private:
         std::thread lister;
         if (m_listings && m_count >= FolderListings::kListFrom) {
             try {
-                lister = std::thread([listings = m_listings, folders = m_list.folders, n = m_count] {
-                    listings->listFolders(folders, n);
-                });
+                lister = std::thread([listings = m_listings, folders = m_list.folders,
+                                      n = m_count] { listings->listFolders(folders, n); });
             } catch (const std::system_error&) {
                 // No thread to spare: the conflict check lists the folders itself.
             }
@@ -245,9 +243,8 @@ private:
             // Where the folder and the name spell the path, the split would
             // change nothing.
             if (!m_spelt[size_t(i)])
-                m_run.step([&] {
-                    splitPath(m_list.fullPaths.at(i), m_list.folders[i], m_list.names[i]);
-                });
+                m_run.step(
+                    [&] { splitPath(m_list.fullPaths.at(i), m_list.folders[i], m_list.names[i]); });
             splitExtension(QStringView(m_list.names.at(i)), base, extension);
             m_run.step([&]() -> Outcome {
                 const std::optional<qint32> n = roundToInt32(double(i) + firstNumber);
@@ -505,7 +502,7 @@ private:
     std::vector<char> m_has;
     QStringList m_texts;
     QString* m_textData = nullptr; // m_texts' entries, written by both reading threads
-    std::vector<char> m_spelt; // per item: its folder and name spell its path
+    std::vector<char> m_spelt;     // per item: its folder and name spell its path
 
     // Worklists from this size on are read by two threads, in blocks of this many items.
     static constexpr qsizetype kReadTogetherFrom = 4096;

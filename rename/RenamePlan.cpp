@@ -12,7 +12,6 @@ namespace calvex {
 
 namespace {
 
-
 using Role = RunPaths::Role;
 
 PlanStep::Kind stepKind(Role role) {
@@ -217,7 +216,8 @@ bool hasAsciiLetter(const QString& name) {
 // the names to check on disk, and what each folder is known to do.
 class ConflictCheck {
 public:
-    ConflictCheck(const Worklist& worklist, qint32 count, FileSystem& files, FolderListings* listings)
+    ConflictCheck(const Worklist& worklist, qint32 count, FileSystem& files,
+                  FolderListings* listings)
         : m_folders(worklist.folders), m_names(worklist.names), m_newNames(worklist.newNames),
           m_count(count), m_files(files), m_listings(listings), m_why(qMax<qint32>(count, 0)),
           m_paths(worklist, count) {}

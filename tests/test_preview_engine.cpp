@@ -737,8 +737,8 @@ private slots:
         ScriptedPlatform platform;
         FolderListings listings(platform);
         const PreviewResult r =
-            runPreview(Worklist{w.FullPaths, w.Folders, w.Names, w.NewNames, w.last},
-                       recreate("n"), platform, platform, nullptr, &listings);
+            runPreview(Worklist{w.FullPaths, w.Folders, w.Names, w.NewNames, w.last}, recreate("n"),
+                       platform, platform, nullptr, &listings);
         QCOMPARE(r.listOut.size(), paths.size());
         const FolderNames* crowded = listings.listingOf(QString(files.dir.path() + '/'));
         QVERIFY(crowded);
