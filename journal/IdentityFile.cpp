@@ -1,5 +1,6 @@
 #include "journal/IdentityFile.h"
 
+#include <charconv>
 #include <cstring>
 #include <limits>
 
@@ -57,22 +58,27 @@ quint32 journalLineCheck(const char* data, qsizetype size) {
 
 QByteArray identityLine(qint64 itemLine, quint32 check, const FileIdentity& id) {
     QByteArray line;
-    line.reserve(96);
-    line.append(QByteArray::number(itemLine))
-        .append(',')
-        .append(QByteArray::number(check))
-        .append(',')
-        .append(QByteArray::number(id.fileSystem))
-        .append(',')
-        .append(QByteArray::number(id.inode))
-        .append(',')
-        .append(QByteArray::number(id.born))
-        .append(',')
-        .append(QByteArray::number(id.size))
-        .append(',')
-        .append(QByteArray::number(id.modified))
-        .append("\r\n");
+    appendIdentityLine(line, itemLine, check, id);
     return line;
+}
+
+void appendIdentityLine(QByteArray& out, qint64 itemLine, quint32 check, const FileIdentity& id) {
+    char buffer[kLargestIdentityLine];
+    char* p = buffer;
+    char* const end = buffer + sizeof buffer;
+    const auto put = [&](auto number, char after) {
+        p = std::to_chars(p, end, number).ptr;
+        *p++ = after;
+    };
+    put(itemLine, ',');
+    put(check, ',');
+    put(id.fileSystem, ',');
+    put(id.inode, ',');
+    put(id.born, ',');
+    put(id.size, ',');
+    put(id.modified, '\r');
+    *p++ = '\n';
+    out.append(buffer, p - buffer);
 }
 
 bool readIdentityFile(const QByteArray& bytes, qint64 maxItemLine,

@@ -34,6 +34,8 @@ constexpr qint64 kLargestIdentityLine = 7 * 20 + 6 + 2;
 QByteArray identityFileHeader();
 quint32 journalLineCheck(const char* data, qsizetype size);
 QByteArray identityLine(qint64 itemLine, quint32 check, const FileIdentity& id);
+// The same line appended to out, without a string of its own per number.
+void appendIdentityLine(QByteArray& out, qint64 itemLine, quint32 check, const FileIdentity& id);
 
 struct IdentityRecord {
     bool present = false;

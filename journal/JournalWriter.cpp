@@ -8,7 +8,6 @@
 #include <QScopeGuard>
 
 #include <cerrno>
-#include <charconv>
 
 namespace calvex {
 
@@ -121,57 +120,6 @@ Outcome JournalWriter::sync() {
     return {};
 }
 
-namespace {
-
-// Appends value between double quotes, as quoteField gives it. A name of
-// ASCII without a quote, as most are, is its own UTF-8 and is copied as it
-// is; any other goes through quoteField.
-void appendQuoted(QByteArray& out, const QString& value) {
-    const qsizetype n = value.size();
-    const qsizetype at = out.size();
-    out.resize(at + n + 2);
-    char* p = out.data() + at;
-    const char16_t* units = reinterpret_cast<const char16_t*>(value.utf16());
-    *p++ = '"';
-    for (qsizetype k = 0; k < n; ++k) {
-        const char16_t c = units[k];
-        if (c >= 0x80 || c == u'"') {
-            out.resize(at);
-            out.append(quoteField(value));
-            return;
-        }
-        p[k] = char(c);
-    }
-    p[n] = '"';
-}
-
-// Appends the companion line that identityLine gives, without a string of
-// its own per number.
-void appendIdentityLine(QByteArray& out, qint64 itemLine, quint32 check, const FileIdentity& id) {
-    char buffer[kLargestIdentityLine];
-    char* p = buffer;
-    char* const end = buffer + sizeof buffer;
-    const auto put = [&](auto number, bool last) {
-        p = std::to_chars(p, end, number).ptr;
-        if (last) {
-            *p++ = '\r';
-            *p++ = '\n';
-        } else {
-            *p++ = ',';
-        }
-    };
-    put(itemLine, false);
-    put(check, false);
-    put(id.fileSystem, false);
-    put(id.inode, false);
-    put(id.born, false);
-    put(id.size, false);
-    put(id.modified, true);
-    out.append(buffer, p - buffer);
-}
-
-} // namespace
-
 void JournalWriter::endAhead(qsizetype start, const FileIdentity& id) {
     Batch& b = m_batch;
     if (b.ends.empty())
@@ -188,14 +136,8 @@ void JournalWriter::endAhead(qsizetype start, const FileIdentity& id) {
 
 void JournalWriter::addItemAhead(const QString& folder, const QString& newName, const QString& name,
                                  const FileIdentity& id) {
-    QByteArray& bytes = m_batch.bytes;
-    const qsizetype start = bytes.size();
-    appendQuoted(bytes, folder);
-    bytes.append(',');
-    appendQuoted(bytes, newName);
-    bytes.append(',');
-    appendQuoted(bytes, name);
-    bytes.append(kCrLf);
+    const qsizetype start = m_batch.bytes.size();
+    appendJournalItemLine(m_batch.bytes, folder, newName, name);
     endAhead(start, id);
 }
 
@@ -360,10 +302,19 @@ Outcome JournalWriter::close() {
 }
 
 QByteArray journalItemLine(const QString& folder, const QString& newName, const QString& name) {
-    QByteArray line = quoteField(folder);
-    line.append(',').append(quoteField(newName)).append(',').append(quoteField(name));
-    line.append(kCrLf);
+    QByteArray line;
+    appendJournalItemLine(line, folder, newName, name);
     return line;
+}
+
+void appendJournalItemLine(QByteArray& out, const QString& folder, const QString& newName,
+                           const QString& name) {
+    appendQuotedField(out, folder);
+    out.append(',');
+    appendQuotedField(out, newName);
+    out.append(',');
+    appendQuotedField(out, name);
+    out.append(kCrLf);
 }
 
 } // namespace calvex

@@ -130,5 +130,8 @@ private:
 // run, quoted and joined by commas, and CR LF. Nothing else goes on the line:
 // what tells the file apart goes to the journal's companion (IdentityFile.h).
 QByteArray journalItemLine(const QString& folder, const QString& newName, const QString& name);
+// The same line appended to out.
+void appendJournalItemLine(QByteArray& out, const QString& folder, const QString& newName,
+                           const QString& name);
 
 } // namespace calvex

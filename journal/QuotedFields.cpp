@@ -168,13 +168,34 @@ void FieldReader::skipSeparator() {
 }
 
 QByteArray quoteField(const QString& value) {
-    QByteArray utf8 = value.toUtf8();
-    if (utf8.contains('"'))
-        utf8.replace("\"", "\"\"");
     QByteArray out;
-    out.reserve(utf8.size() + 2);
-    out.append('"').append(utf8).append('"');
+    appendQuotedField(out, value);
     return out;
+}
+
+void appendQuotedField(QByteArray& out, const QString& value) {
+    // A name of ASCII without a quote, as most are, is its own UTF-8 and is
+    // copied as it is.
+    const qsizetype n = value.size();
+    const qsizetype at = out.size();
+    out.resize(at + n + 2);
+    char* p = out.data() + at;
+    const char16_t* units = reinterpret_cast<const char16_t*>(value.utf16());
+    *p++ = '"';
+    for (qsizetype k = 0; k < n; ++k) {
+        const char16_t c = units[k];
+        if (c >= 0x80 || c == u'"') {
+            out.resize(at);
+            QByteArray utf8 = value.toUtf8();
+            if (utf8.contains('"'))
+                utf8.replace("\"", "\"\"");
+            out.reserve(at + utf8.size() + 2);
+            out.append('"').append(utf8).append('"');
+            return;
+        }
+        p[k] = char(c);
+    }
+    p[n] = '"';
 }
 
 } // namespace calvex

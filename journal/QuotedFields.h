@@ -61,5 +61,7 @@ private:
 
 // value between double quotes, a quote inside it doubled.
 QByteArray quoteField(const QString& value);
+// The same appended to out.
+void appendQuotedField(QByteArray& out, const QString& value);
 
 } // namespace calvex
