@@ -53,18 +53,9 @@ qsizetype lastIndexOfUnit(QStringView text, char16_t c) {
 } // namespace
 
 QString padNumber(qint32 number, qint32 fill, qint32 width) {
-    const QString digits = QString::number(number);
-    const qsizetype d = QString::number(std::llabs(static_cast<long long>(number))).size();
-    if (d > width)
-        return digits;
-    if (width > kMaxPadWidth)
-        throw FailureError(
-            Failure{ERANGE, QCoreApplication::translate("calvex::NameUtils",
-                                                        "The number of digits %1 is too large "
-                                                        "(at most %2)")
-                                .arg(width)
-                                .arg(kMaxPadWidth)});
-    return QString(width - d, QChar(static_cast<char16_t>(fill))) + digits;
+    QString text;
+    padNumberInto(text, number, fill, width);
+    return text;
 }
 
 void padNumberInto(QString& text, qint32 number, qint32 fill, qint32 width) {
@@ -85,10 +76,13 @@ void padNumberInto(QString& text, qint32 number, qint32 fill, qint32 width) {
         std::copy(digits + start, std::end(digits), text.data());
         return;
     }
-    if (width > kMaxPadWidth) {
-        text = padNumber(number, fill, width); // throws as padNumber does
-        return;
-    }
+    if (width > kMaxPadWidth)
+        throw FailureError(
+            Failure{ERANGE, QCoreApplication::translate("calvex::NameUtils",
+                                                        "The number of digits %1 is too large "
+                                                        "(at most %2)")
+                                .arg(width)
+                                .arg(kMaxPadWidth)});
     const qsizetype pad = width - d;
     text.resize(pad + written);
     QChar* out = text.data();
@@ -119,16 +113,12 @@ QString cleanName(const QString& text) {
 }
 
 void splitExtension(const QString& name, QString& base, QString& extension) {
+    QStringView b, e;
+    splitExtension(QStringView(name), b, e);
     if (name.isEmpty())
         return;
-    const qsizetype dot = name.lastIndexOf(u'.');
-    if (dot < 0) {
-        base = name;
-        extension.clear();
-    } else {
-        base = name.left(dot);
-        extension = name.mid(dot);
-    }
+    base = b.size() == name.size() ? name : b.toString();
+    extension = e.toString();
 }
 
 void splitExtension(QStringView name, QStringView& base, QStringView& extension) {
