@@ -128,8 +128,7 @@ void CalvexMain::chooseJournal() {
     if (journal.countRead) {
         // A journal that ends early still holds the renames done before its
         // end: its whole items are loaded, so that they can be undone.
-        const bool whole = read.ok();
-        const qsizetype n = whole ? journal.announced + 1 : journal.items();
+        const qsizetype n = journal.items();
         setHeapForWorklist(n);
         LastIndex = static_cast<qint32>(n - 1);
         Folders = journal.folders;
@@ -161,6 +160,15 @@ void CalvexMain::chooseJournal() {
     if (!read) {
         m_desktop.inform(failureText(read.failure()));
         if (LastIndex < 0 || !journal.countRead)
+            DoRename->setEnabled(false);
+    } else if (journal.endsEarly) {
+        // Not damage: the run stopped before its last items.
+        m_desktop.inform(tr("The run of this journal stopped after %1 of its %2 items (it was "
+                            "cancelled, or its journal could not be written to the end); the "
+                            "items it holds can be restored.")
+                             .arg(journal.items())
+                             .arg(journal.announced + 1));
+        if (LastIndex < 0)
             DoRename->setEnabled(false);
     }
     preview(fresh);

@@ -21,7 +21,8 @@ namespace {
 
 Outcome readItems(QByteArray bytes, const QString& path, JournalContents& out,
                   const FileLookup& lookup, Progress* progress, FolderListings* finder,
-                  const std::vector<IdentityRecord>& identities = {});
+                  const std::vector<IdentityRecord>& identities = {},
+                  const QHash<QString, QString>& hops = {});
 Outcome readCount(FieldReader& reader, const QString& path, qint64& count);
 QString leadingFolder(const QByteArray& bytes);
 Outcome checkJournalSize(qint64 size, const QByteArray& head, const QString& path);
@@ -59,6 +60,20 @@ Outcome readJournal(FileSystem& files, Desktop& desktop, const QString& path, Jo
                                },
                                nullptr, {}))
         readIdentityFile(idBytes, maxItemLines, identities);
+    // The temporary names the run's files passed, read the same way; each
+    // names at most a hundred tries per item.
+    QHash<QString, QString> hops;
+    const qint64 largestHops = (bytes.size() + 1) * 100;
+    if (QByteArray hopBytes;
+        files.pathExists(hopFilePath(path)) &&
+        files.readFileInPieces(hopFilePath(path), hopBytes,
+                               [largestHops](qint64 size, const QByteArray&) -> Outcome {
+                                   if (size > largestHops)
+                                       return Failure{EFBIG, {}};
+                                   return {};
+                               },
+                               nullptr, {}))
+        readHopFile(hopBytes, hops);
     std::optional<FolderListings> own;
     if (!finder)
         finder = &own.emplace(files);
@@ -69,17 +84,19 @@ Outcome readJournal(FileSystem& files, Desktop& desktop, const QString& path, Jo
     const Outcome read = readItems(
         std::move(bytes), path, out,
         [finder](const QString& p, quint64& id) { return finder->fileId(p, id); },
-        desktop.progress(), finder, identities);
+        desktop.progress(), finder, identities, hops);
     finder->awaitListing();
     return read;
 }
 
 Outcome readJournalBytes(QByteArray bytes, const QString& path, JournalContents& out,
                          const FileLookup& lookup, Progress* progress,
-                         const QByteArray& identityBytes) {
+                         const QByteArray& identityBytes, const QByteArray& hopBytes) {
     std::vector<IdentityRecord> identities;
     readIdentityFile(identityBytes, bytes.size() / 10 + 1, identities);
-    return readItems(std::move(bytes), path, out, lookup, progress, nullptr, identities);
+    QHash<QString, QString> hops;
+    readHopFile(hopBytes, hops);
+    return readItems(std::move(bytes), path, out, lookup, progress, nullptr, identities, hops);
 }
 
 namespace {
@@ -282,9 +299,9 @@ class ItemsReader {
 public:
     ItemsReader(QByteArray bytes, const QString& path, JournalContents& out,
                 const FileLookup& lookup, Progress* progress, FolderListings* finder,
-                const std::vector<IdentityRecord>& identities)
+                const std::vector<IdentityRecord>& identities, const QHash<QString, QString>& hops)
         : m_reader(std::move(bytes)), m_path(path), m_out(out), m_lookup(lookup),
-          m_progress(progress), m_finder(finder), m_identities(identities) {}
+          m_progress(progress), m_finder(finder), m_identities(identities), m_hopFile(hops) {}
 
     Outcome read() {
         m_out = {};
@@ -302,6 +319,7 @@ public:
         if (Outcome r = readAnnouncedItems(count, report); !r)
             return r;
         readLastHops();
+        takeHops();
         m_lastFolder = {};
         m_reader = FieldReader(QByteArray()); // the file is read: its bytes go before the look-ups
         if (!settle())
@@ -332,6 +350,12 @@ private:
     // in the failure.
     Outcome readAnnouncedItems(qint64 count, WorkReport& report) {
         for (qint64 i = 0; i <= count;) {
+            if (m_reader.atEnd()) {
+                // Whole lines, fewer than announced: the journal of a run
+                // that was cancelled or stopped, not a damaged one.
+                m_out.endsEarly = true;
+                return {};
+            }
             ItemLine line;
             const qsizetype lineStart = m_reader.position();
             if (Outcome r = readLine(line); !r) {
@@ -434,6 +458,20 @@ private:
         return true;
     }
 
+    // The temporary name each file passed, from the run's hop file, for the
+    // items whose journal line did not tell it (lines of an earlier layout).
+    void takeHops() {
+        if (m_hopFile.isEmpty())
+            return;
+        for (qsizetype i = 0; i < m_out.items(); ++i) {
+            if (m_hops.contains(i))
+                continue;
+            const auto it = m_hopFile.constFind(m_out.folders.at(i) + m_out.priorNames.at(i));
+            if (it != m_hopFile.cend())
+                m_hops.insert(i, it.value());
+        }
+    }
+
     // Tells the finder the folders whose listings the look-ups read.
     void listFolders() {
         m_finder->listFolders(m_out.folders, m_out.items());
@@ -521,6 +559,7 @@ private:
     Progress* const m_progress;
     FolderListings* const m_finder;
     const std::vector<IdentityRecord>& m_identities;
+    const QHash<QString, QString>& m_hopFile; // path before the run -> temporary name
 
     UsableFolder m_usable;
     LastFolder m_lastFolder; // its bytes lie in m_reader's
@@ -531,8 +570,10 @@ private:
 
 Outcome readItems(QByteArray bytes, const QString& path, JournalContents& out,
                   const FileLookup& lookup, Progress* progress, FolderListings* finder,
-                  const std::vector<IdentityRecord>& identities) {
-    return ItemsReader(std::move(bytes), path, out, lookup, progress, finder, identities).read();
+                  const std::vector<IdentityRecord>& identities,
+                  const QHash<QString, QString>& hops) {
+    return ItemsReader(std::move(bytes), path, out, lookup, progress, finder, identities, hops)
+        .read();
 }
 
 } // namespace

@@ -25,23 +25,30 @@ struct JournalContents {
     // companion (IdentityFile.h), or the inode number that journals of an
     // earlier layout put at the end of the line; unknown where neither tells.
     std::vector<FileIdentity> fileIds;
+    // The journal ends, at the end of a whole line, before the items that
+    // line 1 announces: the journal of a run that was cancelled or stopped.
+    // Its items are read whole and can be restored.
+    bool endsEarly = false;
     qsizetype items() const { return folders.size(); }
 };
 
 // Answers whether something bears path, and its file number (0 if unknown).
 using FileLookup = std::function<bool(const QString& path, quint64& id)>;
 
-// Reads the journal at path. The two lines of an item that went through a
-// temporary name are read as one item; its file is then expected under the
+// Reads the journal at path. The temporary names the run's files passed come
+// from the hop file beside it (TemporaryName.h), or, in journals of an earlier
+// layout, from a second line of the item; its file is then expected under the
 // name where it is found (the last one, or the temporary one when the run was
-// killed between the two). An item whose file's identity is known is
+// killed between the two hops). An item whose file's identity is known is
 // expected where that file is: under the name the run gave, or, when the
 // rename never happened or was undone since, under its name from before, and
 // then it is read as an item that keeps its name. A file under one of these
 // names that is not the run's file is never taken for it. A journal that ends before
-// its announced items (a cancelled or interrupted run, or a damaged file), or
-// holds an item whose folder or names cannot be used, fails after the items
-// read whole; its failure says how many were read and names the bad line.
+// its announced items at the end of a whole line (a cancelled or
+// stopped run) is read as such (endsEarly); one that ends inside a line (a
+// damaged file), or holds an item whose folder or names cannot be used, fails
+// after the items read whole; its failure says how many were read and names
+// the bad line.
 // Memory grows with the file, never with the count on line 1. Reading
 // reports its progress; stopped by the user, it fails with ECANCELED.
 // Files are looked up through finder when one is given (its listings then
@@ -50,10 +57,11 @@ using FileLookup = std::function<bool(const QString& path, quint64& id)>;
 Outcome readJournal(FileSystem& files, Desktop& desktop, const QString& path, JournalContents& out,
                     FolderListings* finder = nullptr);
 // The same for a journal's bytes already in memory, with its companion's
-// (identityBytes, empty where it has none); path only names it in failures,
+// (identityBytes, empty where it has none) and its hop file's (hopBytes); path
+// only names it in failures,
 // and lookup tells where a file is found, by its inode number alone.
 Outcome readJournalBytes(QByteArray bytes, const QString& path, JournalContents& out,
                          const FileLookup& lookup, Progress* progress = nullptr,
-                         const QByteArray& identityBytes = {});
+                         const QByteArray& identityBytes = {}, const QByteArray& hopBytes = {});
 
 } // namespace calvex

@@ -3,6 +3,7 @@
 #include "journal/IdentityFile.h"
 #include "journal/JournalName.h"
 #include "journal/QuotedFields.h"
+#include "journal/TemporaryName.h"
 
 #include <QCoreApplication>
 #include <QScopeGuard>
@@ -17,10 +18,9 @@ constexpr int kMaxCopies = 9999;
 } // namespace
 
 JournalWriter::~JournalWriter() {
-    if (m_idsHandle >= 0)
-        m_files.closeFile(m_idsHandle);
-    if (isOpen())
-        m_files.closeFile(m_handle);
+    for (FileHandle h : {m_hopsHandle, m_idsHandle, m_handle})
+        if (h >= 0)
+            m_files.closeFile(h);
 }
 
 Outcome JournalWriter::create(const QString& folder, const QDateTime& when) {
@@ -28,8 +28,9 @@ Outcome JournalWriter::create(const QString& folder, const QDateTime& when) {
     for (int copy = 1; copy <= kMaxCopies; ++copy) {
         const QString path = folder + journalFileName(when, copy);
         const QString idsPath = identityFilePath(path);
-        // A companion left from a journal removed by hand is not taken over.
-        if (m_files.pathExists(path) || m_files.pathExists(idsPath)) {
+        // Files left from a journal removed by hand are not taken over.
+        if (m_files.pathExists(path) || m_files.pathExists(idsPath) ||
+            m_files.pathExists(hopFilePath(path))) {
             result = Failure::fromErrno(EEXIST, path);
             continue;
         }
@@ -53,13 +54,8 @@ Outcome JournalWriter::create(const QString& folder, const QDateTime& when) {
         m_handle = handle;
         m_idsHandle = ids;
         m_path = path;
-        const QByteArray header = identityFileHeader();
-        qint64 written = 0;
-        result = m_files.appendBytes(m_idsHandle, header, written);
-        if (result && written != header.size())
-            result = Failure::fromErrno(ENOSPC, idsPath);
+        result = appendWhole(m_idsHandle, identityFileHeader(), idsPath, m_idsSize);
         if (result) {
-            m_idsSize = m_idsFileSize = written;
             m_idsUnsynced = true;
             // The new entries in the folder must survive a crash as well.
             result = m_files.syncFolder(folder);
@@ -72,31 +68,49 @@ Outcome JournalWriter::create(const QString& folder, const QDateTime& when) {
     return result;
 }
 
-QByteArray JournalWriter::companionLine(qint64 lineNumber, const QByteArray& line,
-                                        const FileIdentity* id) const {
-    if (!id || !id->known() || lineNumber < 2)
+Outcome JournalWriter::appendWhole(FileHandle handle, const QByteArray& bytes, const QString& path,
+                                   qint64& size) {
+    qint64 written = 0;
+    Outcome result = m_files.appendBytes(handle, bytes, written);
+    size += written;
+    if (result && written != bytes.size())
+        result = Failure::fromErrno(ENOSPC, path);
+    return result;
+}
+
+Outcome JournalWriter::openHops() {
+    if (m_hopsHandle >= 0)
         return {};
-    return identityLine(lineNumber - 1, journalLineCheck(line.constData(), line.size()), *id);
+    const QString path = hopFilePath(m_path);
+    FileHandle handle = -1;
+    if (Outcome created = m_files.createNewFile(path, handle); !created)
+        return created;
+    m_hopsHandle = handle;
+    Outcome result = appendWhole(m_hopsHandle, hopFileHeader(), path, m_hopsSize);
+    if (result)
+        result = m_files.syncFolder(m_path.left(m_path.lastIndexOf(u'/') + 1));
+    return result;
 }
 
 Outcome JournalWriter::cutTo(const Mark& mark) {
-    if (m_idsHandle >= 0 && m_idsFileSize != mark.ids) {
+    if (m_idsHandle >= 0 && m_idsSize != mark.ids) {
         if (Outcome cut = m_files.truncateFile(m_idsHandle, mark.ids); !cut) {
             m_broken = cut.failure();
             return cut;
         }
-        m_idsFileSize = mark.ids;
+        m_idsSize = mark.ids;
         m_idsUnsynced = true;
     }
-    if (m_fileSize == mark.journal)
-        return {};
-    if (Outcome cut = m_files.truncateFile(m_handle, mark.journal); !cut) {
-        // What lies beyond may be a broken line; nothing more may follow it.
-        m_broken = cut.failure();
-        return cut;
+    if (m_size != mark.journal) {
+        if (Outcome cut = m_files.truncateFile(m_handle, mark.journal); !cut) {
+            // What lies beyond may be a broken line; nothing more may follow it.
+            m_broken = cut.failure();
+            return cut;
+        }
+        m_size = mark.journal;
+        m_unsynced = true;
     }
-    m_fileSize = mark.journal;
-    m_unsynced = true;
+    m_lines = mark.lines;
     return {};
 }
 
@@ -120,30 +134,28 @@ Outcome JournalWriter::sync() {
     return {};
 }
 
-void JournalWriter::endAhead(qsizetype start, const FileIdentity& id) {
-    Batch& b = m_batch;
-    if (b.ends.empty())
-        b.firstLine = m_lines;
-    const qint64 lineNumber = b.firstLine + qint64(b.ends.size()) + 1;
-    const qsizetype before = b.idBytes.size();
-    if (id.known() && lineNumber >= 2)
-        appendIdentityLine(b.idBytes, lineNumber - 1,
-                           journalLineCheck(b.bytes.constData() + start, b.bytes.size() - start),
-                           id);
-    b.ends.push_back(b.bytes.size());
-    b.idSizes.push_back(b.idBytes.size() - before);
-}
-
 void JournalWriter::addItemAhead(const QString& folder, const QString& newName, const QString& name,
                                  const FileIdentity& id) {
-    const qsizetype start = m_batch.bytes.size();
-    appendJournalItemLine(m_batch.bytes, folder, newName, name);
-    endAhead(start, id);
+    Batch& b = m_batch;
+    const qsizetype start = b.bytes.size();
+    appendJournalItemLine(b.bytes, folder, newName, name);
+    ++b.lines;
+    // The batch's lines follow the journal's lines now: line 1 is the count.
+    const qint64 itemLine = m_lines + b.lines - 1;
+    if (id.known() && itemLine >= 1)
+        appendIdentityLine(b.idBytes, itemLine,
+                           journalLineCheck(b.bytes.constData() + start, b.bytes.size() - start),
+                           id);
 }
 
-QByteArrayView JournalWriter::aheadLine(qsizetype k) const {
-    const qint64 start = k > 0 ? m_aheadEnds[size_t(k) - 1] : 0;
-    return QByteArrayView(m_ahead).sliced(start, m_aheadEnds[size_t(k)] - start);
+void JournalWriter::addHopAhead(const QString& folder, const QString& temporary,
+                                const QString& name) {
+    QByteArray hop;
+    appendHopLine(hop, folder, temporary, name);
+    if (m_hopsWritten.contains(hop))
+        return;
+    m_batch.hopBytes.append(hop);
+    m_batch.hops.push_back(std::move(hop));
 }
 
 bool JournalWriter::writeAhead() {
@@ -152,50 +164,35 @@ bool JournalWriter::writeAhead() {
     const auto emptyBatch = qScopeGuard([&b] {
         b.bytes.resize(0);
         b.idBytes.resize(0);
-        b.ends.clear();
-        b.idSizes.clear();
+        b.hopBytes.resize(0);
+        b.hops.clear();
+        b.lines = 0;
     });
-    // Lines numbered from another count than the journal's now would not
-    // match their companion lines: they are written one by one instead.
-    if (m_broken || !isOpen() || b.ends.empty() || b.firstLine != m_lines || !dropAhead())
+    if (m_broken || !isOpen() || b.lines == 0)
         return false;
-    qint64 written = 0;
-    if (!b.idBytes.isEmpty()) {
-        const Outcome result = m_files.appendBytes(m_idsHandle, b.idBytes, written);
-        m_idsFileSize += written;
-        m_idsUnsynced = m_idsUnsynced || written > 0;
-        if (!result || written != b.idBytes.size()) {
-            dropAhead();
-            return false;
-        }
-    }
-    written = 0;
-    const Outcome result = m_files.appendBytes(m_handle, b.bytes, written);
-    m_fileSize += written;
-    m_unsynced = m_unsynced || written > 0;
-    if (!result || written != b.bytes.size() || !sync()) {
-        dropAhead();
+    const Mark before = end();
+    // A hop written ahead that the run never makes only names one more place
+    // to look: it is not taken back.
+    if (!b.hopBytes.isEmpty() &&
+        (!openHops() || !appendWhole(m_hopsHandle, b.hopBytes, {}, m_hopsSize) ||
+         !m_files.syncFile(m_hopsHandle)))
+        return false;
+    if (!b.idBytes.isEmpty() && !appendWhole(m_idsHandle, b.idBytes, {}, m_idsSize)) {
+        m_idsUnsynced = true;
+        cutTo(before);
         return false;
     }
-    std::swap(m_ahead, b.bytes);
-    std::swap(m_aheadEnds, b.ends);
-    std::swap(m_aheadIds, b.idSizes);
-    m_nextAhead = 0;
+    m_idsUnsynced = m_idsUnsynced || !b.idBytes.isEmpty();
+    const Outcome appended = appendWhole(m_handle, b.bytes, {}, m_size);
+    m_unsynced = true;
+    if (!appended || !sync()) {
+        cutTo(before);
+        return false;
+    }
+    m_lines += b.lines;
+    for (QByteArray& hop : b.hops)
+        m_hopsWritten.insert(std::move(hop));
     return true;
-}
-
-void JournalWriter::clearAhead() {
-    m_ahead.resize(0);
-    m_aheadEnds.clear();
-    m_aheadIds.clear();
-    m_nextAhead = 0;
-}
-
-Outcome JournalWriter::dropAhead() {
-    clearAhead();
-    if (m_fileSize == m_size && m_idsFileSize == m_idsSize)
-        return {};
-    return cutTo(used());
 }
 
 Outcome JournalWriter::writeLine(const QByteArray& line, const FileIdentity* id) {
@@ -204,97 +201,74 @@ Outcome JournalWriter::writeLine(const QByteArray& line, const FileIdentity* id)
     if (!isOpen())
         return Failure{
             EBADF, QCoreApplication::translate("calvex::JournalWriter", "The journal is not open")};
-    if (hasLinesAhead()) {
-        if (aheadLine(m_nextAhead) == QByteArrayView(line)) {
-            useLineAhead();
-            return {}; // written and synced ahead
-        }
-        if (Outcome dropped = dropAhead(); !dropped)
-            return dropped;
-    }
-
-    const Mark before = used();
-    const QByteArray idLine = companionLine(m_lines + 1, line, id);
-    qint64 written = 0;
+    const Mark before = end();
     Outcome result;
-    if (!idLine.isEmpty()) {
-        result = m_files.appendBytes(m_idsHandle, idLine, written);
-        m_idsFileSize += written;
-        m_idsUnsynced = m_idsUnsynced || written > 0;
-        if (result && written != idLine.size())
-            result = Failure::fromErrno(ENOSPC, identityFilePath(m_path));
+    if (id && id->known() && m_lines >= 1) {
+        QByteArray idLine;
+        appendIdentityLine(idLine, m_lines, journalLineCheck(line.constData(), line.size()), *id);
+        result = appendWhole(m_idsHandle, idLine, identityFilePath(m_path), m_idsSize);
+        m_idsUnsynced = true;
         if (!result) {
             cutTo(before);
             return result;
         }
     }
-    written = 0;
+    qint64 written = 0;
     result = m_files.appendBytes(m_handle, line, written);
-    m_fileSize += written;
-    m_unsynced = m_unsynced || written > 0;
+    m_size += written;
+    m_unsynced = true;
     if (result && written != line.size())
         result = Failure::fromErrno(ENOSPC); // the run names the journal and the item
+    if (result)
+        result = sync(); // a line that may not be on disk must not be followed by its rename
     if (!result) {
         cutTo(before);
         return result;
     }
-    m_lastLine = before;
-    m_size += written;
-    m_idsSize += idLine.size();
     ++m_lines;
-    if (Outcome synced = sync(); !synced) {
-        // A line that may not be on disk must not be followed by its rename.
-        dropLastLine();
-        return synced;
-    }
     return {};
 }
 
-void JournalWriter::useLineAhead() {
-    m_lastLine = used();
-    m_size += aheadLine(m_nextAhead).size();
-    m_idsSize += m_aheadIds[size_t(m_nextAhead)];
-    ++m_lines;
-    ++m_nextAhead;
-}
-
-Outcome JournalWriter::dropLastLine() {
-    clearAhead();
-    if (!isOpen() || m_lastLine.journal >= m_size)
-        return dropAhead();
-    if (Outcome cut = cutTo(m_lastLine); !cut)
-        return cut;
-    m_size = m_lastLine.journal;
-    m_idsSize = m_lastLine.ids;
-    m_lines = m_lastLine.lines;
-    return {};
+Outcome JournalWriter::recordHop(const QString& folder, const QString& temporary,
+                                 const QString& name) {
+    if (m_broken)
+        return *m_broken;
+    if (!isOpen())
+        return Failure{
+            EBADF, QCoreApplication::translate("calvex::JournalWriter", "The journal is not open")};
+    QByteArray hop;
+    appendHopLine(hop, folder, temporary, name);
+    if (m_hopsWritten.contains(hop))
+        return {};
+    Outcome result = openHops();
+    if (result)
+        result = appendWhole(m_hopsHandle, hop, hopFilePath(m_path), m_hopsSize);
+    if (result)
+        result = m_files.syncFile(m_hopsHandle);
+    if (result)
+        m_hopsWritten.insert(std::move(hop));
+    return result;
 }
 
 Outcome JournalWriter::cutBack(const Mark& mark) {
-    clearAhead();
-    if (!isOpen() || mark.journal >= m_size)
-        return dropAhead();
-    if (Outcome cut = cutTo(mark); !cut)
-        return cut;
-    m_size = mark.journal;
-    m_idsSize = mark.ids;
-    m_lines = mark.lines;
-    if (m_lastLine.journal > mark.journal)
-        m_lastLine = mark;
-    return {};
+    if (!isOpen())
+        return {};
+    if (m_broken)
+        return *m_broken;
+    return cutTo(mark);
 }
 
 Outcome JournalWriter::close() {
     if (!isOpen())
         return {};
-    dropAhead();
-    Outcome synced = m_idsHandle >= 0 ? m_files.syncFile(m_idsHandle) : Outcome();
-    if (synced)
-        synced = m_files.syncFile(m_handle);
-    else
-        m_files.syncFile(m_handle);
-    if (m_idsHandle >= 0)
-        m_files.closeFile(m_idsHandle);
+    Outcome synced = sync();
+    if (m_hopsHandle >= 0) {
+        if (Outcome hops = m_files.syncFile(m_hopsHandle); synced && !hops)
+            synced = hops;
+        m_files.closeFile(m_hopsHandle);
+        m_hopsHandle = -1;
+    }
+    m_files.closeFile(m_idsHandle);
     m_idsHandle = -1;
     Outcome closed = m_files.closeFile(m_handle);
     m_handle = -1;

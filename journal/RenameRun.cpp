@@ -223,51 +223,48 @@ QHash<qint32, Failure> RenameRun::identifyFiles() {
     return refused;
 }
 
-void RenameRun::startIdentifying(const RenamePlan& plan) {
+void RenameRun::startIdentifying() {
+    const qint32 n = qMax(m_work.lastIndex + 1, 0);
     m_identified.store(0);
     m_stopIdentifying.store(false);
-    if (m_checkedAhead || plan.steps.empty()) {
-        m_identified.store(plan.steps.size());
+    if (m_checkedAhead || n == 0) {
+        m_identified.store(n);
         return;
     }
     // The worker reads the worklist's lists through copies of its own,
     // taken here at no cost: they share the texts, and the run's first change
     // to its paths gives the run a list of its own, so that the worker meets
-    // each path as it was. The plan stays put until the worker is stopped.
+    // each path as it was.
     m_identifying = true;
-    m_identifier =
-        std::thread([this, steps = &plan.steps, paths = m_work.fullPaths, folders = m_work.folders,
-                     names = m_work.names, newNames = m_work.newNames] {
-            // Each file's identity is read through its folder opened once: a walk
-            // of the whole path would start again whenever a rename in the same
-            // folder overtakes it.
-            FolderReads reads(m_files);
-            std::vector<bool> seen(m_ids.size(), false);
-            QString folder, name;
-            for (size_t k = 0; k < steps->size(); ++k) {
-                if (m_stopIdentifying.load(std::memory_order_relaxed))
-                    break;
-                const qint32 i = (*steps)[k].item;
-                if (!seen[size_t(i)] && newNames.at(i) != names.at(i)) {
-                    folder = folders.at(i);
-                    name = names.at(i);
-                    if (!FolderReads::split(paths.at(i), folder, name)) {
-                        folder.clear(); // read by the whole path
-                        name = paths.at(i);
-                    }
-                    reads.identity(folder, name, m_ids[size_t(i)]);
+    m_identifier = std::thread([this, n, paths = m_work.fullPaths, folders = m_work.folders,
+                                names = m_work.names, newNames = m_work.newNames] {
+        // Each file's identity is read through its folder opened once: a walk
+        // of the whole path would start again whenever a rename in the same
+        // folder overtakes it.
+        FolderReads reads(m_files);
+        QString folder, name;
+        for (qint32 i = 0; i < n; ++i) {
+            if (m_stopIdentifying.load(std::memory_order_relaxed))
+                break;
+            if (newNames.at(i) != names.at(i)) {
+                folder = folders.at(i);
+                name = names.at(i);
+                if (!FolderReads::split(paths.at(i), folder, name)) {
+                    folder.clear(); // read by the whole path
+                    name = paths.at(i);
                 }
-                seen[size_t(i)] = true;
-                m_identified.store(k + 1, std::memory_order_release);
-                m_identified.notify_one();
+                reads.identity(folder, name, m_ids[size_t(i)]);
             }
-            m_identified.store(steps->size(), std::memory_order_release);
+            m_identified.store(i + 1, std::memory_order_release);
             m_identified.notify_one();
-        });
+        }
+        m_identified.store(n, std::memory_order_release);
+        m_identified.notify_one();
+    });
 }
 
-void RenameRun::awaitIdentities(size_t steps) {
-    for (size_t done = m_identified.load(std::memory_order_acquire); done < steps;
+void RenameRun::awaitIdentities(qint32 items) {
+    for (qint32 done = m_identified.load(std::memory_order_acquire); done < items;
          done = m_identified.load(std::memory_order_acquire))
         m_identified.wait(done, std::memory_order_acquire);
 }
@@ -280,12 +277,10 @@ void RenameRun::stopIdentifying() {
     m_identifying = false;
 }
 
-QByteArray RenameRun::itemLine(qint32 i, const QString& given, const QString& prior) const {
-    return journalItemLine(m_work.folders.at(i), given, prior);
-}
-
-Outcome RenameRun::writeItemLine(qint32 i, const QString& given, const QString& prior) {
-    return m_journal.writeLine(itemLine(i, given, prior), &m_ids[size_t(i)]);
+Outcome RenameRun::writeItemLine(qint32 i) {
+    return m_journal.writeLine(
+        journalItemLine(m_work.folders.at(i), m_work.newNames.at(i), m_work.names.at(i)),
+        &m_ids[size_t(i)]);
 }
 
 QString RenameRun::firstFreeTemporary(qint32 i) const {
@@ -299,62 +294,90 @@ QString RenameRun::firstFreeTemporary(qint32 i) const {
     return {};
 }
 
-void RenameRun::writeLinesAhead(size_t from) {
-    if (m_stepsOnTheirOwn > 0) {
-        --m_stepsOnTheirOwn;
+bool RenameRun::writeLinesThrough(qint32 i) {
+    while (m_nextLine <= i) {
+        const qint32 from = m_nextLine;
+        if (m_linesOnTheirOwn > 0) {
+            // After a batch that failed: each line with its own failure.
+            --m_linesOnTheirOwn;
+            awaitIdentities(from + 1);
+            const JournalWriter::Mark at = m_journal.end();
+            if (Outcome written = writeItemLine(from); written) {
+                m_linesFrom.push_back({from, at});
+                m_state[size_t(from)] |= kLineWritten;
+            } else if (askCancel(journalFailure(written.failure(), from))) {
+                return false;
+            } else {
+                // Without its line the file may not be renamed.
+                m_state[size_t(from)] |= kLineMissing;
+            }
+            m_nextLine = from + 1;
+            continue;
+        }
+        const qint32 last = qMin(m_work.lastIndex, from + kLinesAhead - 1);
+        awaitIdentities(last + 1);
+        const JournalWriter::Mark start = m_journal.end();
+        for (qint32 k = from; k <= last; ++k) {
+            const QString& folder = m_work.folders.at(k);
+            const QString& name = m_work.names.at(k);
+            m_journal.addItemAhead(folder, m_work.newNames.at(k), name, m_ids[size_t(k)]);
+            // A change of letter case alone in a folder that ignores case
+            // takes a temporary name: it is known now, and recorded with the
+            // line instead of with a sync of its own.
+            if (hopsThroughTemporary(k))
+                if (const QString temp = firstFreeTemporary(k); !temp.isEmpty())
+                    m_journal.addHopAhead(folder, temp, name);
+        }
+        if (m_journal.writeAhead()) {
+            m_linesFrom.push_back({from, start});
+            for (qint32 k = from; k <= last; ++k)
+                m_state[size_t(k)] |= kLineWritten;
+            m_nextLine = last + 1;
+        } else {
+            m_linesOnTheirOwn = kLinesAhead;
+        }
+    }
+    return true;
+}
+
+void RenameRun::done(qint32 i, const QString& marker) {
+    m_status.append(statusLine(marker, m_work.newNames.at(i)));
+    m_state[size_t(i)] |= kDone;
+}
+
+void RenameRun::settleJournal() {
+    qint32 first = -1; // the first item with a line that the run never dealt with
+    for (qint32 k = 0; k < m_nextLine; ++k) {
+        if ((m_state[size_t(k)] & (kLineWritten | kDone)) == kLineWritten) {
+            first = k;
+            break;
+        }
+    }
+    if (first < 0)
+        return;
+    // Back to the start of the batch that holds its line, and the lines of
+    // that batch and the later ones that the run dealt with written again.
+    const auto batch =
+        std::prev(std::upper_bound(m_linesFrom.cbegin(), m_linesFrom.cend(), first,
+                                   [](qint32 item, const LinesFrom& b) { return item < b.item; }));
+    const qint32 from = batch->item;
+    if (Outcome cut = m_journal.cutBack(batch->mark); !cut) {
+        askCancel(journalFailure(cut.failure(), -1));
         return;
     }
-    const std::vector<PlanStep>& steps = m_plan->steps;
-    awaitIdentities(qMin(steps.size(), from + kLinesAhead));
-    m_lineAheadOf.clear();
-    const auto add = [&](qint32 i, const QString& given, const QString& prior, qint64 step) {
-        m_journal.addItemAhead(m_work.folders.at(i), given, prior, m_ids[size_t(i)]);
-        m_lineAheadOf.push_back(step);
+    const auto kept = [this](qint32 k) {
+        return (m_state[size_t(k)] & (kLineWritten | kDone)) == (kLineWritten | kDone);
     };
-    QHash<qint32, QString> temps; // the temporary names the lines expect
-    for (size_t k = from; k < steps.size() && qsizetype(m_lineAheadOf.size()) < kLinesAhead; ++k) {
-        if (const size_t ahead = k + size_t(kPrefetchAhead); ahead < steps.size()) {
-            prefetchText(m_work.names, steps[ahead].item);
-            prefetchText(m_work.newNames, steps[ahead].item);
-        }
-        const qint32 i = steps[k].item;
-        const QString& name = m_work.names.at(i);
-        const QString& newName = m_work.newNames.at(i);
-        if (steps[k].kind == PlanStep::Kind::Move && hopsThroughTemporary(i)) {
-            const QString temp = firstFreeTemporary(i);
-            if (temp.isEmpty())
-                break;
-            add(i, temp, name, -1);
-            add(i, newName, temp, -1);
-            continue;
-        }
-        switch (steps[k].kind) {
-        case PlanStep::Kind::Same:
-        case PlanStep::Kind::Move:
-        case PlanStep::Kind::Refused:
-        case PlanStep::Kind::Duplicate:
-            add(i, newName, name, qint64(k));
-            continue;
-        case PlanStep::Kind::ToTemporary: {
-            const QString temp = firstFreeTemporary(i);
-            if (temp.isEmpty())
-                break;
-            temps.insert(i, temp);
-            add(i, temp, name, -1);
-            continue;
-        }
-        case PlanStep::Kind::FromTemporary: {
-            const QString temp = m_temporary.value(i, temps.value(i));
-            if (temp.isEmpty())
-                break;
-            add(i, newName, temp, -1);
-            continue;
-        }
-        }
-        break; // what follows depends on how this step turns out
-    }
-    if (!m_lineAheadOf.empty() && !m_journal.writeAhead())
-        m_stepsOnTheirOwn = kLinesAhead;
+    for (qint32 k = from; k < m_nextLine; ++k)
+        if (kept(k))
+            m_journal.addItemAhead(m_work.folders.at(k), m_work.newNames.at(k), m_work.names.at(k),
+                                   m_ids[size_t(k)]);
+    if (m_journal.writeAhead())
+        return;
+    for (qint32 k = from; k < m_nextLine; ++k)
+        if (kept(k))
+            if (Outcome written = writeItemLine(k); !written)
+                askCancel(journalFailure(written.failure(), k));
 }
 
 bool RenameRun::renameItems(qint32& itemIndex) {
@@ -367,7 +390,8 @@ bool RenameRun::renameItems(qint32& itemIndex) {
         planRename(m_work, m_previewPaths ? &*m_previewPaths : nullptr, &refused);
     m_previewPaths.reset(); // taken over by the plan, or of no use to it
     m_plan = &plan;
-    startIdentifying(plan);
+    m_state.assign(size_t(n + 1), 0);
+    startIdentifying();
     const auto forgetPlan = qScopeGuard([this] {
         stopIdentifying();
         m_plan = nullptr;
@@ -392,7 +416,6 @@ bool RenameRun::renameItems(qint32& itemIndex) {
             prefetchText(m_work.names, a);
             prefetchText(m_work.newNames, a);
         }
-        m_step = k;
         // Between two items: a Cancel in the progress window ends the run
         // here, as a "Yes" to the cancel question at this item's failure would.
         if (!report.goOn(m_status.size(), m_work.names.at(i)))
@@ -401,10 +424,17 @@ bool RenameRun::renameItems(qint32& itemIndex) {
             windUp();
             return false;
         }
-        if (!m_journal.hasLinesAhead())
-            writeLinesAhead(k);
-        awaitIdentities(k + 1);
-        bool goOn = true;
+        bool goOn = writeLinesThrough(i);
+        if (goOn && (m_state[size_t(i)] & kLineMissing)) {
+            // Its line could not be written: the file is not touched.
+            if (!(m_state[size_t(i)] & kDone))
+                done(i, m_work.newNames.at(i) == m_work.names.at(i) ? markerSame() : markerError());
+            continue;
+        }
+        if (!goOn) {
+            windUp();
+            return false;
+        }
         switch (step.kind) {
         case PlanStep::Kind::Same:
         case PlanStep::Kind::Move:
@@ -467,37 +497,21 @@ bool RenameRun::hopThroughTemporary(qint32 i) {
 
 bool RenameRun::renameOnce(qint32 i, const Failure* refused) {
     const QString& folder = m_work.folders.at(i);
-    const QString& name = m_work.names.at(i);
     const QString& newName = m_work.newNames.at(i);
-    const bool same = newName == name;
+    if (newName == m_work.names.at(i)) {
+        done(i, markerSame());
+        return true;
+    }
     if (!refused && hopsThroughTemporary(i))
         return hopThroughTemporary(i);
-
-    // The line goes first: a rename that the journal does not hold could
-    // never be undone. Mostly it was written ahead, from the same texts.
-    if (m_journal.hasLinesAhead() &&
-        m_lineAheadOf[size_t(m_journal.linesAheadUsed())] == qint64(m_step) &&
-        m_plan->steps[m_step].item == i) {
-        m_journal.useLineAhead();
-    } else if (Outcome written = writeItemLine(i, newName, name); !written) {
-        if (askCancel(journalFailure(written.failure(), i)))
-            return false;
-        m_status.append(statusLine(same ? markerSame() : markerError(), newName));
-        return true;
-    }
-    if (same) {
-        m_status.append(statusLine(markerSame(), newName));
-        return true;
-    }
 
     const QString& from = m_work.fullPaths.at(i); // read before it is replaced below
     const QString target = joined(folder, newName);
     Outcome renamed = refused ? Outcome(*refused) : renameInFolder(i, nameIn(i, from), newName);
     if (!renamed && !refused && renamed.number() == EEXIST && m_files.sameEntry(from, target)) {
         // Letter case alone, where the file system ignores it: the file goes
-        // through a temporary name, and the journal records both hops. So do
-        // the later ones of the folder, without trying the plain rename first.
-        m_journal.dropLastLine();
+        // through a temporary name. So do the later ones of the folder,
+        // without trying the plain rename first.
         m_foldersIgnoringCase.insert(folder);
         return hopThroughTemporary(i);
     }
@@ -506,25 +520,22 @@ bool RenameRun::renameOnce(qint32 i, const Failure* refused) {
         if (refused)
             failure.description +=
                 QCoreApplication::translate("calvex::RenameRun", " (%1 is not renamed)").arg(from);
-        if (refused ? askCancel(failure) : askCancelAfterRename(failure)) {
-            // A cancelled item gets no line; its file was not touched.
-            m_journal.dropLastLine();
+        // A cancelled item is not dealt with: its line goes at the end.
+        if (refused ? askCancel(failure) : askCancelAfterRename(failure))
             return false;
-        }
-        m_status.append(statusLine(markerError(), newName));
+        done(i, markerError());
         return true;
     }
     if (m_cycleItem >= 0)
-        m_cycleMoves.push_back({i, from, m_journal.lastLineStart(), m_status.size()});
+        m_cycleMoves.push_back({i, from, m_status.size()});
     m_work.fullPaths[i] = target;
-    m_status.append(statusLine(markerOk(), newName));
+    done(i, markerOk());
     return true;
 }
 
 bool RenameRun::moveToTemporary(qint32 i) {
     const QString& folder = m_work.folders.at(i);
     const QString& name = m_work.names.at(i);
-    const QString& newName = m_work.newNames.at(i);
 
     Failure failure{
         EEXIST, QCoreApplication::translate("calvex::RenameRun", "No free temporary name for %1")
@@ -534,11 +545,12 @@ bool RenameRun::moveToTemporary(qint32 i) {
         const QString tempPath = folder + temp;
         if (m_plan->usesPath(tempPath))
             continue;
-        if (Outcome written = writeItemLine(i, temp, name); !written) {
-            // Without its line the file may not move; the cycle stays closed.
-            if (askCancel(journalFailure(written.failure(), i)))
+        // Where the file goes is on disk before it goes there.
+        if (Outcome recorded = m_journal.recordHop(folder, temp, name); !recorded) {
+            // Without its record the file may not move; the cycle stays closed.
+            if (askCancel(journalFailure(recorded.failure(), i)))
                 return false;
-            m_status.append(statusLine(markerError(), newName));
+            done(i, markerError());
             return true;
         }
         // The rename never replaces: a taken name is simply the next one's turn.
@@ -548,7 +560,6 @@ bool RenameRun::moveToTemporary(qint32 i) {
             m_work.fullPaths[i] = tempPath;
             return true;
         }
-        m_journal.dropLastLine();
         failure = moved.failure();
         if (moved.number() != EEXIST)
             break;
@@ -557,10 +568,7 @@ bool RenameRun::moveToTemporary(qint32 i) {
     // The file was not touched: the item fails as its own rename would.
     if (askCancelAfterRename(failure))
         return false;
-    if (Outcome written = writeItemLine(i, newName, name);
-        !written && askCancel(journalFailure(written.failure(), i)))
-        return false;
-    m_status.append(statusLine(markerError(), newName));
+    done(i, markerError());
     return true;
 }
 
@@ -573,21 +581,13 @@ bool RenameRun::moveFromTemporary(qint32 i) {
     const QString& newName = m_work.newNames.at(i);
     const QString target = folder + newName;
 
-    if (Outcome written = writeItemLine(i, newName, temp); !written) {
-        if (askCancel(journalFailure(written.failure(), i)))
-            return false;
-        m_status.append(statusLine(markerError(), newName));
-        return true;
-    }
     const Outcome moved = renameInFolder(i, temp, newName);
     if (moved) {
         m_temporary.remove(i);
         m_work.fullPaths[i] = target;
-        m_status.append(statusLine(markerOk(), newName));
+        done(i, markerOk());
         return true;
     }
-    // The journal keeps the file under its temporary name.
-    m_journal.dropLastLine();
     Failure failure = moved.failure();
     const bool reported = m_failureReported; // putBack renames again
     if (!putBack(i))
@@ -597,7 +597,7 @@ bool RenameRun::moveFromTemporary(qint32 i) {
     m_failureReported = reported;
     if (askCancelAfterRename(failure))
         return false;
-    m_status.append(statusLine(markerError(), newName));
+    done(i, markerError());
     return true;
 }
 
@@ -605,12 +605,8 @@ bool RenameRun::putBack(qint32 i) {
     const QString temp = m_temporary.value(i);
     const QString& folder = m_work.folders.at(i);
     const QString& name = m_work.names.at(i);
-    if (!writeItemLine(i, name, temp))
+    if (!renameInFolder(i, temp, name))
         return false;
-    if (!renameInFolder(i, temp, name)) {
-        m_journal.dropLastLine();
-        return false;
-    }
     m_temporary.remove(i);
     m_work.fullPaths[i] = folder + name;
     return true;
@@ -619,14 +615,15 @@ bool RenameRun::putBack(qint32 i) {
 void RenameRun::windUp() {
     // The renames of the cycle under way, last first: each frees the name
     // that the one before it takes back, and the last frees the name of the
-    // file that opened the cycle. Their lines go, and so do their statuses.
+    // file that opened the cycle. Their statuses go, and so do their lines
+    // (settleJournal).
     for (auto it = m_cycleMoves.rbegin(); it != m_cycleMoves.rend(); ++it) {
         if (!renameInFolder(it->item, nameIn(it->item, m_work.fullPaths.at(it->item)),
                             nameIn(it->item, it->from)))
             break;
         m_work.fullPaths[it->item] = it->from;
-        m_journal.cutBack(it->lineStart);
         m_status.removeAt(it->statusIndex);
+        m_state[size_t(it->item)] &= quint8(~kDone);
     }
     m_cycleItem = -1;
     m_cycleMoves.clear();
@@ -647,11 +644,14 @@ void RenameRun::windUp() {
             m_status[at] = where;
         else
             m_status.append(where);
+        // Its line stays: the file was renamed, and the hop says where to.
+        m_state[size_t(i)] |= kDone;
         m_desktop.inform(QCoreApplication::translate(
                              "calvex::RenameRun",
                              "The file \"%1\" could not get its name back: it is now \"%2\" in %3")
                              .arg(m_work.names.at(i), temp, folder));
     }
+    settleJournal();
 }
 
 bool RenameRun::finish() {

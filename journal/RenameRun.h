@@ -45,23 +45,23 @@ struct RenameInput {
 // rename is done or has failed. Every failure is put to the user through the
 // desktop's Yes/No prompt; Yes cancels the run.
 //
-// Each rename's journal line is on disk before the rename (see JournalWriter),
-// so that no rename is ever missing from the journal, whenever the run is
-// killed or the power goes; a line whose write fails is not followed by its
-// rename, and the line of an item whose run is cancelled is cut off. The
+// Each item's journal line is on disk before its first rename (see
+// JournalWriter), so that no rename is ever missing from the journal, whenever
+// the run is killed or the power goes; a line whose write fails is not
+// followed by its rename. The journal holds one line per item dealt with, in
+// index order, whatever order the renames ran in: at the end of the run, the
+// lines of the items it never dealt with (a cancel) are cut off again. The
 // identity of the file each line renames goes to the journal's companion with
 // it, so that a restore acts on that file only.
 //
 // An item that opens a cycle, or whose name changes in letter case alone on
-// a file system that ignores case, is renamed twice, and each hop has its
-// line: the line of the hop to the temporary name (temporary name, name before
-// the run), and later the line of the hop on (proposed name, temporary name).
-// The reader joins the second to the first, so a finished run reads as one
-// line per item, and a run killed between the two hops still tells where the
-// file is. Line 1 keeps the last index of the worklist. A run cancelled inside
-// a cycle undoes the renames of that cycle, so that no file keeps a temporary
-// name; where that cannot be done, the status line and a message say where
-// the file is.
+// a file system that ignores case, is renamed twice, through a temporary name
+// that is recorded beside the journal before the file takes it
+// (TemporaryName.h): its journal line stays the one line of the item, and a
+// run killed between the two hops still tells where the file is. A run
+// cancelled inside a cycle undoes the renames of that cycle, so that no file
+// keeps a temporary name; where that cannot be done, the status line and a
+// message say where the file is.
 class RenameRun {
 public:
     RenameRun(FileSystem& files, Desktop& desktop, RenameInput input)
@@ -109,21 +109,30 @@ private:
     // returned as refused, with the reason. A Cancel meanwhile is requested on the run.
     QHash<qint32, Failure> identifyFiles();
     // A run of dropped files reads the identities of its files on a thread
-    // of its own, in the order of the plan's steps, while the renames go on:
-    // each file is read before the line of its first step is written.
-    void startIdentifying(const RenamePlan& plan);
-    void awaitIdentities(size_t steps);
+    // of its own, in index order, while the renames go on: each file is read
+    // before its journal line is written.
+    void startIdentifying();
+    void awaitIdentities(qint32 items);
     void stopIdentifying();
-    // Writes ahead the lines that the steps from `from` on are expected to
-    // need; after a batch that failed, the next steps write their own lines.
-    void writeLinesAhead(size_t from);
+    // Makes sure the journal holds the lines of the items up to i, writing
+    // the lines of the next items ahead in synced batches; after a batch that
+    // failed, its lines are written one by one, each with its own failure.
+    // False when the user cancelled at such a failure.
+    bool writeLinesThrough(qint32 i);
+    // The item's status line; the item counts as dealt with.
+    void done(qint32 i, const QString& marker);
+    // At the end of the run: the lines of items the run never dealt with are
+    // cut off, so that the journal holds the lines of the items dealt with
+    // alone, in index order.
+    void settleJournal();
     QString firstFreeTemporary(qint32 i) const;
     // A failure to write the journal, naming the journal and the item whose
     // line it was (-1: none, as for line 1).
     Failure journalFailure(Failure failure, qint32 item) const;
-    QByteArray itemLine(qint32 i, const QString& given, const QString& prior) const;
-    // Writes an item's line, with the identity of its file.
-    Outcome writeItemLine(qint32 i, const QString& given, const QString& prior);
+
+    // Writes an item's line (folder, proposed name, name before the run) on
+    // its own, with the identity of its file.
+    Outcome writeItemLine(qint32 i);
 
     // Renames item i's file from one name to another inside the item's
     // folder, through the folder's handle: opened once, at the first rename
@@ -155,7 +164,7 @@ private:
     bool moveToTemporary(qint32 i);
     bool moveFromTemporary(qint32 i);
     // Puts a file that still bears its temporary name back under its own name
-    // where that is free; the journal records the hop. True when it moved.
+    // where that is free. True when it moved.
     bool putBack(qint32 i);
     // After a cancel: undoes the renames of the cycle under way, then puts
     // every file that bears a temporary name back, and says where each file
@@ -176,23 +185,28 @@ private:
     const RenamePlan* m_plan = nullptr;
     std::vector<FileIdentity> m_ids; // the identity of each item's file, where known
     std::thread m_identifier;
-    std::atomic<size_t> m_identified{0}; // the steps whose files were read
+    std::atomic<qint32> m_identified{0}; // the items whose files were read, in index order
     std::atomic<bool> m_stopIdentifying{false};
     bool m_identifying = false;
     bool m_checkedAhead = false; // the files were read before the plan (a restore)
-    int m_stepsOnTheirOwn = 0;   // steps left to write their own lines
-    // For each line written ahead, the step of the plan whose plain line
-    // (proposed name, name before) it is, or -1: such a line is taken without
-    // building it again, by that very step only.
-    std::vector<qint64> m_lineAheadOf;
-    size_t m_step = 0; // the step of the plan under way
+    // What became of each item: its line is in the journal, or its write
+    // failed and the item goes without; it was dealt with (has its status).
+    enum ItemState : quint8 { kLineWritten = 1, kLineMissing = 2, kDone = 4 };
+    std::vector<quint8> m_state;
+    qint32 m_nextLine = 0;     // the first item whose line is not written yet
+    int m_linesOnTheirOwn = 0; // lines left to write one by one, after a batch that failed
+    // Where each batch of lines begins, by its first item, to cut back to.
+    struct LinesFrom {
+        qint32 item;
+        JournalWriter::Mark mark;
+    };
+    std::vector<LinesFrom> m_linesFrom;
     QSet<QString> m_foldersIgnoringCase;
     QHash<qint32, QString> m_temporary; // item -> temporary name it bears now
     // The renames done inside the cycle under way, to undo them on a cancel.
     struct CycleMove {
         qint32 item;
         QString from;
-        JournalWriter::Mark lineStart;
         qsizetype statusIndex;
     };
     qint32 m_cycleItem = -1; // the item that opened the cycle under way

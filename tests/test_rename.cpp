@@ -1,6 +1,7 @@
 #include "journal/IdentityFile.h"
 #include "journal/JournalReader.h"
 #include "journal/JournalWriter.h"
+#include "journal/TemporaryName.h"
 #include "platform/PathEncoding.h"
 #include "tests/support/JournalSupport.h"
 
@@ -316,9 +317,10 @@ private slots:
         QCOMPARE(crlfLines(fx.platform.folder + kJournal).size(), 251);
         // The companion's first line, line 1, then the item lines in one
         // batch, after the companion's lines in one batch; a sync of each file
-        // with line 1 and with the batch, and one of each at the end.
+        // with line 1 and with the batch, and none at the end, where nothing
+        // is left to sync.
         QCOMPARE(fx.platform.calls(ScriptedPlatform::Op::AppendBytes), 4);
-        QCOMPARE(fx.platform.calls(ScriptedPlatform::Op::SyncFile), 2 + 2 + 2);
+        QCOMPARE(fx.platform.calls(ScriptedPlatform::Op::SyncFile), 2 + 2);
         QCOMPARE(companionOf(fx.platform.folder + kJournal).size(), 250);
         QCOMPARE(fx.platform.calls(ScriptedPlatform::Op::SyncFolder), 1);
     }
@@ -345,8 +347,11 @@ private slots:
         loadWorklist(fx, before, proposed);
         const QString journal = fx.platform.folder + kJournal;
         QByteArray synced;
-        fx.platform.beforeCall(ScriptedPlatform::Op::SyncFile,
-                               [&](const QString&) { synced = fileBytes(journal); });
+        // A temporary name is recorded beside the journal before the file
+        // takes it.
+        fx.platform.beforeCall(ScriptedPlatform::Op::SyncFile, [&](const QString&) {
+            synced = fileBytes(journal) + fileBytes(hopFilePath(journal));
+        });
         QStringList unsynced;
         fx.platform.beforeCall(ScriptedPlatform::Op::RenameFile, [&](const QString& from) {
             const QString name = from.mid(from.lastIndexOf('/') + 1);
@@ -358,7 +363,7 @@ private slots:
         QCOMPARE(fx.platform.yesNoCount(), 2);
         QCOMPARE(unsynced, QStringList());
         QCOMPARE(w.ListIn->lines().filter("[  OK  ]").size(), 703);
-        QCOMPARE(crlfLines(journal).size(), 1 + 704 + 1); // the swap's first item has two lines
+        QCOMPARE(crlfLines(journal).size(), 1 + 704); // one line per item, hops beside
     }
 
     // As a user does it: drop, find and replace, Rename; then Restore mode,
@@ -513,13 +518,7 @@ private slots:
             QVERIFY(oneByOne.writeLine(journalItemLine(l.folder, l.newName, l.name), &l.id).ok());
             ahead.addItemAhead(l.folder, l.newName, l.name, l.id);
         }
-        // Taken as written, as a run takes the lines it knows to be its own.
         QVERIFY(ahead.writeAhead());
-        for (size_t k = 0; k < lines.size(); ++k) {
-            QVERIFY(ahead.hasLinesAhead());
-            ahead.useLineAhead();
-        }
-        QVERIFY(!ahead.hasLinesAhead());
         const QString first = oneByOne.path(), second = ahead.path();
         QVERIFY(oneByOne.close().ok());
         QVERIFY(ahead.close().ok());

@@ -328,10 +328,13 @@ private slots:
         for (int i = 0; i < 4; ++i)
             QCOMPARE(w.FullPaths[i], fx.filesFolder() + w.Names[i]);
 
+        // The journal holds no item: no rename of the run is left standing.
+        QCOMPARE(crlfLines(fx.platform.folder + kJournal), QStringList{"4"});
         fx.platform.prompts.clear();
         chooseJournal(w, kJournal);
+        QVERIFY(!w.DoRename->isEnabled());
         w.DoRename_Click();
-        QCOMPARE(fx.platform.yesNoCount(), 1);
+        QCOMPARE(fx.platform.yesNoCount(), 0);
         QCOMPARE(snapshot(fx.filesFolder()), start);
     }
 

@@ -198,8 +198,7 @@ private slots:
         QTest::newRow("cancelled run: the items read can be restored")
             << QByteArray("4\r\n\"/t/\",\"n\",\"o\"\r\n") << 0 << QStringList{"/t/"}
             << QStringList{"n"} << QStringList{"o"} << true
-            << QString::number(ENODATA) + "\r\nRead past the end of the file: the journal ends "
-                                          "after 1 of its 5 items";
+            << QString("The run of this journal stopped after 1 of its 5 items");
         QTest::newRow("line 1 is -1")
             << QByteArray("-1\r\n") << -1 << none << none << none << true << "";
         QTest::newRow("empty file") << QByteArray() << -1 << none << none << none << false
@@ -216,7 +215,8 @@ private slots:
             << false << QString::number(EBADMSG) + "\r\n";
         QTest::newRow("huge count, one item")
             << QByteArray("2147483647\r\n\"/t/\",\"n\",\"o\"\r\n") << 0 << QStringList{"/t/"}
-            << QStringList{"n"} << QStringList{"o"} << true << QString::number(ENODATA) + "\r\n";
+            << QStringList{"n"} << QStringList{"o"} << true
+            << QString("The run of this journal stopped after 1 of its 2147483648 items");
         QTest::newRow("item cut inside a quoted field")
             << QByteArray("1\r\n\"/t/\",\"n\",\"o\"\r\n\"/t/\",\"m") << 0 << QStringList{"/t/"}
             << QStringList{"n"} << QStringList{"o"} << true

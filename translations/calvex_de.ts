@@ -167,6 +167,10 @@
         <source>These items were given more than once and are taken once:</source>
         <translation>Diese Einträge wurden mehrfach angegeben und werden nur einmal übernommen:</translation>
     </message>
+    <message>
+        <source>The run of this journal stopped after %1 of its %2 items (it was cancelled, or its journal could not be written to the end); the items it holds can be restored.</source>
+        <translation>Der Durchlauf dieses Protokolls endete nach %1 von %2 Einträgen (er wurde abgebrochen, oder sein Protokoll konnte nicht zu Ende geschrieben werden); die Einträge, die es enthält, können wiederhergestellt werden.</translation>
+    </message>
 </context>
 <context>
     <name>calvex::Cancellation</name>
@@ -177,13 +181,6 @@
     <message>
         <source>Want to cancel the renaming process?</source>
         <translation>Soll das Umbenennen abgebrochen werden?</translation>
-    </message>
-</context>
-<context>
-    <name>calvex::QtDesktop</name>
-    <message>
-        <source>Add files</source>
-        <translation>Dateien hinzufügen</translation>
     </message>
 </context>
 <context>
@@ -436,6 +433,13 @@
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>calvex::QtDesktop</name>
+    <message>
+        <source>Add files</source>
+        <translation>Dateien hinzufügen</translation>
     </message>
 </context>
 <context>

@@ -167,6 +167,10 @@
         <source>These items were given more than once and are taken once:</source>
         <translation>Ces éléments ont été donnés plusieurs fois et ne sont pris qu&apos;une fois&#xa0;:</translation>
     </message>
+    <message>
+        <source>The run of this journal stopped after %1 of its %2 items (it was cancelled, or its journal could not be written to the end); the items it holds can be restored.</source>
+        <translation>L’opération de ce journal s’est arrêtée après %1 de ses %2 éléments (elle a été annulée, ou son journal n’a pas pu être écrit jusqu’au bout) ; les éléments qu’il contient peuvent être rétablis.</translation>
+    </message>
 </context>
 <context>
     <name>calvex::Cancellation</name>
@@ -177,13 +181,6 @@
     <message>
         <source>Want to cancel the renaming process?</source>
         <translation>Voulez-vous annuler le renommage&#xa0;?</translation>
-    </message>
-</context>
-<context>
-    <name>calvex::QtDesktop</name>
-    <message>
-        <source>Add files</source>
-        <translation>Ajouter des fichiers</translation>
     </message>
 </context>
 <context>
@@ -436,6 +433,13 @@
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>calvex::QtDesktop</name>
+    <message>
+        <source>Add files</source>
+        <translation>Ajouter des fichiers</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,296 @@
+#include "journal/TemporaryName.h"
+#include "platform/PathEncoding.h"
+#include "tests/support/JournalSupport.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QMap>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+
+using namespace calvex;
+using namespace calvex::test;
+
+namespace {
+
+// Every entry of a folder, hidden ones included, by name, with a hash of its
+// contents.
+QMap<QString, QByteArray> snapshot(const QString& folder) {
+    QMap<QString, QByteArray> out;
+    for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden))
+        out.insert(name,
+                   QCryptographicHash::hash(fileBytes(folder + name), QCryptographicHash::Sha1));
+    return out;
+}
+
+// contents -> name, for files of distinct contents.
+QMap<QByteArray, QString> byContents(const QMap<QString, QByteArray>& s) {
+    QMap<QByteArray, QString> out;
+    for (auto it = s.cbegin(); it != s.cend(); ++it)
+        out.insert(it.value(), it.key());
+    return out;
+}
+
+void copyFolder(const QString& from, const QString& to) {
+    QDir().mkpath(to);
+    for (const QString& name : QDir(from).entryList(QDir::Files | QDir::Hidden))
+        QFile::copy(from + name, to + name);
+}
+
+// A reader of a journal written from its layout alone, as another program
+// would read it: line 1 holds the last index; then up to that many plus one
+// lines of three quoted fields (folder, the name the run gave, the name
+// before it); each is renamed back in the order of the lines, never replacing
+// a file, and a rename that fails is passed over. The folder `from` of the
+// lines is read as `to` (a copy of the run's folder). Returns the lines read.
+int plainRestore(const QString& journal, const QString& from, const QString& to) {
+    const QStringList lines = crlfLines(journal);
+    if (lines.isEmpty())
+        return 0;
+    const int last = lines.first().toInt();
+    static const QRegularExpression field(QStringLiteral("\"([^\"]*)\""));
+    int read = 0;
+    for (int k = 1; k < lines.size() && k <= last + 1; ++k) {
+        QStringList fields;
+        for (const QRegularExpressionMatch& m : field.globalMatch(lines[k]))
+            fields << m.captured(1);
+        if (fields.size() != 3 || fields[0] != from)
+            break;
+        ++read;
+        const QByteArray given = encodePath(to + fields[1]), prior = encodePath(to + fields[2]);
+        ::renameat2(AT_FDCWD, given.constData(), AT_FDCWD, prior.constData(), RENAME_NOREPLACE);
+    }
+    return read;
+}
+
+void queue(ScriptedPlatform& p, const QString& answers) {
+    for (QChar c : answers)
+        p.queueAnswers({c == u'Y' ? Answer::Yes : Answer::No});
+}
+
+} // namespace
+
+class JournalLayoutTest : public QObject {
+    Q_OBJECT
+private slots:
+    // A run of each kind, then its journal read by the plain reader above on
+    // a copy of the folder, and by Calvex's own restore on the folder itself.
+    // Rows: the names before, the proposed names, a file whose rename fails
+    // ("" for none), the answers to the failure prompts (Y cancels), whether
+    // the run is the restore of a first run, whether the plain reader brings
+    // the folder back whole, and the item lines the journal holds.
+    void journalReadByItsLayoutAlone_data() {
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QStringList>("proposed");
+        QTest::addColumn<QString>("failing");
+        QTest::addColumn<QString>("answers");
+        QTest::addColumn<bool>("restoreRun");
+        QTest::addColumn<bool>("whole");
+        QTest::addColumn<int>("itemLines");
+
+        QTest::newRow("plain") << QStringList{"a", "b", "c"} << QStringList{"x", "b", "z"} << ""
+                               << "" << false << true << 3;
+        QTest::newRow("chain") << QStringList{"x1", "x2", "x3"} << QStringList{"x2", "x3", "x4"}
+                               << ""
+                               << "" << false << true << 3;
+        QTest::newRow("chain, items in the other order")
+            << QStringList{"x3", "x2", "x1"} << QStringList{"x4", "x3", "x2"} << ""
+            << "" << false << false << 3;
+        QTest::newRow("swap") << QStringList{"f1", "f2"} << QStringList{"f2", "f1"} << ""
+                              << "" << false << false << 2;
+        QTest::newRow("3-cycle and a plain rename")
+            << QStringList{"a", "b", "c", "d"} << QStringList{"b", "c", "a", "e"} << ""
+            << "" << false << false << 4;
+        QTest::newRow("failed item, No goes on")
+            << QStringList{"a", "b", "c"} << QStringList{"x", "y", "z"} << "b"
+            << "N" << false << true << 3;
+        QTest::newRow("cancelled at the second of four")
+            << QStringList{"a", "b", "c", "d"} << QStringList{"a2", "b2", "c2", "d2"} << "b"
+            << "Y" << false << true << 1;
+        // The chain renames x2 first: cancelled at x1, only x2's line is kept.
+        QTest::newRow("cancelled inside a chain")
+            << QStringList{"x1", "x2", "p"} << QStringList{"x2", "x3", "q"} << "x1"
+            << "Y" << false << true << 1;
+        QTest::newRow("cancelled inside a cycle")
+            << QStringList{"p", "a", "b", "c"} << QStringList{"q", "b", "c", "a"} << "c"
+            << "Y" << false << true << 1;
+        QTest::newRow("restore run")
+            << QStringList{"a", "b", "c"} << QStringList{"x", "y", "c"} << ""
+            << "" << true << true << 3;
+        QTest::newRow("restore run of a swap")
+            << QStringList{"f1", "f2", "g"} << QStringList{"f2", "f1", "h"} << ""
+            << "" << true << false << 3;
+    }
+    void journalReadByItsLayoutAlone() {
+        QFETCH(QStringList, before);
+        QFETCH(QStringList, proposed);
+        QFETCH(QString, failing);
+        QFETCH(QString, answers);
+        QFETCH(bool, restoreRun);
+        QFETCH(bool, whole);
+        QFETCH(int, itemLines);
+
+        Fixture fx;
+        CalvexMain& w = fx.open();
+        const QString folder = fx.filesFolder();
+        loadWorklist(fx, before, proposed);
+        fx.platform.defaultAnswer = Answer::No;
+        if (restoreRun) {
+            queue(fx.platform, "Y");
+            w.DoRename_Click();
+            chooseJournal(w, journalsIn(fx).constLast());
+            QCOMPARE(fx.platform.okCount(), 0);
+        }
+        const auto start = snapshot(folder);
+        if (!failing.isEmpty())
+            fx.platform.failOn(ScriptedPlatform::Op::RenameFile,
+                               Failure{EACCES, "Permission denied"}, 1, 0, folder + failing);
+        queue(fx.platform, "Y" + answers);
+        const QStringList journalsBefore = journalsIn(fx);
+        w.DoRename_Click();
+        QStringList made = journalsIn(fx);
+        for (const QString& j : journalsBefore)
+            made.removeOne(j);
+        QCOMPARE(made.size(), 1);
+        const QString journal = fx.platform.folder + made.constFirst();
+        const auto after = snapshot(folder);
+        QCOMPARE(after.size(), start.size());
+
+        // The layout: line 1 the last index, then the items dealt with, one
+        // line each, in index order, and no temporary name anywhere.
+        const QStringList lines = crlfLines(journal);
+        QCOMPARE(lines.value(0), QString::number(before.size() - 1));
+        QCOMPARE(lines.size() - 1, itemLines);
+        qsizetype lastItem = -1;
+        for (const QString& line : lines.mid(1)) {
+            QVERIFY2(!line.contains(QLatin1String(".calvex-tmp-")), qPrintable(line));
+            const QString prior = line.section(u'"', 5, 5);
+            const qsizetype item = restoreRun ? proposed.indexOf(prior) : before.indexOf(prior);
+            QVERIFY2(item > lastItem, qPrintable(line));
+            lastItem = item;
+        }
+
+        // The plain reader, on a copy of the folder.
+        const QString copy = fx.dataDir.path() + "/copy/";
+        copyFolder(folder, copy);
+        QCOMPARE(plainRestore(journal, folder, copy), itemLines);
+        const auto plain = snapshot(copy);
+        if (whole) {
+            QCOMPARE(plain, start);
+        } else {
+            // Nothing ends under a name it never had.
+            const auto was = byContents(start), now = byContents(after);
+            QCOMPARE(plain.size(), start.size());
+            for (auto it = plain.cbegin(); it != plain.cend(); ++it)
+                QVERIFY2(it.key() == was.value(it.value()) || it.key() == now.value(it.value()),
+                         qPrintable(it.key()));
+        }
+
+        // Calvex's own restore brings every file back, on the folder itself.
+        fx.platform.prompts.clear();
+        chooseJournal(w, journal.mid(journal.lastIndexOf(u'/') + 1));
+        queue(fx.platform, "Y");
+        w.DoRename_Click();
+        QCOMPARE(fx.platform.yesNoCount(), 1); // the confirmation alone
+        QCOMPARE(snapshot(folder), start);
+    }
+
+    // Journals of an earlier layout: an item that went through a temporary
+    // name has two lines (the hop to it, the hop on), the last hops after the
+    // announced items; and a fourth field, the inode number. Both restore.
+    void earlierLayoutsStillRestore_data() {
+        QTest::addColumn<QString>("layout");
+        QTest::newRow("hop lines") << "hops";
+        QTest::newRow("four fields") << "inode";
+    }
+    void earlierLayoutsStillRestore() {
+        QFETCH(QString, layout);
+        Fixture fx;
+        const QString folder = fx.filesFolder();
+        // After a swap of f1 and f2 and a rename of g to h.
+        fx.makeFile("f1", "was f2");
+        fx.makeFile("f2", "was f1");
+        fx.makeFile("h", "was g");
+        const auto quoted = [&](const QString& given, const QString& prior) {
+            return QStringLiteral("\"%1\",\"%2\",\"%3\"").arg(folder, given, prior);
+        };
+        const QString temp = temporaryName("f1", 1);
+        QStringList lines{"2"};
+        if (layout == QLatin1String("hops")) {
+            lines << quoted(temp, "f1") << quoted("f1", "f2") << quoted("h", "g")
+                  << quoted("f2", temp);
+        } else {
+            const auto ino = [&](const QString& name) {
+                struct stat st;
+                ::lstat(encodePath(folder + name).constData(), &st);
+                return QString::number(st.st_ino);
+            };
+            lines << quoted("f2", "f1") + "," + ino("f2") << quoted("f1", "f2") + "," + ino("f1")
+                  << quoted("h", "g") + "," + ino("h");
+        }
+        const QString name = QStringLiteral("Log 2020.01.01 - 00.00.00.txt");
+        writeBytes(fx.platform.folder + name, lines.join("\r\n").toUtf8() + "\r\n");
+        CalvexMain& w = fx.open();
+        chooseJournal(w, name);
+        QCOMPARE(fx.platform.okCount(), 0);
+        QCOMPARE(w.LastIndex, 2);
+        w.DoRename_Click();
+        QCOMPARE(fileBytes(folder + "f1"), QByteArray("was f1"));
+        QCOMPARE(fileBytes(folder + "f2"), QByteArray("was f2"));
+        QCOMPARE(fileBytes(folder + "g"), QByteArray("was g"));
+    }
+
+    // A cancelled run's journal is read as what it is: its items are offered
+    // for restore and the message speaks of a run that stopped, not of damage;
+    // a journal cut inside a line still says it is damaged.
+    void partialJournalSaysWhatItIs_data() {
+        QTest::addColumn<bool>("cutInsideALine");
+        QTest::newRow("cancelled run") << false;
+        QTest::newRow("last line cut") << true;
+    }
+    void partialJournalSaysWhatItIs() {
+        QFETCH(bool, cutInsideALine);
+        Fixture fx;
+        CalvexMain& w = fx.open();
+        const QString folder = fx.filesFolder();
+        loadWorklist(fx, {"a", "b", "c", "d", "e"}, {"a2", "b2", "c2", "d2", "e2"});
+        fx.platform.failOn(ScriptedPlatform::Op::RenameFile, Failure{EACCES, "Permission denied"},
+                           1, 0, folder + "d");
+        queue(fx.platform, "YY");
+        w.DoRename_Click();
+        const QString name = journalsIn(fx).constLast();
+        if (cutInsideALine) {
+            QByteArray bytes = fileBytes(fx.platform.folder + name);
+            writeBytes(fx.platform.folder + name, bytes.left(bytes.size() - 5));
+        }
+        fx.platform.prompts.clear();
+        chooseJournal(w, name);
+        QCOMPARE(fx.platform.okCount(), 1);
+        const QString text = fx.platform.prompts.constLast().text;
+        if (cutInsideALine) {
+            QVERIFY2(text.contains("the journal ends after 2 of its 5 items"), qPrintable(text));
+            QCOMPARE(w.LastIndex, 1);
+        } else {
+            QVERIFY2(text.contains("stopped after 3 of its 5 items"), qPrintable(text));
+            QVERIFY2(!text.contains("ends"), qPrintable(text));
+            QCOMPARE(w.LastIndex, 2);
+        }
+        QVERIFY(w.DoRename->isEnabled());
+        fx.platform.prompts.clear();
+        w.DoRename_Click();
+        QCOMPARE(fx.platform.yesNoCount(), 1);
+        QCOMPARE(QDir(folder).entryList(QDir::Files),
+                 (cutInsideALine ? QStringList{"a", "b", "c2", "d", "e"}
+                                 : QStringList{"a", "b", "c", "d", "e"}));
+    }
+};
+
+QTEST_MAIN(JournalLayoutTest)
+#include "test_journal_layout.moc"
