@@ -20,6 +20,8 @@ class QPushButton;
 
 namespace calvex {
 
+struct JournalContents;
+
 class FolderListings;
 class LineList;
 class PathByteList;
@@ -194,6 +196,9 @@ private:
     QHash<QString, FolderIdentity> m_folderIds;
     // Resolves the folders read from a journal as those of dropped paths
     // are (see PathNormalizer); true when any changed.
+    // Asks whether the items of a journal that nothing checks are left as
+    // they are (they then keep their names) or restored by names alone.
+    void askAboutUncheckedItems(const JournalContents& journal);
     bool resolveFolders(QStringList& folders);
     // Records m_folderIds from Folders.
     void recordFolderIdentities();

@@ -171,7 +171,32 @@ void CalvexMain::chooseJournal() {
         if (LastIndex < 0)
             DoRename->setEnabled(false);
     }
+    if (journal.countRead && journal.unchecked > 0)
+        askAboutUncheckedItems(journal);
     preview(fresh);
+}
+
+void CalvexMain::askAboutUncheckedItems(const JournalContents& journal) {
+    // Said once, before anything is renamed; Yes, the default, is the safe
+    // answer.
+    const QString lineBreaks = QStringLiteral("\r\n\r\n");
+    const Answer answer = m_desktop.askYesNo(
+        tr("%1 of the %2 items of this journal, from item %3 on, cannot be checked against the "
+           "files its run renamed: %4.")
+            .arg(journal.unchecked)
+            .arg(journal.items())
+            .arg(journal.firstUnchecked + 1)
+            .arg(journal.uncheckedWhy) +
+        lineBreaks +
+        tr("Restored by their names alone, they could rename other files that bear those names "
+           "now.") +
+        lineBreaks + tr("Leave these items as they are? (No restores them by their names alone.)"));
+    if (answer != Answer::Yes)
+        return;
+    // The journal's identities are the worklist's now.
+    for (qint32 i = 0; i <= LastIndex && size_t(i) < m_journalIds.size(); ++i)
+        if (NewNames.at(i) != Names.at(i) && !m_journalIds[size_t(i)].known())
+            NewNames[i] = Names.at(i);
 }
 
 bool CalvexMain::resolveFolders(QStringList& folders) {

@@ -43,23 +43,45 @@ Outcome readJournal(FileSystem& files, Desktop& desktop, const QString& path, Jo
             desktop.progress(), QStringLiteral("Reading the journal file"));
         !r)
         return r;
-    // A journal without its companion is read by names alone; so is one
+    // A journal without its companion can only be read by names; so can one
     // whose companion is not a regular file of Calvex's own (a link is not
-    // followed) or is larger than the identities of its journal's lines can
-    // be, which is refused before it is read.
+    // followed), is larger than the identities of its journal's lines can be
+    // (refused before it is read), or is not a companion at all. What is
+    // wrong is said, so that the user can choose what to do with the items
+    // that cannot be checked.
     std::vector<IdentityRecord> identities;
     const qint64 maxItemLines = bytes.size() / 10 + 1;
     const qint64 largestCompanion = (maxItemLines + 1) * kLargestIdentityLine;
-    if (QByteArray idBytes;
-        files.pathExists(identityFilePath(path)) &&
-        files.readFileInPieces(identityFilePath(path), idBytes,
-                               [largestCompanion](qint64 size, const QByteArray&) -> Outcome {
-                                   if (size > largestCompanion)
-                                       return Failure{EFBIG, {}};
-                                   return {};
-                               },
-                               nullptr, {}))
-        readIdentityFile(idBytes, maxItemLines, identities);
+    const QString idsPath = identityFilePath(path);
+    QString companionWhy;
+    if (!files.pathExists(idsPath)) {
+        companionWhy = QCoreApplication::translate(
+                           "calvex::JournalReader",
+                           "there is no record of its files' identities beside it (%1): the "
+                           "journal was written by an earlier version of Calvex, or the record "
+                           "was removed")
+                           .arg(idsPath);
+    } else if (QByteArray idBytes;
+               Outcome r = files.readFileInPieces(
+                   idsPath, idBytes,
+                   [largestCompanion](qint64 size, const QByteArray&) -> Outcome {
+                       if (size > largestCompanion)
+                           return Failure::fromErrno(EFBIG, {});
+                       return {};
+                   },
+                   nullptr, {})) {
+        if (!readIdentityFile(idBytes, maxItemLines, identities))
+            companionWhy = QCoreApplication::translate(
+                               "calvex::JournalReader",
+                               "the record of its files' identities, %1, is not one that Calvex "
+                               "wrote")
+                               .arg(idsPath);
+    } else {
+        companionWhy = QCoreApplication::translate(
+                           "calvex::JournalReader",
+                           "the record of its files' identities, %1, cannot be read (%2)")
+                           .arg(idsPath, r.description());
+    }
     // The temporary names the run's files passed, read the same way; each
     // names at most a hundred tries per item.
     QHash<QString, QString> hops;
@@ -86,6 +108,19 @@ Outcome readJournal(FileSystem& files, Desktop& desktop, const QString& path, Jo
         [finder](const QString& p, quint64& id) { return finder->fileId(p, id); },
         desktop.progress(), finder, identities, hops);
     finder->awaitListing();
+    for (qsizetype i = 0; i < out.items(); ++i) {
+        if (out.isUnchecked(i) && out.unchecked++ == 0)
+            out.firstUnchecked = i;
+    }
+    if (out.unchecked > 0)
+        out.uncheckedWhy =
+            !companionWhy.isEmpty()
+                ? companionWhy
+                : QCoreApplication::translate(
+                      "calvex::JournalReader",
+                      "the record of its files' identities, %1, does not describe them (it was "
+                      "cut short or changed)")
+                      .arg(idsPath);
     return read;
 }
 

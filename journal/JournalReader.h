@@ -29,6 +29,17 @@ struct JournalContents {
     // line 1 announces: the journal of a run that was cancelled or stopped.
     // Its items are read whole and can be restored.
     bool endsEarly = false;
+    // The items that would be renamed back although nothing tells that the
+    // file under the name their run gave is the file that run renamed: the
+    // journal's companion is missing, cannot be read, or does not describe
+    // them. How many, the first of them, and why, in words for the user.
+    qsizetype unchecked = 0;
+    qsizetype firstUnchecked = -1;
+    QString uncheckedWhy;
+    // True for an item that can be restored by its names alone.
+    bool isUnchecked(qsizetype i) const {
+        return givenNames.at(i) != priorNames.at(i) && !fileIds[size_t(i)].known();
+    }
     qsizetype items() const { return folders.size(); }
 };
 

@@ -348,14 +348,15 @@ private slots:
         QCOMPARE(namesOf(snapshot(folder)).filter("renamed-").size(), renamed);
         // Whole lines only, and a line for every rename done.
         QVERIFY(fileBytes(run.journal).endsWith("\r\n"));
+        // Read as the journal of a run that stopped early, not as damage.
         Outcome read;
-        QCOMPARE(journalItems(run.journal, &read), -1 - renamed);
-        QCOMPARE(read.number(), ENODATA);
+        QCOMPARE(journalItems(run.journal, &read), renamed);
+        QVERIFY(read.ok());
 
         QVERIFY(QFile::remove(data + "filler"));
         QStringList messages;
         const Run back = restoreFrom(fx, run.journal, &messages);
-        QCOMPARE(messages.size(), 1); // the journal ends before its announced items
+        QCOMPARE(messages.size(), 1); // the run stopped before its announced items
         QCOMPARE(back.prompts, QStringList());
         const Snapshot after = snapshot(folder);
         QCOMPARE(after, before);
@@ -1593,7 +1594,9 @@ private slots:
         fx.open();
         const QStringList journals = journalsIn(fx);
         QCOMPARE(journals.size(), 1);
-        QVERIFY(fileBytes(fx.platform.folder + journals.first()).contains(planted.toUtf8()));
+        // The temporary name was recorded beside the journal before the kill.
+        QVERIFY(fileBytes(hopFilePath(fx.platform.folder + journals.first()))
+                    .contains(planted.toUtf8()));
         const Run back = restoreFrom(fx, fx.platform.folder + journals.first());
         QCOMPARE(back.prompts, QStringList());
         QCOMPARE(back.status.filter("[  OK  ] "), QStringList());

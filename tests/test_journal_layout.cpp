@@ -5,6 +5,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -238,8 +239,13 @@ private slots:
         const QString name = QStringLiteral("Log 2020.01.01 - 00.00.00.txt");
         writeBytes(fx.platform.folder + name, lines.join("\r\n").toUtf8() + "\r\n");
         CalvexMain& w = fx.open();
+        // The second with its identities at the ends of its lines; the first
+        // has none, which is said once: No restores by names.
+        if (layout == QLatin1String("hops"))
+            fx.platform.queueAnswers({Answer::No});
         chooseJournal(w, name);
         QCOMPARE(fx.platform.okCount(), 0);
+        QCOMPARE(fx.platform.yesNoCount(), layout == QLatin1String("hops") ? 1 : 0);
         QCOMPARE(w.LastIndex, 2);
         w.DoRename_Click();
         QCOMPARE(fileBytes(folder + "f1"), QByteArray("was f1"));
@@ -289,6 +295,94 @@ private slots:
         QCOMPARE(QDir(folder).entryList(QDir::Files),
                  (cutInsideALine ? QStringList{"a", "b", "c2", "d", "e"}
                                  : QStringList{"a", "b", "c", "d", "e"}));
+    }
+
+    // The companion of a journal, damaged in every way it can be: what
+    // cannot be checked is said in one question before anything is renamed,
+    // the lines before the damage keep their checks, and Yes, the default,
+    // leaves the unchecked items as they are. A stranger bears the name the
+    // run gave the fifth file; it is never renamed.
+    void damagedCompanionIsSaidOnce_data() {
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<int>("unchecked");
+        for (const char* all : {"deleted", "empty", "cut in its header", "header changed", "a link",
+                                "a FIFO", "a folder", "sparse", "another run's"})
+            QTest::newRow(all) << QString(all) << 6;
+        QTest::newRow("cut inside the line of the fifth item") << "cut" << 2;
+        QTest::newRow("zeros from the line of the fifth item on") << "zeros" << 2;
+        QTest::newRow("the check of the fifth item edited") << "check" << 1;
+    }
+    void damagedCompanionIsSaidOnce() {
+        QFETCH(QString, damage);
+        QFETCH(int, unchecked);
+        Fixture fx;
+        CalvexMain& w = fx.open();
+        const QString folder = fx.filesFolder();
+        loadWorklist(fx, {"a", "b", "c", "d", "e", "f"}, {"a2", "b2", "c2", "d2", "e2", "f2"});
+        w.DoRename_Click();
+        const QString journal = fx.platform.folder + journalsIn(fx).constFirst();
+        const QString ids = journal + ".ids";
+        const QByteArray whole = fileBytes(ids);
+        const QList<QByteArray> lines = whole.split('\n'); // header, six lines, ""
+        QCOMPARE(lines.size(), 8);
+        const qsizetype fifth = whole.indexOf(lines[5]);
+
+        // The run's fifth file moved away; a stranger under its name.
+        QVERIFY(QFile::rename(folder + "e2", folder + "e-moved"));
+        writeBytes(folder + "e2", "a stranger");
+
+        QVERIFY(QFile::remove(ids));
+        if (damage == "empty") {
+            writeBytes(ids, {});
+        } else if (damage == "cut in its header") {
+            writeBytes(ids, whole.left(10));
+        } else if (damage == "header changed") {
+            writeBytes(ids, QByteArray(whole).replace("identities", "identifiers"));
+        } else if (damage == "a link") {
+            writeBytes(folder + "elsewhere", whole);
+            QVERIFY(QFile::link(folder + "elsewhere", ids));
+        } else if (damage == "a FIFO") {
+            QCOMPARE(::mkfifo(encodePath(ids).constData(), 0600), 0);
+        } else if (damage == "a folder") {
+            QVERIFY(QDir().mkdir(ids));
+        } else if (damage == "sparse") {
+            QFile f(ids);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(whole);
+            QVERIFY(f.resize(qint64(1) << 36));
+        } else if (damage == "another run's") {
+            QByteArray other = whole;
+            other.replace(",", ",1"); // every check and number another
+            writeBytes(ids, other);
+        } else if (damage == "cut") {
+            writeBytes(ids, whole.left(fifth + 12));
+        } else if (damage == "zeros") {
+            writeBytes(ids, whole.left(fifth) + QByteArray(whole.size() - fifth, '\0'));
+        } else if (damage == "check") {
+            QByteArray edited = whole;
+            const qsizetype comma = edited.indexOf(',', fifth);
+            edited[comma + 1] = edited[comma + 1] == '1' ? '2' : '1';
+            writeBytes(ids, edited);
+        }
+
+        fx.platform.prompts.clear();
+        chooseJournal(w, journalsIn(fx).constFirst());
+        QCOMPARE(fx.platform.okCount(), 0);
+        QCOMPARE(fx.platform.yesNoCount(), 1);
+        const QString question = fx.platform.prompts.constFirst().text;
+        QVERIFY2(
+            question.startsWith(QStringLiteral("%1 of the 6 items of this journal, from item %2 on")
+                                    .arg(unchecked)
+                                    .arg(unchecked == 6 ? 1 : 5)),
+            qPrintable(question));
+        w.DoRename_Click(); // Yes: the confirmation
+        QCOMPARE(fx.platform.yesNoCount(), 2);
+        QCOMPARE(fileBytes(folder + "e2"), QByteArray("a stranger"));
+        // The items whose lines were checked are back.
+        const QStringList back = QDir(folder).entryList({"?"}, QDir::Files);
+        QCOMPARE(back.size(), 6 - unchecked);
+        if (QFileInfo(ids).isDir())
+            QDir(ids).removeRecursively();
     }
 };
 

@@ -258,9 +258,14 @@ void OwnFilesTest::companionNotCalvexsOwnRestoresByNames() {
         makeSparse(companion, "\"Calvex file identities\",1\r\n", qint64(64) << 30);
     }
 
+    // Said once, with why; No restores by names.
     fx.platform.prompts.clear();
+    fx.platform.queueAnswers({Answer::No});
     chooseJournal(w, journal);
     QCOMPARE(fx.platform.okCount(), 0);
+    QCOMPARE(fx.platform.yesNoCount(), 1);
+    QVERIFY2(fx.platform.prompts[0].text.contains("cannot be read"),
+             qPrintable(fx.platform.prompts[0].text));
     QCOMPARE(w.LastIndex, 0);
     w.DoRename_Click();
     QCOMPARE(w.ListIn->lines(), QStringList{"[  OK  ] a"});

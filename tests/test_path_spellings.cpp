@@ -166,9 +166,12 @@ private slots:
                    "1\r\n\"" + folder.toUtf8() + "\",\"x.txt\",\"a.txt\"\r\n\"" + folder.toUtf8() +
                        "\",\"x.txt\",\"b.txt\"\r\n");
         CalvexMain& w = fx.open();
+        // Written by hand, without identities: restored by names, as asked.
+        fx.platform.queueAnswers({Answer::No});
         chooseJournal(w, "Log a.txt");
-        QCOMPARE(fx.platform.prompts.size(), 0);
+        QCOMPARE(fx.platform.prompts.size(), 1);
         QCOMPARE(w.ListOut->lineModel()->warningCount(), 1);
+        fx.platform.prompts.clear();
         fx.platform.defaultAnswer = Answer::No;
         fx.platform.queueAnswers({Answer::Yes});
         w.DoRename_Click();

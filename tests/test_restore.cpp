@@ -124,6 +124,7 @@ private slots:
         CalvexMain& w = fx.open();
         w.OptRestore->click();
         QFile::remove(d + "Log a.txt");
+        fx.platform.defaultAnswer = Answer::No; // restored by names, without identities
         chooseJournal(w, "Log b.txt");
         QCOMPARE(w.ComboRestore->currentText(), QString("Log b.txt"));
         QCOMPARE(w.NewNames, QStringList({"b-old"}));
@@ -295,7 +296,15 @@ private slots:
         CalvexMain& w = fx.open();
         w.DoRename->setEnabled(true);
         w.ListIn->addLines(QStringList{"stale"});
+        // Written by hand, without identities: the items are restored by
+        // their names when the user says so.
+        fx.platform.defaultAnswer = Answer::No;
         chooseJournal(w, "Log x.txt");
+        QVERIFY(fx.platform.yesNoCount() <= 1);
+        QList<ScriptedPlatform::Prompt> messages;
+        for (const ScriptedPlatform::Prompt& p : std::as_const(fx.platform.prompts))
+            if (!p.yesNo)
+                messages.append(p);
 
         QCOMPARE(w.LastIndex, lastIndex);
         QCOMPARE(w.Folders, folders);
@@ -307,11 +316,10 @@ private slots:
         QCOMPARE(w.DoRename->isEnabled(), renameEnabled);
         QCOMPARE(w.ListIn->lines().contains("stale"), false);
         if (message.isEmpty()) {
-            QCOMPARE(fx.platform.prompts.size(), 0);
+            QCOMPARE(messages.size(), 0);
         } else {
-            QCOMPARE(fx.platform.okCount(), 1);
-            QVERIFY2(fx.platform.prompts[0].text.startsWith(message),
-                     qPrintable(fx.platform.prompts[0].text));
+            QCOMPARE(messages.size(), 1);
+            QVERIFY2(messages[0].text.startsWith(message), qPrintable(messages[0].text));
         }
         QVERIFY(!w.RefreshBusy);
     }

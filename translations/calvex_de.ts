@@ -171,6 +171,18 @@
         <source>The run of this journal stopped after %1 of its %2 items (it was cancelled, or its journal could not be written to the end); the items it holds can be restored.</source>
         <translation>Der Durchlauf dieses Protokolls endete nach %1 von %2 Einträgen (er wurde abgebrochen, oder sein Protokoll konnte nicht zu Ende geschrieben werden); die Einträge, die es enthält, können wiederhergestellt werden.</translation>
     </message>
+    <message>
+        <source>%1 of the %2 items of this journal, from item %3 on, cannot be checked against the files its run renamed: %4.</source>
+        <translation>%1 der %2 Einträge dieses Protokolls, ab Eintrag %3, können nicht mit den Dateien abgeglichen werden, die sein Durchlauf umbenannt hat: %4.</translation>
+    </message>
+    <message>
+        <source>Restored by their names alone, they could rename other files that bear those names now.</source>
+        <translation>Nur nach ihren Namen wiederhergestellt, könnten sie andere Dateien umbenennen, die diese Namen jetzt tragen.</translation>
+    </message>
+    <message>
+        <source>Leave these items as they are? (No restores them by their names alone.)</source>
+        <translation>Diese Einträge so lassen, wie sie sind? (Nein stellt sie allein nach ihren Namen wieder her.)</translation>
+    </message>
 </context>
 <context>
     <name>calvex::Cancellation</name>
@@ -281,6 +293,22 @@
     <message>
         <source>Line %1 of the journal cannot be used (%2), so only the %3 items before it can be restored: %4</source>
         <translation>Zeile %1 des Protokolls ist nicht verwendbar (%2), daher können nur die %3 Einträge davor wiederhergestellt werden: %4</translation>
+    </message>
+    <message>
+        <source>there is no record of its files&apos; identities beside it (%1): the journal was written by an earlier version of Calvex, or the record was removed</source>
+        <translation>neben ihm liegt keine Aufzeichnung der Identitäten seiner Dateien (%1): Das Protokoll wurde von einer früheren Version von Calvex geschrieben, oder die Aufzeichnung wurde entfernt</translation>
+    </message>
+    <message>
+        <source>the record of its files&apos; identities, %1, is not one that Calvex wrote</source>
+        <translation>die Aufzeichnung der Identitäten seiner Dateien, %1, stammt nicht von Calvex</translation>
+    </message>
+    <message>
+        <source>the record of its files&apos; identities, %1, cannot be read (%2)</source>
+        <translation>die Aufzeichnung der Identitäten seiner Dateien, %1, kann nicht gelesen werden (%2)</translation>
+    </message>
+    <message>
+        <source>the record of its files&apos; identities, %1, does not describe them (it was cut short or changed)</source>
+        <translation>die Aufzeichnung der Identitäten seiner Dateien, %1, beschreibt sie nicht (sie wurde gekürzt oder verändert)</translation>
     </message>
 </context>
 <context>

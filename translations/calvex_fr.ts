@@ -169,7 +169,19 @@
     </message>
     <message>
         <source>The run of this journal stopped after %1 of its %2 items (it was cancelled, or its journal could not be written to the end); the items it holds can be restored.</source>
-        <translation>L’opération de ce journal s’est arrêtée après %1 de ses %2 éléments (elle a été annulée, ou son journal n’a pas pu être écrit jusqu’au bout) ; les éléments qu’il contient peuvent être rétablis.</translation>
+        <translation>L’opération de ce journal s’est arrêtée après %1 de ses %2 éléments (elle a été annulée, ou son journal n’a pas pu être écrit jusqu’au bout)&#xa0;; les éléments qu’il contient peuvent être rétablis.</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 items of this journal, from item %3 on, cannot be checked against the files its run renamed: %4.</source>
+        <translation>%1 des %2 éléments de ce journal, à partir de l’élément %3, ne peuvent pas être vérifiés par rapport aux fichiers que son opération a renommés : %4.</translation>
+    </message>
+    <message>
+        <source>Restored by their names alone, they could rename other files that bear those names now.</source>
+        <translation>Rétablis d’après leurs seuls noms, ils pourraient renommer d’autres fichiers qui portent ces noms à présent.</translation>
+    </message>
+    <message>
+        <source>Leave these items as they are? (No restores them by their names alone.)</source>
+        <translation>Laisser ces éléments tels quels ? (Non les rétablit d’après leurs seuls noms.)</translation>
     </message>
 </context>
 <context>
@@ -281,6 +293,22 @@
     <message>
         <source>Line %1 of the journal cannot be used (%2), so only the %3 items before it can be restored: %4</source>
         <translation>La ligne %1 du journal est inutilisable (%2), seuls les %3 éléments qui la précèdent peuvent donc être restaurés&#xa0;: %4</translation>
+    </message>
+    <message>
+        <source>there is no record of its files&apos; identities beside it (%1): the journal was written by an earlier version of Calvex, or the record was removed</source>
+        <translation>aucun relevé des identités de ses fichiers ne se trouve à côté de lui (%1)&#xa0;: le journal a été écrit par une version antérieure de Calvex, ou le relevé a été supprimé</translation>
+    </message>
+    <message>
+        <source>the record of its files&apos; identities, %1, is not one that Calvex wrote</source>
+        <translation>le relevé des identités de ses fichiers, %1, n’a pas été écrit par Calvex</translation>
+    </message>
+    <message>
+        <source>the record of its files&apos; identities, %1, cannot be read (%2)</source>
+        <translation>le relevé des identités de ses fichiers, %1, ne peut pas être lu (%2)</translation>
+    </message>
+    <message>
+        <source>the record of its files&apos; identities, %1, does not describe them (it was cut short or changed)</source>
+        <translation>le relevé des identités de ses fichiers, %1, ne les décrit pas (il a été tronqué ou modifié)</translation>
     </message>
 </context>
 <context>
