@@ -25,6 +25,11 @@ public:
         std::fprintf(stderr, "unexpected prompt: %s\n", qPrintable(text));
         return Answer::Yes;
     }
+    Answer askYesNoOrNoToAll(const QString& text) override {
+        ++unexpected;
+        std::fprintf(stderr, "unexpected prompt: %s\n", qPrintable(text));
+        return Answer::Yes;
+    }
     void inform(const QString& text) override {
         ++unexpected;
         std::fprintf(stderr, "unexpected message: %s\n", qPrintable(text));

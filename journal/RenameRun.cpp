@@ -29,10 +29,23 @@ bool RenameRun::askCancel(const Failure& failure) {
     return m_cancellation.askAbout(failure);
 }
 
-bool RenameRun::askCancelAfterRename(const Failure& failure) {
+bool RenameRun::askCancelFor(qint32 i, const Failure& failure) {
+    return m_cancellation.askAbout(failure, m_work.folders.at(i));
+}
+
+bool RenameRun::askCancelAfterRename(qint32 i, const Failure& failure) {
     if (std::exchange(m_failureReported, false))
         return false;
-    return askCancel(failure);
+    return askCancelFor(i, failure);
+}
+
+void RenameRun::tellNotAsked() {
+    if (const qint64 n = m_cancellation.notAsked(); n > 0)
+        m_desktop.inform(QCoreApplication::translate(
+                             "calvex::RenameRun",
+                             "Failures not asked about after \"No to All\": %1. Their items are "
+                             "marked [Error ] in the list.")
+                             .arg(n));
 }
 
 void RenameRun::closeFolders() {
@@ -521,7 +534,7 @@ bool RenameRun::renameOnce(qint32 i, const Failure* refused) {
             failure.description +=
                 QCoreApplication::translate("calvex::RenameRun", " (%1 is not renamed)").arg(from);
         // A cancelled item is not dealt with: its line goes at the end.
-        if (refused ? askCancel(failure) : askCancelAfterRename(failure))
+        if (refused ? askCancelFor(i, failure) : askCancelAfterRename(i, failure))
             return false;
         done(i, markerError());
         return true;
@@ -566,7 +579,7 @@ bool RenameRun::moveToTemporary(qint32 i) {
     }
 
     // The file was not touched: the item fails as its own rename would.
-    if (askCancelAfterRename(failure))
+    if (askCancelAfterRename(i, failure))
         return false;
     done(i, markerError());
     return true;
@@ -595,7 +608,7 @@ bool RenameRun::moveFromTemporary(qint32 i) {
             QCoreApplication::translate("calvex::RenameRun", " (the file keeps the name \"%1\")")
                 .arg(temp);
     m_failureReported = reported;
-    if (askCancelAfterRename(failure))
+    if (askCancelAfterRename(i, failure))
         return false;
     done(i, markerError());
     return true;
@@ -655,6 +668,7 @@ void RenameRun::windUp() {
 }
 
 bool RenameRun::finish() {
+    tellNotAsked();
     if (Outcome closed = m_journal.close(); !closed)
         return !askCancel(journalFailure(closed.failure(), -1));
     return true;

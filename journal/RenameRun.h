@@ -43,7 +43,9 @@ struct RenameInput {
 // each item whose proposed name differs, in the order of its plan (see
 // RenamePlan), and collects one status line per item dealt with, when its last
 // rename is done or has failed. Every failure is put to the user through the
-// desktop's Yes/No prompt; Yes cancels the run.
+// desktop's Yes/No prompt; Yes cancels the run. A failure that repeats from
+// item to item in one folder may be answered No to All, and is then counted
+// rather than asked about.
 //
 // Each item's journal line is on disk before its first rename (see
 // JournalWriter), so that no rename is ever missing from the journal, whenever
@@ -83,7 +85,8 @@ public:
     // Deals with the items from 0 to the last index, counting with itemIndex.
     // Returns false when the user cancelled.
     bool renameItems(qint32& itemIndex);
-    // Closes the journal. Returns false when the user cancelled at a failure.
+    // Says how many failures went on unasked after a No to All, then closes
+    // the journal. Returns false when the user cancelled at a failure.
     bool finish();
 
     // After the run: shows a failure as the run shows its own, with its
@@ -104,6 +107,11 @@ public:
 private:
     // Asks whether to cancel after failure; true means Yes.
     bool askCancel(const Failure& failure);
+    // askCancel for a failure of item i's rename: the same failure in the
+    // same folder may be answered No to All (see Cancellation).
+    bool askCancelFor(qint32 i, const Failure& failure);
+    // One message at the end: the failures that No to All left unasked.
+    void tellNotAsked();
     // Reads the identity of each file to be renamed, for its journal line; an
     // item read from a journal whose path now leads to another file is
     // returned as refused, with the reason. A Cancel meanwhile is requested on the run.
@@ -140,9 +148,9 @@ private:
     // with. A folder that fails so fails every rename in it; its failure is
     // put to the user once (see askCancelAfterRename).
     Outcome renameInFolder(qint32 i, const QString& from, const QString& to);
-    // askCancel for the failure of the last renameInFolder, except one that
+    // askCancelFor the failure of the last renameInFolder, except one that
     // the user was told of already (a folder that changed): that one goes on.
-    bool askCancelAfterRename(const Failure& failure);
+    bool askCancelAfterRename(qint32 i, const Failure& failure);
     // The name of item i's file in its folder, from a path in that folder:
     // mostly the item's own name, shared rather than cut out again.
     QString nameIn(qint32 i, const QString& path) const {

@@ -9,7 +9,8 @@
 
 namespace calvex {
 
-enum class Answer { Yes, No };
+// NoToAll: no, and the same question is not to be asked again.
+enum class Answer { Yes, No, NoToAll };
 
 // The desktop as Calvex uses it: prompts, the clipboard, the file dialog,
 // the progress of long work and the clock. Every call a test must answer or
@@ -21,6 +22,9 @@ public:
     // Prompts: title "Calvex", no icon; Yes is the default of askYesNo.
     // Texts keep their CR LF line breaks.
     virtual Answer askYesNo(const QString& text) = 0;
+    // askYesNo with a third answer, No to All (Qt's own button, which Qt's
+    // translations name); Yes is the default, and Escape answers No.
+    virtual Answer askYesNoOrNoToAll(const QString& text) = 0;
     virtual void inform(const QString& text) = 0;
 
     virtual void setClipboardText(const QString& text) = 0;

@@ -29,15 +29,33 @@ private:
     LiftedCursors m_cursors;
 };
 
+Answer ask(QWidget* parent, const QString& text, QMessageBox::StandardButtons buttons) {
+    NormalCursorWhileAsking pointer;
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Calvex"), displayText(text), buttons,
+                    parent);
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::Yes);
+    // With No to All beside it, No is no longer the one button that Qt would
+    // give Escape (and the title bar's close) to.
+    box.setEscapeButton(QMessageBox::No);
+    switch (box.exec()) {
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::NoToAll:
+        return Answer::NoToAll;
+    default:
+        return Answer::No;
+    }
+}
+
 } // namespace
 
 Answer QtDesktop::askYesNo(const QString& text) {
-    NormalCursorWhileAsking pointer;
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Calvex"), displayText(text),
-                    QMessageBox::Yes | QMessageBox::No, m_parent);
-    box.setTextFormat(Qt::PlainText);
-    box.setDefaultButton(QMessageBox::Yes);
-    return box.exec() == QMessageBox::Yes ? Answer::Yes : Answer::No;
+    return ask(m_parent, text, QMessageBox::Yes | QMessageBox::No);
+}
+
+Answer QtDesktop::askYesNoOrNoToAll(const QString& text) {
+    return ask(m_parent, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::NoToAll);
 }
 
 void QtDesktop::inform(const QString& text) {

@@ -13,6 +13,7 @@ public:
     void setProgress(Progress* progress) { m_progress = progress; }
 
     Answer askYesNo(const QString& text) override;
+    Answer askYesNoOrNoToAll(const QString& text) override;
     void inform(const QString& text) override;
     void setClipboardText(const QString& text) override;
     QList<QUrl> chooseFiles(const QString& folder) override;

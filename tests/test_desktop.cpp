@@ -1,12 +1,18 @@
 #include "app/CaptionButton.h"
+#include "platform/QtDesktop.h"
 #include "tests/support/TestSupport.h"
 
 #include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <QTimer>
+
+#include <functional>
 
 using namespace calvex;
 using namespace calvex::test;
@@ -116,6 +122,53 @@ private slots:
         QCOMPARE(w.LastIndex, -1);
     }
 
+    // The desktop's questions as the user answers them: Enter takes Yes, the
+    // default; Escape says No, with No to All beside it too; No to All is an
+    // answer of its own.
+    void questionAnswers_data() {
+        QTest::addColumn<bool>("noToAll");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<Answer>("expected");
+        QTest::newRow("Yes/No, Enter") << false << "Enter" << Answer::Yes;
+        QTest::newRow("Yes/No, Escape") << false << "Escape" << Answer::No;
+        QTest::newRow("with No to All, Enter") << true << "Enter" << Answer::Yes;
+        QTest::newRow("with No to All, Escape") << true << "Escape" << Answer::No;
+        QTest::newRow("with No to All, No to All") << true << "No to All" << Answer::NoToAll;
+    }
+    void questionAnswers() {
+        QFETCH(bool, noToAll);
+        QFETCH(QString, action);
+        QFETCH(Answer, expected);
+        QMessageBox::StandardButtons buttons;
+        bool stayedOpen = false;
+        // The question is modal: it is answered from the event loop it runs.
+        std::function<void()> answer = [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) {
+                QTimer::singleShot(10, answer);
+                return;
+            }
+            buttons = box->standardButtons();
+            if (action == QLatin1String("No to All"))
+                box->button(QMessageBox::NoToAll)->click();
+            else
+                QTest::keyClick(box,
+                                action == QLatin1String("Enter") ? Qt::Key_Return : Qt::Key_Escape);
+            if (box->isVisible()) {
+                stayedOpen = true;
+                box->button(QMessageBox::No)->click();
+            }
+        };
+        QTimer::singleShot(0, answer);
+        QtDesktop desktop;
+        const Answer given = noToAll ? desktop.askYesNoOrNoToAll(QStringLiteral("1\r\nfailed"))
+                                     : desktop.askYesNo(QStringLiteral("1\r\nfailed"));
+        QVERIFY(!stayedOpen);
+        QCOMPARE(given, expected);
+        QCOMPARE(buttons, QMessageBox::Yes | QMessageBox::No |
+                              (noToAll ? QMessageBox::NoToAll : QMessageBox::NoButton));
+    }
+
     void missingPathsAreReportedOnceAndLeftOut() {
         Fixture fx;
         const QString a = fx.makeFile("a.txt");
@@ -207,9 +260,9 @@ private slots:
     void tabOrderRunsFromSettingsToActions() {
         Fixture fx;
         CalvexMain& w = fx.open();
-        QList<QWidget*> expected = {w.TxFrom,     w.TxTo,       w.TxOffset,     w.TxZeros,
+        QList<QWidget*> expected = {w.TxFrom,       w.TxTo,       w.TxOffset,     w.TxZeros,
                                     w.ComboRestore, w.OptReplace, w.OptReprocess, w.OptRestore,
-                                    w.CkNumNam,   w.CkAppend};
+                                    w.CkNumNam,     w.CkAppend};
         for (QPushButton* b : w.DataOrd)
             expected << b;
         expected << w.CkReverse << w.DoRename << w.DoPreview;
@@ -234,7 +287,8 @@ private slots:
                 option.initFrom(b);
                 const QRect room =
                     b->style()->subElementRect(QStyle::SE_PushButtonContents, &option, b);
-                QVERIFY2(QFontMetrics(b->captionFont()).horizontalAdvance(b->text()) <= room.width(),
+                QVERIFY2(QFontMetrics(b->captionFont()).horizontalAdvance(b->text()) <=
+                             room.width(),
                          qPrintable(b->objectName() + ": " + b->text()));
                 QVERIFY(b->captionFont().pointSizeF() >= 6.0);
             }

@@ -275,6 +275,68 @@ private slots:
         QCOMPARE(lost, 0);
     }
 
+    // A folder made immutable in the middle of a large run: every rename in
+    // it from then on fails with EPERM, which takes two answers (No, then No
+    // to All) rather than one a file. Each item keeps its status line and its
+    // journal line, the end says how many failures went unasked, and the
+    // journal undoes the renames done before.
+    void folderMadeImmutableDuringTheRun() {
+        Tally tally(QStringLiteral("folder made immutable during a 1,000-file run"));
+        Fixture fx;
+        Undo undo; // before the folders go
+        CalvexMain& w = fx.open();
+        const QString folder = fx.filesFolder();
+        const int count = 1000, done = 100; // renames done before the folder is made immutable
+        const QStringList names = numberedNames(QStringLiteral("a"), count, 4);
+        const QStringList paths = makeFiles(folder, names);
+        const QStringList proposed = numberedNames(QStringLiteral("b"), count, 4);
+        const Snapshot before = snapshot(folder);
+        undo.add([d = fx.filesDir.path()] { command("chattr", {"-i", d}); });
+        Command chattr;
+        int renames = 0;
+        fx.platform.beforeCall(ScriptedPlatform::Op::RenameFile, [&](const QString&) {
+            if (renames++ == done)
+                chattr = command("chattr", {"+i", fx.filesDir.path()});
+        });
+        fx.drop(paths);
+        w.OptRestore->setChecked(true); // the preview keeps the names proposed here
+        w.NewNames = proposed;
+        fx.platform.prompts.clear();
+        fx.platform.queueAnswers({Answer::Yes, Answer::No, Answer::NoToAll});
+        fx.platform.defaultAnswer = Answer::No;
+        w.DoRename_Click();
+        if (!chattr.ok)
+            SKIP_FAULT(tally, "folder made immutable (EPERM): chattr refused: " + chattr.output);
+        command("chattr", {"-i", fx.filesDir.path()});
+        fx.platform.beforeCall(ScriptedPlatform::Op::RenameFile, {});
+
+        QList<int> asked; // the numbers of the questions after the confirmation
+        for (qsizetype k = 1; k < fx.platform.prompts.size(); ++k)
+            if (fx.platform.prompts[k].yesNo)
+                asked.append(
+                    fx.platform.prompts[k].text.section(QStringLiteral("\r\n"), 0, 0).toInt());
+        QCOMPARE(asked, QList<int>({EPERM, EPERM}));
+        QCOMPARE(fx.platform.noToAllCount(), 1);
+        QCOMPARE(fx.platform.okCount(), 1);
+        QVERIFY(fx.platform.prompts.last().text.contains(
+            QStringLiteral(": %1.").arg(count - done - 2)));
+        const QStringList status = w.ListIn->lines();
+        QCOMPARE(status.filter(QStringLiteral("[  OK  ] b")).size(), done);
+        QCOMPARE(status.filter(QStringLiteral("[Error ] b")).size(), count - done);
+        const QString journal = fx.platform.folder + journalsIn(fx).value(0);
+        QCOMPARE(journalItems(journal), count);
+        QCOMPARE(namesOf(snapshot(folder)), names.mid(done) + proposed.mid(0, done));
+
+        const Run back = restoreFrom(fx, journal);
+        QCOMPARE(back.prompts, QStringList());
+        const Snapshot after = snapshot(folder);
+        QCOMPARE(after, before);
+        const int lost = lostFiles(before, after);
+        tally.done(QStringLiteral("EPERM asked twice for %1 files; run undone").arg(count - done),
+                   lost);
+        QCOMPARE(lost, 0);
+    }
+
     // The journal folder cannot be written: nothing may be renamed, since
     // nothing could be undone.
     void journalFolderReadOnly() {

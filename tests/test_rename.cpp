@@ -1,14 +1,18 @@
 #include "journal/IdentityFile.h"
 #include "journal/JournalReader.h"
 #include "journal/JournalWriter.h"
+#include "journal/RenameRun.h"
 #include "journal/TemporaryName.h"
 #include "platform/PathEncoding.h"
 #include "tests/support/JournalSupport.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSignalBlocker>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cerrno>
@@ -72,9 +76,32 @@ QHash<QString, quint64> inodesIn(const QString& folder) {
     return out;
 }
 
+// Y, N, or A for No to All, one per prompt.
 void queue(ScriptedPlatform& p, const QString& answers) {
     for (QChar c : answers)
-        p.queueAnswers({c == u'Y' ? Answer::Yes : Answer::No});
+        p.queueAnswers({c == u'Y' ? Answer::Yes : c == u'A' ? Answer::NoToAll : Answer::No});
+}
+
+// The failure numbers of the questions after "Confirm file rename?", and the
+// texts of the OK messages.
+QList<int> askedNumbers(const ScriptedPlatform& p) {
+    QList<int> out;
+    for (qsizetype k = 1; k < p.prompts.size(); ++k)
+        if (p.prompts[k].yesNo)
+            out.append(p.prompts[k].text.section(QStringLiteral("\r\n"), 0, 0).toInt());
+    return out;
+}
+QStringList messages(const ScriptedPlatform& p) {
+    QStringList out;
+    for (const auto& prompt : p.prompts)
+        if (!prompt.yesNo)
+            out.append(prompt.text);
+    return out;
+}
+QString notAskedMessage(int count) {
+    return QStringLiteral("Failures not asked about after \"No to All\": %1. Their items are "
+                          "marked [Error ] in the list.")
+        .arg(count);
 }
 
 } // namespace
@@ -185,6 +212,122 @@ private slots:
         const QString expected = QString::number(EEXIST) + "\r\n" + qt_error_string(EEXIST);
         QVERIFY2(fx.platform.prompts[1].text.startsWith(expected),
                  qPrintable(fx.platform.prompts[1].text));
+    }
+
+    // A failure that meets item after item (an immutable folder, files that
+    // another run took away) is asked about as any other, then offered with
+    // No to All beside; after a No to All it is not asked about again in the
+    // run, while the same number in another folder, or another number, still
+    // is. Every item keeps its status line and its journal line, and the end
+    // says how many failures went unasked.
+    // Rows: the files in each folder, whose renames fail in turn with each of
+    // the numbers; the answers after the confirmation (Y, N, A); the
+    // questions then, those of them that offered No to All, the failures not
+    // asked about, and the items dealt with (all, unless a Yes cancelled).
+    void repeatedFailureIsAskedOnce_data() {
+        QTest::addColumn<int>("files");
+        QTest::addColumn<int>("folders");
+        QTest::addColumn<QList<int>>("numbers");
+        QTest::addColumn<QString>("answers");
+        QTest::addColumn<int>("asked");
+        QTest::addColumn<int>("offered");
+        QTest::addColumn<int>("notAsked");
+        QTest::addColumn<int>("dealt");
+        QTest::newRow("1,000 renames refused alike: No, then No to All")
+            << 1000 << 1 << QList<int>{EPERM} << "NA" << 2 << 1 << 998 << 1000;
+        QTest::newRow("No at each offer asks again")
+            << 4 << 1 << QList<int>{EPERM} << "NNNN" << 4 << 3 << 0 << 4;
+        QTest::newRow("the same number in another folder is asked on its own")
+            << 3 << 2 << QList<int>{EPERM} << "NANA" << 4 << 2 << 2 << 6;
+        QTest::newRow("another number in the folder is asked on its own")
+            << 6 << 1 << QList<int>{EPERM, EACCES} << "NNAA" << 4 << 2 << 2 << 6;
+        QTest::newRow("Yes at the offer cancels")
+            << 5 << 1 << QList<int>{EPERM} << "NY" << 2 << 1 << 0 << 1;
+    }
+    void repeatedFailureIsAskedOnce() {
+        QFETCH(int, files);
+        QFETCH(int, folders);
+        QFETCH(QList<int>, numbers);
+        QFETCH(QString, answers);
+        QFETCH(int, asked);
+        QFETCH(int, offered);
+        QFETCH(int, notAsked);
+        QFETCH(int, dealt);
+        Fixture fx;
+        CalvexMain& w = fx.open();
+        // File k of each folder ends with the tag of the number it fails with.
+        QStringList paths;
+        for (int d = 0; d < folders; ++d) {
+            const QString folder = fx.filesFolder() + QStringLiteral("d%1/").arg(d);
+            QVERIFY(QDir().mkpath(folder));
+            for (int k = 0; k < files; ++k) {
+                paths << folder + QStringLiteral("f%1-e%2")
+                                      .arg(k, 4, 10, QChar(u'0'))
+                                      .arg(k % numbers.size());
+                writeBytes(paths.last(), "x");
+            }
+        }
+        for (qsizetype j = 0; j < numbers.size(); ++j)
+            fx.platform.failOn(ScriptedPlatform::Op::RenameFile, Failure::fromErrno(numbers[j]), -1,
+                               0, QStringLiteral("-e%1").arg(j));
+        fx.drop(paths);
+        {
+            const QSignalBlocker quiet(w.OptRestore);
+            w.OptRestore->setChecked(true);
+        }
+        w.NewNames = w.Names;
+        for (QString& name : w.NewNames)
+            name.prepend(u'g');
+        queue(fx.platform, "Y" + answers);
+        fx.platform.defaultAnswer = Answer::No;
+
+        w.DoRename_Click();
+
+        for (const QString& path : paths)
+            QVERIFY(QFile::exists(path));
+        QCOMPARE(fx.platform.yesNoCount(), 1 + asked);
+        QCOMPARE(fx.platform.noToAllCount(), offered);
+        for (int number : askedNumbers(fx.platform))
+            QVERIFY2(numbers.contains(number), qPrintable(QString::number(number)));
+        const QStringList status = w.ListIn->lines();
+        QCOMPARE(status.size(), dealt);
+        QCOMPARE(status.filter(QRegularExpression(QStringLiteral("^\\[Error \\] g"))).size(),
+                 dealt);
+        QCOMPARE(crlfLines(fx.platform.folder + kJournal).size(), 1 + dealt);
+        QCOMPARE(messages(fx.platform),
+                 notAsked > 0 ? QStringList{notAskedMessage(notAsked)} : QStringList{});
+    }
+
+    // Two runs on the same files: the one that comes second finds every file
+    // gone, each rename failing with ENOENT in the same folder, and takes two
+    // answers rather than one a file.
+    void secondOfTwoRunsAsksOnce() {
+        Fixture fx;
+        CalvexMain& w = fx.open();
+        const int count = 1000;
+        const QStringList before = numberedNames(QStringLiteral("a"), count, 4);
+        const QStringList after = numberedNames(QStringLiteral("b"), count, 4);
+        loadWorklist(fx, before, after);
+        QTemporaryDir otherData;
+        ScriptedPlatform other;
+        other.folder = otherData.path() + '/';
+        RenameRun first(
+            other, other,
+            RenameInput{Worklist{w.FullPaths, w.Folders, w.Names, w.NewNames, w.LastIndex}});
+        qint32 at = 0;
+        QVERIFY(first.start(other.folder, other.now()) && first.renameItems(at) && first.finish());
+        QCOMPARE(filesIn(fx.filesFolder()), after);
+
+        queue(fx.platform, "YNA");
+        fx.platform.defaultAnswer = Answer::No;
+        w.DoRename_Click();
+
+        QCOMPARE(filesIn(fx.filesFolder()), after);
+        QCOMPARE(askedNumbers(fx.platform), QList<int>({ENOENT, ENOENT}));
+        QCOMPARE(fx.platform.noToAllCount(), 1);
+        QCOMPARE(w.ListIn->lines().filter(QStringLiteral("[Error ] b")).size(), count);
+        QCOMPARE(crlfLines(fx.platform.folder + kJournal).size(), 1 + count);
+        QCOMPARE(messages(fx.platform), QStringList{notAskedMessage(count - 2)});
     }
 
     void nothingHappensWithoutConfirmationOrItems() {

@@ -399,6 +399,47 @@ private slots:
         QCOMPARE(refusals, replaced.size());
     }
 
+    // A restore after the run's folder was swapped for another that holds
+    // files of the same names: none of them is a file the run renamed, each
+    // is refused for the same reason in the same folder, and two answers do
+    // for them all.
+    void restoreAfterAFolderSwapAsksOnce() {
+        Fixture fx;
+        CalvexMain& w = fx.open();
+        const QString f = fx.filesFolder();
+        const int count = 40;
+        const QStringList before = numberedNames(QStringLiteral("a"), count, 2);
+        const QStringList after = numberedNames(QStringLiteral("b"), count, 2);
+        loadWorklist(fx, before, after);
+        fx.platform.queueAnswers({Answer::Yes});
+        w.DoRename_Click();
+        QCOMPARE(filesIn(f), after);
+        const QString runFolder = fx.dataDir.path() + QStringLiteral("/the run's folder/");
+        QVERIFY(QDir().rename(f, runFolder));
+        QVERIFY(QDir().mkpath(f));
+        for (const QString& name : after)
+            writeBytes(f + name, "another file");
+
+        chooseJournal(w, journalsIn(fx).value(0));
+        fx.platform.prompts.clear();
+        fx.platform.queueAnswers({Answer::Yes, Answer::No, Answer::NoToAll});
+        fx.platform.defaultAnswer = Answer::No;
+        w.DoRename_Click();
+        QCOMPARE(filesIn(f), after);
+        QCOMPARE(filesIn(runFolder), after);
+        for (const QString& name : after)
+            QCOMPARE(fileBytes(f + name), QByteArray("another file"));
+        QCOMPARE(fx.platform.yesNoCount(), 3);
+        QCOMPARE(fx.platform.noToAllCount(), 1);
+        for (qsizetype k = 1; k < fx.platform.prompts.size(); ++k)
+            if (fx.platform.prompts[k].yesNo)
+                QVERIFY2(fx.platform.prompts[k].text.contains("is not the file that the run"),
+                         qPrintable(fx.platform.prompts[k].text));
+        QCOMPARE(w.ListIn->lines().filter(QStringLiteral("[Error ] a")).size(), count);
+        QCOMPARE(fx.platform.okCount(), 1);
+        QVERIFY(fx.platform.prompts.last().text.contains(QStringLiteral(": %1.").arg(count - 2)));
+    }
+
     // Choosing a journal lists its folder once: the listing that finds the
     // run's files also shows which are missing and which names are taken. The
     // next preview lists the folder again, and shows the same.

@@ -566,6 +566,10 @@
         <source>The file &quot;%1&quot; could not get its name back: it is now &quot;%2&quot; in %3</source>
         <translation>Die Datei „%1“ konnte ihren Namen nicht zurückerhalten und heißt jetzt „%2“ in %3</translation>
     </message>
+    <message>
+        <source>Failures not asked about after &quot;No to All&quot;: %1. Their items are marked [Error ] in the list.</source>
+        <translation>Nach „Nein, keine“ nicht mehr erfragte Fehler: %1. Ihre Einträge sind in der Liste mit [Error ] markiert.</translation>
+    </message>
 </context>
 <context>
     <name>calvex::Splitter</name>

@@ -566,6 +566,10 @@
         <source>The file &quot;%1&quot; could not get its name back: it is now &quot;%2&quot; in %3</source>
         <translation>Le fichier «&#xa0;%1&#xa0;» n&apos;a pas pu reprendre son nom&#xa0;: il s&apos;appelle maintenant «&#xa0;%2&#xa0;» dans %3</translation>
     </message>
+    <message>
+        <source>Failures not asked about after &quot;No to All&quot;: %1. Their items are marked [Error ] in the list.</source>
+        <translation>Échecs pour lesquels la question n&apos;a plus été posée après «&#xa0;Non à tout&#xa0;»&#xa0;: %1. Leurs éléments sont marqués [Error ] dans la liste.</translation>
+    </message>
 </context>
 <context>
     <name>calvex::Splitter</name>

@@ -77,6 +77,11 @@ public:
             cutPower(mount, waitMs);
         return ScriptedPlatform::askYesNo(text);
     }
+    Answer askYesNoOrNoToAll(const QString& text) override {
+        if (++m_prompts == cutAt)
+            cutPower(mount, waitMs);
+        return ScriptedPlatform::askYesNoOrNoToAll(text);
+    }
 
 private:
     int m_prompts = 0;

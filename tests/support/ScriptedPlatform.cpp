@@ -14,6 +14,11 @@ int ScriptedPlatform::yesNoCount() const {
         std::count_if(prompts.begin(), prompts.end(), [](const Prompt& p) { return p.yesNo; }));
 }
 
+int ScriptedPlatform::noToAllCount() const {
+    return static_cast<int>(
+        std::count_if(prompts.begin(), prompts.end(), [](const Prompt& p) { return p.noToAll; }));
+}
+
 int ScriptedPlatform::okCount() const {
     return static_cast<int>(prompts.size()) - yesNoCount();
 }
@@ -49,6 +54,12 @@ void ScriptedPlatform::end() {
 
 Answer ScriptedPlatform::askYesNo(const QString& text) {
     prompts.append({true, text});
+    const Answer a = m_answers.isEmpty() ? defaultAnswer : m_answers.dequeue();
+    return a == Answer::NoToAll ? Answer::No : a;
+}
+
+Answer ScriptedPlatform::askYesNoOrNoToAll(const QString& text) {
+    prompts.append({true, text, true});
     return m_answers.isEmpty() ? defaultAnswer : m_answers.dequeue();
 }
 

@@ -46,14 +46,17 @@ public:
     struct Prompt {
         bool yesNo = false; // false: an OK message
         QString text;
+        bool noToAll = false; // No to All was offered beside Yes and No
     };
 
-    // Answers for askYesNo, taken in order; when the queue is empty the
-    // default answer is given (Yes unless set).
+    // Answers for askYesNo and askYesNoOrNoToAll, taken in order; when the
+    // queue is empty the default answer is given (Yes unless set). A NoToAll
+    // given to a prompt that does not offer it is a No.
     void queueAnswers(std::initializer_list<Answer> answers);
     Answer defaultAnswer = Answer::Yes;
     QList<Prompt> prompts;
-    int yesNoCount() const;
+    int yesNoCount() const; // with No to All or without
+    int noToAllCount() const;
     int okCount() const;
 
     // Answers for chooseFiles, taken in order; an empty list once the queue is empty.
@@ -105,6 +108,7 @@ public:
     void end() override;
 
     Answer askYesNo(const QString& text) override;
+    Answer askYesNoOrNoToAll(const QString& text) override;
     void inform(const QString& text) override;
     void setClipboardText(const QString& text) override;
     QString dataFolder() override { return folder; }
