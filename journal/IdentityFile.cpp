@@ -7,7 +7,9 @@
 namespace calvex {
 
 namespace {
-constexpr char kHeader[] = "\"Calvex file identities\",1\r\n";
+constexpr char kHeader[] = "\"Calvex file identities\",2\r\n";
+constexpr char kFirstHeader[] = "\"Calvex file identities\",1\r\n";
+static_assert(sizeof kHeader == sizeof kFirstHeader);
 
 // Reads a decimal number (a minus sign allowed where `sign`) ending at a
 // comma or a line end; false for anything else or an overflow.
@@ -76,7 +78,8 @@ void appendIdentityLine(QByteArray& out, qint64 itemLine, quint32 check, const F
     put(id.inode, ',');
     put(id.born, ',');
     put(id.size, ',');
-    put(id.modified, '\r');
+    put(id.modified, ',');
+    put(id.mount, '\r');
     *p++ = '\n';
     out.append(buffer, p - buffer);
 }
@@ -84,8 +87,10 @@ void appendIdentityLine(QByteArray& out, qint64 itemLine, quint32 check, const F
 bool readIdentityFile(const QByteArray& bytes, qint64 maxItemLine,
                       std::vector<IdentityRecord>& out) {
     out.clear();
-    if (!bytes.startsWith(kHeader))
+    const bool firstLayout = bytes.startsWith(kFirstHeader);
+    if (!firstLayout && !bytes.startsWith(kHeader))
         return false;
+    const int numbers = firstLayout ? 7 : 8;
     const char* p = bytes.constData() + sizeof kHeader - 1;
     const char* end = bytes.constData() + bytes.size();
     // Its lines mostly describe the item lines in their order, one each: the
@@ -99,14 +104,16 @@ bool readIdentityFile(const QByteArray& bytes, qint64 maxItemLine,
     }
     out.reserve(size_t(qMin(maxItemLine, lines + 1)));
     while (p < end) {
-        quint64 fields[7] = {};
-        bool negative[7] = {};
+        quint64 fields[8] = {};
+        bool negative[8] = {};
         bool ok = true;
-        for (int f = 0; f < 7 && ok; ++f) {
-            const bool sign = f >= 4; // the times and the size
+        for (int f = 0; f < numbers && ok; ++f) {
+            const bool sign = f >= 4 && f <= 6; // the times and the size
+            // A signed number reaches down to -2^63.
             ok = readNumber(p, end, sign, fields[f], negative[f]) &&
-                 (!sign || fields[f] <= quint64(std::numeric_limits<qint64>::max()));
-            if (ok && f < 6)
+                 (!sign ||
+                  fields[f] <= quint64(std::numeric_limits<qint64>::max()) + (negative[f] ? 1 : 0));
+            if (ok && f < numbers - 1)
                 ok = p < end && *p++ == ',';
         }
         ok = ok && p < end && *p == '\r';
@@ -119,7 +126,7 @@ bool readIdentityFile(const QByteArray& bytes, qint64 maxItemLine,
             fields[1] > std::numeric_limits<quint32>::max())
             continue;
         const auto signedOf = [&](int f) {
-            return negative[f] ? -qint64(fields[f]) : qint64(fields[f]);
+            return negative[f] ? qint64(0 - fields[f]) : qint64(fields[f]);
         };
         const size_t at = size_t(fields[0] - 1);
         if (out.size() <= at)
@@ -132,6 +139,8 @@ bool readIdentityFile(const QByteArray& bytes, qint64 maxItemLine,
         r.identity.born = signedOf(4);
         r.identity.size = signedOf(5);
         r.identity.modified = signedOf(6);
+        r.identity.mount = fields[7];
+        r.identity.firstLayout = firstLayout;
         if (r.identity.size < 0)
             r = {};
     }

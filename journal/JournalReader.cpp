@@ -510,11 +510,12 @@ private:
     // Tells the finder the folders whose listings the look-ups read.
     void listFolders() {
         m_finder->listFolders(m_out.folders, m_out.items());
-        // Files told by their size and times are looked for by their exact
-        // names, which only a listing gives where letter case is ignored.
+        // Files told by their size and times, or by numbers that last only
+        // while mounted, are looked for by their exact names, which only a
+        // listing gives where letter case is ignored.
         bool byAttributes = false;
         for (const FileIdentity& id : m_out.fileIds)
-            byAttributes = byAttributes || (id.inode == 0 && id.known());
+            byAttributes = byAttributes || (!id.numberLasts() && id.known());
         if (byAttributes)
             m_finder->listFolders(m_out.folders, m_out.items(), 1);
     }
@@ -527,14 +528,14 @@ private:
     // up the name of the item it is at.
     bool holds(const QString& folder, const QString& name, const FileIdentity& id,
                ListingWalk* walk = nullptr, qsizetype item = -1) {
-        if (id.inode != 0) {
+        if (id.numberLasts()) {
             quint64 found = 0;
             const bool there = walk ? walk->fileId(item, found) : look(folder, name, found);
             return there && found == id.inode;
         }
         FileIdentity there;
         return m_finder->mayHoldExactly(folder, name) && m_finder->identity(folder + name, there) &&
-               there.inode == 0 && identityMismatch(id, there).isEmpty();
+               identityMismatch(id, there, &m_numbers).isEmpty();
     }
 
     // Where each file is found: an item whose file is known by its number is
@@ -546,6 +547,8 @@ private:
     bool settle() {
         if (m_finder)
             listFolders();
+        for (const FileIdentity& id : m_out.fileIds)
+            m_numbers.add(id);
         WorkReport looking(m_progress, QStringLiteral("Looking for the files"), m_out.items());
         // Each item is first looked for under the name its run gave.
         std::optional<ListingWalk> walk;
@@ -564,7 +567,7 @@ private:
             const QString& folder = m_out.folders.at(i);
             QString& given = m_out.givenNames[i];
             const auto hop = m_hops.constFind(i);
-            if (id.inode == 0 && (!id.known() || !m_finder)) {
+            if (!id.numberLasts() && (!id.known() || !m_finder)) {
                 // The hop on moves the file away from its temporary name, so a
                 // file under that name never made it. (The name it was to get
                 // may still seem taken for a moment where case is ignored: the
@@ -601,6 +604,7 @@ private:
     qint64 m_itemLine = 0;   // item lines read, counted as the companion counts them
     QHash<QString, qsizetype> m_underTemporary; // folder + temporary name -> item
     QHash<qsizetype, QString> m_hops;           // item -> temporary name it passed
+    RecordedNumbers m_numbers;                  // of the items' files, on mounts that make them up
 };
 
 Outcome readItems(QByteArray bytes, const QString& path, JournalContents& out,

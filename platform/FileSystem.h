@@ -126,8 +126,10 @@ public:
     // calls go on, and so openFolderToRead, fileIdentityIn and closeFolder of
     // the handles that thread opened.
     virtual bool fileIdentity(const QString& path, FileIdentity& out) = 0;
-    // The id of the file system that holds folder, 0 where it has none that
-    // lasts from one mount to the next.
+    // The id of the file system that holds folder (FileIdentity::fileSystem):
+    // its UUID folded (fileSystemIdOfUuid) where the kernel gives one, else
+    // statfs's id where that does not come from the device's number; 0 where
+    // neither tells the file system.
     virtual quint64 fileSystemId(const QString& folder) = 0;
     // True when two paths of one folder that differ in letter case only lead
     // to one and the same entry: the file system ignores case.

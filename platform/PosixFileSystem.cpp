@@ -10,6 +10,8 @@
 #include <QScopeGuard>
 #include <QStandardPaths>
 
+#include <algorithm>
+
 #include <cerrno>
 #include <condition_variable>
 #include <cstdio>
@@ -20,6 +22,7 @@
 #include <fnmatch.h>
 #include <mutex>
 #include <optional>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/vfs.h>
@@ -31,18 +34,24 @@ namespace calvex {
 namespace {
 
 constexpr quint64 kFuseMagic = 0x65735546;
-// File systems whose inode numbers do not follow a file: overlay gives a file
-// another number once a rename has copied it up from a lower layer (unless
-// every layer lies on one file system), and FAT and exFAT make the numbers up
-// at each mount.
 constexpr quint64 kOverlayMagic = 0x794c7630;
 constexpr quint64 kMsdosMagic = 0x4d44;
 constexpr quint64 kExfatMagic = 0x2011BAB0;
 
-bool keepsInodeNumbers(quint64 type) {
-    return type != kFuseMagic && type != kOverlayMagic && type != kMsdosMagic &&
-           type != kExfatMagic;
-}
+// The unique id of a mount (Linux 6.8), never given to another mount while
+// the system runs, unlike STATX_MNT_ID's.
+#ifndef STATX_MNT_ID_UNIQUE
+constexpr unsigned kStatxMountIdUnique = 0x4000U;
+#else
+constexpr unsigned kStatxMountIdUnique = STATX_MNT_ID_UNIQUE;
+#endif
+
+// The file system's UUID (Linux 6.5); ENOTTY where it has none.
+struct FsUuid2 {
+    quint8 len;
+    quint8 uuid[16];
+};
+constexpr unsigned long kGetFsUuid = _IOR(0x15, 0, FsUuid2);
 
 // Retries a call interrupted by a signal.
 template <typename F> auto retry(F f) {
@@ -197,24 +206,78 @@ void attributesOf(const struct statx& sx, FileAttributes& out) {
 
 // The attributes of the entry name read from dir (a folder's handle, or
 // AT_FDCWD for a path): the entry itself, as Rename renames it, a link's own
-// times and size, even when it leads nowhere. 0, or -1 with errno set.
+// times and size, even when it leads nowhere; with the unique id of its
+// mount. 0, or -1 with errno set.
 int statEntry(int dir, const char* name, struct statx& sx) {
     return ::statx(dir, name, AT_STATX_SYNC_AS_STAT | AT_SYMLINK_NOFOLLOW,
-                   STATX_BASIC_STATS | STATX_BTIME, &sx);
+                   STATX_BASIC_STATS | STATX_BTIME | kStatxMountIdUnique, &sx);
 }
 
-// What fileIdentity reads of an entry; keepsIds: whether its file system
-// keeps its inode numbers.
-void identityOf(const struct statx& sx, bool keepsIds, FileIdentity& out) {
+// The folder read from dir and path (dir a folder's handle with an empty
+// path, or AT_FDCWD with a path), a link in its last part followed.
+int statFolder(int dir, const QByteArray& path, struct statx& sx) {
+    return dir >= 0 ? ::statx(dir, "", AT_EMPTY_PATH, STATX_BASIC_STATS | kStatxMountIdUnique, &sx)
+                    : ::statx(AT_FDCWD, path.constData(), 0,
+                              STATX_BASIC_STATS | kStatxMountIdUnique, &sx);
+}
+
+quint64 deviceOf(const struct statx& sx) {
+    return quint64(makedev(sx.stx_dev_major, sx.stx_dev_minor));
+}
+
+// Through FUSE, the kernel numbers the files it meets (its node ids) and
+// shows that number unless the file system gives numbers of its own: fuse2fs
+// gives ext2's, which last; exfat-fuse, sshfs and fusefat give none, and a
+// file met again after the kernel dropped it gets a new one. The node id is
+// the first 8 bytes of a FUSE file handle (two 32-bit words, high first): a
+// folder shown under another number than its node id has its file system's.
+bool fuseGivesOwnNumbers(int dir, const QByteArray& path, quint64 folderInode) {
+    struct {
+        struct file_handle head;
+        unsigned char bytes[64];
+    } handle;
+    handle.head.handle_bytes = sizeof handle.bytes;
+    int mountId = 0;
+    const int r = dir >= 0
+                      ? ::name_to_handle_at(dir, "", &handle.head, &mountId, AT_EMPTY_PATH)
+                      : ::name_to_handle_at(AT_FDCWD, path.constData(), &handle.head, &mountId, 0);
+    if (r != 0 || handle.head.handle_bytes < 8)
+        return false;
+    quint32 words[2];
+    std::memcpy(words, handle.head.f_handle, sizeof words);
+    return ((quint64(words[0]) << 32) | words[1]) != folderInode;
+}
+
+// What fileIdentity reads of an entry, but its file system's id.
+void identityOf(const struct statx& sx, const PosixFileSystem::MountFacts& mount,
+                FileIdentity& out) {
     out = {};
-    if (keepsIds) {
-        out.inode = quint64(sx.stx_ino);
-        // Where the numbers are made up at each mount, so may the birth time be.
-        if (sx.stx_mask & STATX_BTIME)
-            out.born = nanoseconds(sx.stx_btime);
-    }
     out.size = qint64(sx.stx_size);
     out.modified = nanoseconds(sx.stx_mtime);
+    out.timeStep = mount.timeStep;
+    using Numbers = PosixFileSystem::MountFacts::Numbers;
+    switch (mount.numbers) {
+    case Numbers::Lasting:
+        out.inode = quint64(sx.stx_ino);
+        if (sx.stx_mask & STATX_BTIME)
+            out.born = nanoseconds(sx.stx_btime);
+        break;
+    case Numbers::WhileMounted:
+    case Numbers::MadeUp:
+        // Overlay shows a file under its layer's device where the layers'
+        // numbers do not fit in its own (no xino, layers on different file
+        // systems): a lower file that a rename copies up shows the upper
+        // layer's number once the kernel has dropped it from its cache.
+        if (mount.overlayDevice != 0 && deviceOf(sx) != mount.overlayDevice)
+            break;
+        // No birth time: overlay's is the copy-up's, and FUSE shows none.
+        out.inode = quint64(sx.stx_ino);
+        out.mount = quint64(sx.stx_mnt_id);
+        out.numbersMadeUp = mount.numbers == Numbers::MadeUp;
+        break;
+    case Numbers::None:
+        break;
+    }
 }
 
 // The bytes of a bare name, for a call relative to a folder handle. Most
@@ -493,28 +556,68 @@ void PosixFileSystem::closeFolder(FolderHandle handle) {
     ::close(handle);
 }
 
-bool PosixFileSystem::keepsIds(quint64 device, int dfd, const QByteArray& folder) {
-    // A Rename run reads the identities of its files on a thread of its own.
-    const std::lock_guard lock(m_stableIdsLock);
-    auto stable = m_stableIds.constFind(device);
-    if (stable == m_stableIds.cend()) {
-        // Through FUSE, inode numbers may be made up anew at each mount.
-        struct statfs fs;
-        const bool known =
-            (dfd >= 0 ? ::fstatfs(dfd, &fs) : ::statfs(folder.constData(), &fs)) == 0;
-        stable = m_stableIds.insert(device, known && keepsInodeNumbers(quint64(fs.f_type)));
+PosixFileSystem::MountFacts PosixFileSystem::mountFacts(const struct statx& entry, int dfd,
+                                                        const QByteArray& folder) {
+    // A mount's unique id is never given to another; where the kernel gives
+    // none, its device number is the key, and numbers that last only while
+    // mounted cannot be tied to the mount.
+    const bool unique = (entry.stx_mask & kStatxMountIdUnique) != 0;
+    const quint64 key = unique ? quint64(entry.stx_mnt_id) : deviceOf(entry);
+    {
+        // A Rename run reads the identities of its files on a thread of its own.
+        const std::lock_guard lock(m_mountsLock);
+        const auto& known = unique ? m_mounts : m_devices;
+        if (const auto it = known.constFind(key); it != known.cend())
+            return it.value();
     }
-    return stable.value();
+    using Numbers = MountFacts::Numbers;
+    MountFacts facts;
+    struct statfs fs;
+    struct statx dir;
+    if ((dfd >= 0 ? ::fstatfs(dfd, &fs) : ::statfs(folder.constData(), &fs)) == 0 &&
+        statFolder(dfd, folder, dir) == 0 &&
+        // The folder lies on another mount where the entry is a mount point.
+        (!unique || ((dir.stx_mask & kStatxMountIdUnique) && dir.stx_mnt_id == entry.stx_mnt_id))) {
+        switch (quint64(fs.f_type)) {
+        case kFuseMagic:
+            facts.numbers = fuseGivesOwnNumbers(dfd, folder, quint64(dir.stx_ino))
+                                ? Numbers::WhileMounted
+                                : Numbers::MadeUp;
+            break;
+        case kOverlayMagic:
+            // Its folders always show the overlay's own device.
+            facts.numbers = Numbers::WhileMounted;
+            facts.overlayDevice = deviceOf(dir);
+            break;
+        case kMsdosMagic:
+            // The kernel's FAT and exFAT number a file when they load it.
+            facts.numbers = Numbers::MadeUp;
+            facts.timeStep = 2'000'000'000;
+            break;
+        case kExfatMagic:
+            facts.numbers = Numbers::MadeUp;
+            facts.timeStep = 10'000'000;
+            break;
+        default:
+            facts.numbers = Numbers::Lasting;
+            break;
+        }
+        if (!unique && facts.numbers != Numbers::Lasting)
+            facts.numbers = Numbers::None;
+    }
+    const std::lock_guard lock(m_mountsLock);
+    (unique ? m_mounts : m_devices).insert(key, facts);
+    return facts;
 }
 
 bool PosixFileSystem::fileId(const QString& path, quint64& id) {
     id = 0;
     const QByteArray p = encodePath(path);
-    struct stat st;
-    if (::lstat(p.constData(), &st) != 0)
+    struct statx sx;
+    if (statEntry(AT_FDCWD, p.constData(), sx) != 0)
         return false;
-    if (keepsIds(quint64(st.st_dev), -1, folderOf(p)))
-        id = quint64(st.st_ino);
+    if (mountFacts(sx, -1, folderOf(p)).numbers == MountFacts::Numbers::Lasting)
+        id = quint64(sx.stx_ino);
     return true;
 }
 
@@ -523,8 +626,7 @@ bool PosixFileSystem::fileIdentity(const QString& path, FileIdentity& out) {
     struct statx sx;
     if (statEntry(AT_FDCWD, p.constData(), sx) != 0)
         return false;
-    const quint64 device = quint64(makedev(sx.stx_dev_major, sx.stx_dev_minor));
-    identityOf(sx, keepsIds(device, -1, folderOf(p)), out);
+    identityOf(sx, mountFacts(sx, -1, folderOf(p)), out);
     return true;
 }
 
@@ -561,23 +663,42 @@ bool PosixFileSystem::fileIdentityIn(FolderHandle handle, const QString& folder,
     struct statx sx;
     if (statEntry(handle, bytes.data(), sx) != 0)
         return false;
-    const quint64 device = quint64(makedev(sx.stx_dev_major, sx.stx_dev_minor));
-    identityOf(sx, keepsIds(device, handle, {}), out);
+    identityOf(sx, mountFacts(sx, handle, {}), out);
     return true;
 }
 
 quint64 PosixFileSystem::fileSystemId(const QString& folder) {
-    // f_fsid comes from the file system's UUID on ext4, btrfs and tmpfs: the
-    // same after a remount, another for another drive, even one made the same
-    // way. The device number would not do: a loop device or an anonymous
-    // device is given to whichever file system is mounted next.
+    const QByteArray f = encodePath(folder);
     struct statfs fs;
-    if (::statfs(encodePath(folder).constData(), &fs) != 0 ||
-        !keepsInodeNumbers(quint64(fs.f_type)))
+    if (::statfs(f.constData(), &fs) != 0 || quint64(fs.f_type) == kFuseMagic)
+        return 0; // FUSE tells no id of its file system
+    // The file system's own UUID where the kernel gives one: the same drive
+    // attached to another device is the same file system, and two drives
+    // made the same way are two.
+    const int fd = retry([&] { return ::open(f.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); });
+    if (fd >= 0) {
+        FsUuid2 uuid{};
+        const bool given = ::ioctl(fd, kGetFsUuid, &uuid) == 0 && uuid.len == sizeof uuid.uuid;
+        ::close(fd);
+        // All zeros is a UUID never set.
+        if (given && std::any_of(std::begin(uuid.uuid), std::end(uuid.uuid),
+                                 [](quint8 b) { return b != 0; }))
+            return fileSystemIdOfUuid(uuid.uuid);
+    }
+    // Else statfs's id (btrfs: of the subvolume), unless the file system makes
+    // it of its device's number (as XFS and FAT do, the kernel's encoding of
+    // the number in its two words), which another image attached to the same
+    // loop device would share.
+    struct stat st;
+    if (::stat(f.constData(), &st) != 0)
         return 0;
     quint32 words[2];
     static_assert(sizeof fs.f_fsid == sizeof words);
     std::memcpy(words, &fs.f_fsid, sizeof words);
+    const quint64 major = ::major(st.st_dev), minor = ::minor(st.st_dev);
+    const quint64 device = (minor & 0xff) | (major << 8) | ((minor & ~quint64(0xff)) << 12);
+    if (words[0] == quint32(device) && words[1] == quint32(device >> 32))
+        return 0;
     return (quint64(words[0]) << 32) | words[1];
 }
 
@@ -587,12 +708,12 @@ bool PosixFileSystem::fileIdsInFolder(const QString& folder, FolderNames& names)
     if (!dir)
         return false;
     const int dfd = ::dirfd(dir);
-    struct stat own;
-    if (::fstat(dfd, &own) != 0) {
+    struct statx own;
+    if (statFolder(dfd, {}, own) != 0) {
         ::closedir(dir);
         return false;
     }
-    const bool stable = keepsIds(quint64(own.st_dev), -1, f);
+    const bool stable = mountFacts(own, dfd, {}).numbers == MountFacts::Numbers::Lasting;
     // One entry is compared with what lstat says of it: an entry must be
     // reachable (a folder that can be read but not searched lists names that
     // lstat cannot reach), and its number in the listing must be its file's.
@@ -621,8 +742,9 @@ bool PosixFileSystem::fileIdsInFolder(const QString& folder, FolderNames& names)
     bool whole = errno == 0;
     if (whole && !sample.isEmpty()) {
         struct stat st;
-        whole = ::fstatat(dfd, sample.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
-                (!stable || (st.st_dev == own.st_dev && quint64(st.st_ino) == sampleId));
+        whole =
+            ::fstatat(dfd, sample.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+            (!stable || (quint64(st.st_dev) == deviceOf(own) && quint64(st.st_ino) == sampleId));
     }
     ::closedir(dir);
     return whole;

@@ -480,10 +480,12 @@ private slots:
         const Run back = restoreFrom(fx, run.journal);
         // The item refused because a duplicate took its name: the file under
         // that name has the same size and modification time (the times are
-        // kept to the second or coarser), so it cannot be told apart from the
-        // item's own by them, and the rename back is refused (EEXIST). The
-        // item whose case clash was refused keeps its name without a prompt.
-        QCOMPARE(back.prompts.size(), 1);
+        // kept to the second). fuse2fs gives it a number of its own, so it is
+        // told apart and the item keeps its name; exfat-fuse makes its numbers
+        // up, and a number the journal does not hold tells nothing, so the
+        // rename back is tried and refused (EEXIST). The item whose case clash
+        // was refused keeps its name without a prompt.
+        QCOMPARE(back.prompts.size(), exfat ? 1 : 0);
         const Snapshot after = snapshot(folder);
         QCOMPARE(after, before);
         const int lost = lostFiles(before, after);
@@ -1684,28 +1686,14 @@ private slots:
     void overlayLayers() {
         QFETCH(QString, xino);
         Tally tally(QStringLiteral("overlay, lower layer on ext4, upper on tmpfs"));
-        if (::geteuid() != 0)
-            SKIP_FAULT(tally, QStringLiteral("needs root to mount overlay"));
         QTemporaryDir work; // on the host's own file system
         Undo undo;
-        const QString lower = work.path() + "/lower/", up = work.path() + "/up",
-                      merged = work.path() + "/merged/";
-        QDir().mkpath(lower);
-        QDir().mkpath(up);
-        QDir().mkpath(merged);
-        if (const Command m = command("mount", {"-t", "tmpfs", "tmpfs", up}); !m.ok)
-            SKIP_FAULT(tally, "tmpfs mount refused: " + m.output);
-        undo.add([up] { unmount(up); });
-        QDir().mkpath(up + "/upper");
-        QDir().mkpath(up + "/work");
-        makeFiles(lower, {"l1.txt", "l2.txt", "l3.txt"});
-        const QString options =
-            QStringLiteral("lowerdir=%1,upperdir=%2/upper,workdir=%2/work,xino=%3")
-                .arg(work.path() + "/lower", up, xino);
-        if (const Command m = command("mount", {"-t", "overlay", "overlay", "-o", options, merged});
-            !m.ok)
-            SKIP_FAULT(tally, "overlay mount refused: " + m.output);
-        undo.add([merged] { unmount(merged); });
+        QDir().mkpath(work.path() + "/lower");
+        makeFiles(work.path() + "/lower/", {"l1.txt", "l2.txt", "l3.txt"});
+        QString why;
+        const QString merged = mountOverlay(work.path(), xino, undo, why);
+        if (merged.isEmpty())
+            SKIP_FAULT(tally, why);
         makeFiles(merged, {"u1.txt", "u2.txt"});
         // A lower file copied up before the run.
         QVERIFY(QFile(merged + "l3.txt").open(QIODevice::Append));
@@ -1756,6 +1744,210 @@ private slots:
                        .arg(highest >= (quint64(1) << 63) ? QStringLiteral("2^63 and more")
                                                           : QString::number(highest))
                        .arg(renumbered),
+                   lost);
+        QCOMPARE(lost, 0);
+    }
+
+    // The same journal chosen twice: the first restore puts every file back,
+    // the second finds each under its old name and renames nothing, asks
+    // nothing. The files are of one size and written one after the other (on
+    // exFAT and fuse2fs within the same second, as their times are shown),
+    // and the run rotated their names, so that each name the run gave holds
+    // another of them after the first restore. Where the numbers last only
+    // while mounted, they tell the files apart on that mount; overlay without
+    // xino keeps no number through the copy-up of a rename, and the files are
+    // told apart by their times, to the nanosecond.
+    void sameJournalRestoredTwice_data() {
+        QTest::addColumn<QString>("medium");
+        QTest::newRow("exFAT") << "exfat";
+        QTest::newRow("ext4 through fuse2fs") << "fuse2fs";
+        QTest::newRow("overlay without xino") << "overlay-off";
+        QTest::newRow("overlay with xino") << "overlay-on";
+        QTest::newRow("ext4") << "ext4";
+    }
+    void sameJournalRestoredTwice() {
+        QFETCH(QString, medium);
+        Tally tally(QStringLiteral("same journal restored twice"));
+        QTemporaryDir work;
+        Undo undo;
+        QString why, folder;
+        const int count = 200;
+        const QStringList names = numberedNames("s", count, 3, ".dat");
+        const auto writeFiles = [&](const QString& in) {
+            for (int k = 0; k < count; ++k)
+                writeBytes(in + names[k], "file " + QByteArray::number(1000 + k) + " of the run");
+        };
+        const bool overlay = medium.startsWith(QLatin1String("overlay"));
+        if (overlay) {
+            // In the lower layer, so that each rename copies its file up.
+            QDir().mkpath(work.path() + "/lower");
+            writeFiles(work.path() + "/lower/");
+            folder = mountOverlay(work.path(), medium.section('-', 1), undo, why);
+        } else {
+            const QString dir =
+                medium == QLatin1String("ext4")
+                    ? mountExt4(work.path() + "/a.img", work.path() + "/mnt", undo, why)
+                    : mountFuse(medium, work, undo, why);
+            if (!dir.isEmpty()) {
+                folder = dir + "/";
+                writeFiles(folder);
+            }
+        }
+        if (folder.isEmpty())
+            SKIP_FAULT(tally, medium + ": " + why);
+        // The files that share their modification time with another one.
+        QHash<qint64, int> times;
+        QList<qint64> timeOf;
+        for (const QString& n : names) {
+            struct stat st;
+            QVERIFY(::stat(encodePath(folder + n).constData(), &st) == 0);
+            timeOf.append(qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec);
+            ++times[timeOf.last()];
+        }
+        QStringList sharingTime;
+        for (int k = 0; k < count; ++k)
+            if (times.value(timeOf[k]) > 1)
+                sharingTime.append(names[k]);
+        QStringList paths, rotated;
+        for (int k = 0; k < count; ++k) {
+            paths.append(folder + names[k]);
+            rotated.append(names[(k + 1) % count]);
+        }
+        const Snapshot before = snapshot(folder);
+
+        Fixture fx;
+        fx.open();
+        const Run run = renameInWindow(fx, paths, rotated);
+        QCOMPARE(run.prompts, QStringList());
+        QCOMPARE(run.status.filter("[  OK  ] ").size(), count);
+        const Run back = restoreFrom(fx, run.journal);
+        QCOMPARE(back.prompts, QStringList());
+        QCOMPARE(back.status.filter("[  OK  ] ").size(), count);
+        QCOMPARE(snapshot(folder), before);
+        const Run again = restoreFrom(fx, run.journal);
+        const Snapshot after = snapshot(folder);
+        if (!overlay || sharingTime.isEmpty()) {
+            QCOMPARE(again.prompts, QStringList());
+            QCOMPARE(again.status.filter("[      ] ").size(), count);
+            QCOMPARE(after, before);
+        } else {
+            // Known by their size and time alone, files that share both may
+            // be taken for each other; no other file may move.
+            for (const QString& n : names)
+                if (after.value(n.toUtf8()) != before.value(n.toUtf8()))
+                    QVERIFY2(sharingTime.contains(n), qPrintable(n));
+        }
+        const int lost = lostFiles(before, after);
+        tally.done(QStringLiteral("%1 files of one size, %2 of them sharing their modification "
+                                  "time with another, names rotated: restored, and chosen again, "
+                                  "%3 renamed and %4 prompts")
+                       .arg(count)
+                       .arg(sharingTime.size())
+                       .arg(again.status.filter("[  OK  ] ").size())
+                       .arg(again.prompts.size()),
+                   lost);
+        QCOMPARE(lost, 0);
+    }
+
+    // XFS makes statfs's id of its device's number; its own UUID tells the
+    // file system instead. The run's image attached to another loop device is
+    // restored; another image made the same way, attached to the device the
+    // run's image had, holding files of the names the run gave and numbered
+    // alike, keeps every file, and the prompts say why.
+    void xfsImageOnAnotherDevice_data() {
+        QTest::addColumn<bool>("sameImage");
+        QTest::newRow("the run's image on another loop device") << true;
+        QTest::newRow("another image on the run's loop device") << false;
+    }
+    void xfsImageOnAnotherDevice() {
+        QFETCH(bool, sameImage);
+        Tally tally(QStringLiteral("XFS"));
+        if (::geteuid() != 0)
+            SKIP_FAULT(tally, QStringLiteral("needs root to mount XFS images"));
+        QTemporaryDir work;
+        const QString imageA = work.path() + "/a.img", imageB = work.path() + "/b.img",
+                      mnt = work.path() + "/mnt", folder = mnt + "/";
+        QDir().mkpath(mnt);
+        QString why;
+        if (!makeXfs(imageA, why) || (!sameImage && !makeXfs(imageB, why)))
+            SKIP_FAULT(tally, why);
+        const auto mountXfs = [&](const QString& device, Undo& undo) {
+            const Command m = command("mount", {"-t", "xfs", device, mnt});
+            if (m.ok)
+                undo.add([mnt] { unmount(mnt); });
+            why = m.output;
+            return m.ok;
+        };
+        const int count = 10;
+        const QStringList names = numberedNames("a", count, 2, ".txt"),
+                          given = numberedNames("x", count, 2, ".txt");
+        Fixture fx;
+        fx.open();
+        Run run;
+        QString deviceA;
+        Snapshot beforeA;
+        QList<quint64> inodesA;
+        {
+            Undo undo;
+            deviceA = attachLoop(imageA, undo, why);
+            if (deviceA.isEmpty())
+                SKIP_FAULT(tally, why);
+            if (!mountXfs(deviceA, undo))
+                SKIP_FAULT(tally, "XFS mount refused: " + why);
+            const QStringList paths = makeFiles(folder, names);
+            beforeA = snapshot(folder);
+            for (const QString& p : paths)
+                inodesA.append(inodeOf(p));
+            run = renameInWindow(fx, paths, given);
+            QCOMPARE(run.prompts, QStringList());
+        }
+        Undo undo;
+        QString device;
+        if (sameImage) {
+            // A file attached first takes the device the run's image had.
+            const QString holder = work.path() + "/holder.img";
+            QFile f(holder);
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.resize(1 << 20));
+            f.close();
+            QVERIFY2(!attachLoop(holder, undo, why).isEmpty(), qPrintable(why));
+            device = attachLoop(imageA, undo, why);
+            QVERIFY2(!device.isEmpty(), qPrintable(why));
+            QVERIFY(device != deviceA);
+        } else {
+            device = attachLoop(imageB, undo, why, deviceA);
+            QVERIFY2(!device.isEmpty(), qPrintable(why));
+        }
+        QVERIFY2(mountXfs(device, undo), qPrintable(why));
+        int sameNumbers = 0;
+        if (!sameImage) {
+            const QStringList paths = makeFiles(folder, given);
+            for (int k = 0; k < count; ++k)
+                sameNumbers += inodeOf(paths[k]) == inodesA[k] ? 1 : 0;
+        }
+        const Snapshot before = snapshot(folder);
+        const Run back = restoreFrom(fx, run.journal);
+        const Snapshot after = snapshot(folder);
+        if (sameImage) {
+            QCOMPARE(back.prompts, QStringList());
+            QCOMPARE(back.status.filter("[  OK  ] ").size(), count);
+            QCOMPARE(after, beforeA);
+        } else {
+            QCOMPARE(back.prompts.size(), count);
+            for (const QString& p : back.prompts)
+                QVERIFY2(p.contains("another file system"), qPrintable(p));
+            QCOMPARE(back.status.filter("[  OK  ] "), QStringList());
+            QCOMPARE(after, before);
+        }
+        const int lost = lostFiles(sameImage ? beforeA : before, after);
+        tally.done(sameImage ? QStringLiteral("%1 on %2, then on %3: all %4 files restored")
+                                   .arg(QFileInfo(imageA).fileName(), deviceA, device)
+                                   .arg(count)
+                             : QStringLiteral("%1 of %2 files of the other image bore the run's "
+                                              "inode numbers on %3: all left alone, the prompts "
+                                              "say why")
+                                   .arg(sameNumbers)
+                                   .arg(count)
+                                   .arg(device),
                    lost);
         QCOMPARE(lost, 0);
     }

@@ -224,6 +224,14 @@
         <source>its size or modification time differs from the file the run renamed</source>
         <translation>ihre Größe oder Änderungszeit weicht von der Datei ab, die der Durchgang umbenannt hat</translation>
     </message>
+    <message>
+        <source>it is another file that got the same inode number: its size differs</source>
+        <translation>es ist eine andere Datei mit derselben Inode-Nummer: ihre Größe weicht ab</translation>
+    </message>
+    <message>
+        <source>it is another file that the run renamed</source>
+        <translation>es ist eine andere Datei, die der Durchgang umbenannt hat</translation>
+    </message>
 </context>
 <context>
     <name>calvex::HelpWindow</name>

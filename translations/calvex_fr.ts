@@ -224,6 +224,14 @@
         <source>its size or modification time differs from the file the run renamed</source>
         <translation>sa taille ou sa date de modification diffère de celle du fichier renommé par l&apos;opération</translation>
     </message>
+    <message>
+        <source>it is another file that got the same inode number: its size differs</source>
+        <translation>c&apos;est un autre fichier qui a reçu le même numéro d&apos;inode&#xa0;: sa taille diffère</translation>
+    </message>
+    <message>
+        <source>it is another file that the run renamed</source>
+        <translation>c&apos;est un autre fichier renommé par l&apos;opération</translation>
+    </message>
 </context>
 <context>
     <name>calvex::HelpWindow</name>

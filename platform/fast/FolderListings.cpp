@@ -142,9 +142,7 @@ bool FolderListings::identity(const QString& path, FileIdentity& out) {
     awaitListing();
     if (!m_files.fileIdentity(path, out))
         return false;
-    if (out.inode != 0) {
-        out.fileSystem = m_fileSystems.of(folderPart(path));
-    }
+    out.fileSystem = m_fileSystems.of(folderPart(path));
     return true;
 }
 

@@ -50,8 +50,7 @@ Outcome FolderReads::readAttributes(const QString& path, const QString& folder, 
 bool FolderReads::identity(const QString& folder, const QString& name, FileIdentity& out) {
     if (!m_files.fileIdentityIn(handleOf(folder), folder, name, out))
         return false;
-    if (out.inode != 0)
-        out.fileSystem = m_fileSystems.of(folder);
+    out.fileSystem = m_fileSystems.of(folder);
     return true;
 }
 

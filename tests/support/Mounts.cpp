@@ -100,6 +100,72 @@ QString mountExt4(const QString& image, const QString& dir, Undo& undo, QString&
     return dir;
 }
 
+QString mountOverlay(const QString& work, const QString& xino, Undo& undo, QString& why) {
+    if (::geteuid() != 0) {
+        why = QStringLiteral("needs root to mount overlay");
+        return {};
+    }
+    const QString lower = work + QStringLiteral("/lower"), up = work + QStringLiteral("/up"),
+                  merged = work + QStringLiteral("/merged");
+    QDir().mkpath(lower);
+    QDir().mkpath(up);
+    QDir().mkpath(merged);
+    if (const Command m =
+            command(QStringLiteral("mount"),
+                    {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("tmpfs"), up});
+        !m.ok) {
+        why = QStringLiteral("tmpfs mount refused: ") + m.output;
+        return {};
+    }
+    undo.add([up] { unmount(up); });
+    QDir().mkpath(up + QStringLiteral("/upper"));
+    QDir().mkpath(up + QStringLiteral("/work"));
+    const QString options = QStringLiteral("lowerdir=%1,upperdir=%2/upper,workdir=%2/work,xino=%3")
+                                .arg(lower, up, xino);
+    if (const Command m =
+            command(QStringLiteral("mount"),
+                    {QStringLiteral("-t"), QStringLiteral("overlay"), QStringLiteral("overlay"),
+                     QStringLiteral("-o"), options, merged});
+        !m.ok) {
+        why = QStringLiteral("overlay mount refused: ") + m.output;
+        return {};
+    }
+    undo.add([merged] { unmount(merged); });
+    return merged + QStringLiteral("/");
+}
+
+QString attachLoop(const QString& image, Undo& undo, QString& why, const QString& device) {
+    if (::geteuid() != 0) {
+        why = QStringLiteral("needs root for a loop device");
+        return {};
+    }
+    const Command loop = device.isEmpty()
+                             ? command(QStringLiteral("losetup"),
+                                       {QStringLiteral("-f"), QStringLiteral("--show"), image})
+                             : command(QStringLiteral("losetup"), {device, image});
+    if (!loop.ok) {
+        why = QStringLiteral("no loop device: ") + loop.output;
+        return {};
+    }
+    const QString attached = device.isEmpty() ? loop.output : device;
+    undo.add([attached] { command(QStringLiteral("losetup"), {QStringLiteral("-d"), attached}); });
+    return attached;
+}
+
+bool makeXfs(const QString& image, QString& why) {
+    QFile f(image);
+    if (!f.open(QIODevice::WriteOnly) || !f.resize(qint64(300) << 20)) {
+        why = QStringLiteral("cannot make the image");
+        return false;
+    }
+    f.close();
+    const Command mkfs =
+        command(QStringLiteral("mkfs.xfs"), {QStringLiteral("-q"), QStringLiteral("-f"), image});
+    if (!mkfs.ok)
+        why = QStringLiteral("cannot make XFS (is xfsprogs installed?): ") + mkfs.output;
+    return mkfs.ok;
+}
+
 QString errnoName(int n) {
     switch (n) {
     case EEXIST:

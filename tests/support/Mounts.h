@@ -29,6 +29,19 @@ QString mountFuse(const QString& kind, QTemporaryDir& work, Undo& undo, QString&
 QString mountExt4(const QString& image, const QString& dir, Undo& undo, QString& why,
                   bool make = true);
 
+// Mounts an overlay at work/merged/ whose lower layer is work/lower/ (on the
+// file system of work) and whose upper layer lies on a tmpfs mounted at
+// work/up, with xino "on" or "off"; returns the merged folder (ending with
+// "/"), or an empty text and why not. The undo unmounts both.
+QString mountOverlay(const QString& work, const QString& xino, Undo& undo, QString& why);
+
+// Attaches image to a loop device, the one named by device when given, else
+// the first free one; returns the device, or an empty text and why not. The
+// undo detaches it.
+QString attachLoop(const QString& image, Undo& undo, QString& why, const QString& device = {});
+// Makes an XFS file system on image (which must be 300 MB or more), made new.
+bool makeXfs(const QString& image, QString& why);
+
 // The symbolic name of an error number, "ok" for none.
 QString errnoName(int n);
 // What the folder's file system offers for a rename that must not replace.
