@@ -1690,8 +1690,10 @@ private slots:
         if (dir.isEmpty())
             SKIP_FAULT(tally, "exFAT through FUSE: " + why);
         const QString folder = dir + "/";
-        const QStringList names{"s1", "s2", "c1", "c2", "c3", "x1", "x2", "Photo.jpg", "notes", "p"};
-        const QStringList proposed{"s2", "s1", "c2", "c3", "c1", "x2", "x3", "photo.JPG", "NOTES", "q"};
+        const QStringList names{"s1", "s2", "c1",        "c2",    "c3",
+                                "x1", "x2", "Photo.jpg", "notes", "p"};
+        const QStringList proposed{"s2", "s1", "c2",        "c3",    "c1",
+                                   "x2", "x3", "photo.JPG", "NOTES", "q"};
         const QStringList paths = makeFiles(folder, names);
         const Snapshot before = snapshot(folder);
         Fixture fx;
@@ -1707,8 +1709,8 @@ private slots:
         QCOMPARE(lines.value(0), QString::number(names.size() - 1));
         QCOMPARE(lines.size(), names.size() + 1);
         for (int i = 0; i < names.size(); ++i)
-            QCOMPARE(lines[i + 1], QStringLiteral("\"%1\",\"%2\",\"%3\"")
-                                       .arg(folder, proposed[i], names[i]));
+            QCOMPARE(lines[i + 1],
+                     QStringLiteral("\"%1\",\"%2\",\"%3\"").arg(folder, proposed[i], names[i]));
 
         // The reader of the layout alone.
         int back = 0;
