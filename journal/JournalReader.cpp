@@ -141,6 +141,7 @@ struct ItemLine {
     QString folder, given, prior;
     quint64 id = 0;        // the inode number of an earlier layout's line
     FileIdentity identity; // what is known of its file
+    bool vouched = false;  // the companion records this very line: Calvex wrote it
 };
 
 // A quoted field doubles each quote inside it, so a value of n bytes takes at
@@ -300,10 +301,12 @@ QString unusableNameReason(qsizetype folderBytes, const QString& name) {
     return {};
 }
 
-// Why an item may not be restored: its folder or the name it would get back
-// could make a rename act outside its folder or on another file. A name the
-// run gave that no file can bear (a name the run refused) only means that
-// nothing was renamed: such an item is read as one that keeps its name.
+// Why an item may not be restored: its folder or one of its two names could
+// make a rename act outside its folder or on another file. Both names pass the
+// same checks. Journals of earlier versions hold the name a run refused, which
+// no file can bear, where the run renamed nothing; such a line, when the
+// companion shows that Calvex wrote it as it stands, is read as an item that
+// keeps its name.
 QString refusedItemReason(ItemLine& item, UsableFolder& usable) {
     if (!usable.known ||
         (!item.folder.isSharedWith(usable.folder) && item.folder != usable.folder)) {
@@ -315,10 +318,9 @@ QString refusedItemReason(ItemLine& item, UsableFolder& usable) {
     }
     if (QString why = unusableNameReason(usable.bytes, item.prior); !why.isEmpty())
         return why;
-    if (item.given.contains(QChar(u'\0')))
-        return QCoreApplication::translate("calvex::JournalReader",
-                                           "A file name cannot hold a NUL character");
-    if (!unusableNameReason(usable.bytes, item.given).isEmpty()) {
+    if (QString why = unusableNameReason(usable.bytes, item.given); !why.isEmpty()) {
+        if (!item.vouched)
+            return why;
         item.given = item.prior;
         item.id = 0;
         item.identity = {};
@@ -354,6 +356,7 @@ public:
         if (Outcome r = readAnnouncedItems(count, report); !r)
             return r;
         readLastHops();
+        m_out.unreadLines = linesLeft();
         takeHops();
         m_lastFolder = {};
         m_reader = FieldReader(QByteArray()); // the file is read: its bytes go before the look-ups
@@ -436,6 +439,22 @@ private:
         }
     }
 
+    // The lines left after the items read, blank ones aside.
+    qint64 linesLeft() const {
+        const QByteArrayView rest = QByteArrayView(m_reader.bytes()).sliced(m_reader.position());
+        qint64 lines = 0;
+        bool blank = true;
+        for (const char c : rest) {
+            if (c == '\n' || c == '\r') {
+                lines += blank ? 0 : 1;
+                blank = true;
+            } else if (c != ' ' && c != '\t') {
+                blank = false;
+            }
+        }
+        return lines + (blank ? 0 : 1);
+    }
+
     // Reads one item line, with the identity its companion records for it.
     Outcome readLine(ItemLine& line) {
         const qsizetype start = m_reader.position();
@@ -448,6 +467,7 @@ private:
             if (rec.present && rec.check == journalLineCheck(m_reader.bytes().constData() + start,
                                                              m_reader.position() - start)) {
                 line.identity = rec.identity;
+                line.vouched = true;
                 return r;
             }
         }

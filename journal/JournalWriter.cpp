@@ -4,6 +4,8 @@
 #include "journal/JournalName.h"
 #include "journal/QuotedFields.h"
 #include "journal/TemporaryName.h"
+#include "platform/PathEncoding.h"
+#include "rename/NameRules.h"
 
 #include <QCoreApplication>
 #include <QScopeGuard>
@@ -289,6 +291,19 @@ void appendJournalItemLine(QByteArray& out, const QString& folder, const QString
     out.append(',');
     appendQuotedField(out, name);
     out.append(kCrLf);
+}
+
+const QString& journalNewName(const QString& folder, const QString& newName, const QString& name) {
+    if (!refusedNameReason(newName).isEmpty())
+        return name;
+    // A UTF-16 unit takes at most 3 bytes in UTF-8: most names need no encoding to pass.
+    if (3 * newName.size() <= kMaxNameBytes &&
+        3 * (folder.size() + newName.size()) <= kMaxPathBytes)
+        return newName;
+    const qsizetype bytes = encodePath(newName).size();
+    if (bytes > kMaxNameBytes || encodePath(folder).size() + bytes > kMaxPathBytes)
+        return name;
+    return newName;
 }
 
 } // namespace calvex

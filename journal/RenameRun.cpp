@@ -290,9 +290,13 @@ void RenameRun::stopIdentifying() {
     m_identifying = false;
 }
 
+const QString& RenameRun::lineNewName(qint32 i) const {
+    return journalNewName(m_work.folders.at(i), m_work.newNames.at(i), m_work.names.at(i));
+}
+
 Outcome RenameRun::writeItemLine(qint32 i) {
     return m_journal.writeLine(
-        journalItemLine(m_work.folders.at(i), m_work.newNames.at(i), m_work.names.at(i)),
+        journalItemLine(m_work.folders.at(i), lineNewName(i), m_work.names.at(i)),
         &m_ids[size_t(i)]);
 }
 
@@ -333,7 +337,7 @@ bool RenameRun::writeLinesThrough(qint32 i) {
         for (qint32 k = from; k <= last; ++k) {
             const QString& folder = m_work.folders.at(k);
             const QString& name = m_work.names.at(k);
-            m_journal.addItemAhead(folder, m_work.newNames.at(k), name, m_ids[size_t(k)]);
+            m_journal.addItemAhead(folder, lineNewName(k), name, m_ids[size_t(k)]);
             // A change of letter case alone in a folder that ignores case
             // takes a temporary name: it is known now, and recorded with the
             // line instead of with a sync of its own.
@@ -383,7 +387,7 @@ void RenameRun::settleJournal() {
     };
     for (qint32 k = from; k < m_nextLine; ++k)
         if (kept(k))
-            m_journal.addItemAhead(m_work.folders.at(k), m_work.newNames.at(k), m_work.names.at(k),
+            m_journal.addItemAhead(m_work.folders.at(k), lineNewName(k), m_work.names.at(k),
                                    m_ids[size_t(k)]);
     if (m_journal.writeAhead())
         return;

@@ -142,13 +142,13 @@ private slots:
             << QStringList{"photo.jpg"} << QStringList{"Photo.JPG"} << QStringList{} << ""
             << QStringList{"Photo.JPG"} << QStringList{"[  OK  ] Photo.JPG"}
             << QStringList{"0", R"("F","Photo.JPG","photo.jpg",#)"};
-        QTest::newRow("names a journal may hold but a rename must refuse")
+        QTest::newRow("names a rename must refuse: the journal keeps the names the files keep")
             << QStringList{"a", "b", "c", "d"} << QStringList{"", "..", "sub/d", "."}
             << QStringList{} << "NNNN" //
             << QStringList{"a", "b", "c", "d"}
             << QStringList{"[Error ] ", "[Error ] ..", "[Error ] sub/d", "[Error ] ."}
-            << QStringList{"3", R"("F","","a",#)", R"("F","..","b",#)", R"("F","sub/d","c",#)",
-                           R"("F",".","d",#)"};
+            << QStringList{"3", R"("F","a","a",#)", R"("F","b","b",#)", R"("F","c","c",#)",
+                           R"("F","d","d",#)"};
         QTest::newRow("a comma in a name needs nothing special")
             << QStringList{"a,b"} << QStringList{"c,d"} << QStringList{} << "" << QStringList{"c,d"}
             << QStringList{"[  OK  ] c,d"} << QStringList{"0", R"("F","c,d","a,b",#)"};
