@@ -5,6 +5,7 @@
 #include "app/LineList.h"
 #include "app/LocalPaths.h"
 #include "app/WorkLock.h"
+#include "journal/OwnFiles.h"
 #include "platform/PathEncoding.h"
 #include "platform/fast/Ascii.h"
 #include "platform/fast/PathTable.h"
@@ -48,11 +49,12 @@ void CalvexMain::takePaths(PathByteList rawPaths) {
     // file.
     QStringList paths;
     paths.reserve(rawPaths.size());
-    QStringList refused, unnamed, twice;
+    QStringList refused, unnamed, twice, own;
     {
         // The table of the paths taken is let go with the raw paths, before the
         // worklist and its preview are made.
         PathNormalizer normal(m_files);
+        const OwnFiles ownFiles(m_files);
         PathTable seen(rawPaths.size());
         const auto pathOf = [&paths](qint32 k) { return JoinedPath::parts(paths.at(k)); };
         QByteArray bytes;
@@ -69,6 +71,8 @@ void CalvexMain::takePaths(PathByteList rawPaths) {
                 return;
             if (!isAscii(bytes) && encodePath(path) != bytes)
                 refused.append(path);
+            else if (ownFiles.holdsPath(path))
+                own.append(path);
             else if (seen.insert(JoinedPath(path), qint32(paths.size()), pathOf) >= 0)
                 twice.append(path);
             else
@@ -85,6 +89,12 @@ void CalvexMain::takePaths(PathByteList rawPaths) {
         m_desktop.inform(tr("These items were left out, because they name no file or folder "
                             "that can be renamed:") +
                          QLatin1String(kCrLf) + itemsForReport(unnamed));
+    }
+    if (!own.isEmpty()) {
+        m_desktop.inform(tr("These items were left out, because they are Calvex's own files (its "
+                            "history of texts, its journals and their companions), which only "
+                            "Calvex changes:") +
+                         QLatin1String(kCrLf) + itemsForReport(own));
     }
     if (!twice.isEmpty()) {
         m_desktop.inform(tr("These items were given more than once and are taken once:") +

@@ -8,6 +8,9 @@ namespace calvex {
 
 // The remembered find and replace texts, one quoted field per line.
 
+// Its name in the data folder.
+inline constexpr char kHistoryFileName[] = "StringList.txt";
+
 // Reads every field of the history file at path into texts (appended). A
 // damaged end fails after the texts read before it.
 Outcome readHistoryFile(FileSystem& files, const QString& path, QStringList& texts);

@@ -2,6 +2,7 @@
 
 #include "journal/IdentityFile.h"
 #include "journal/JournalWriter.h"
+#include "journal/OwnFiles.h"
 #include "journal/QuotedFields.h"
 #include "journal/TemporaryName.h"
 #include "platform/PathEncoding.h"
@@ -22,7 +23,7 @@ namespace {
 Outcome readItems(QByteArray bytes, const QString& path, JournalContents& out,
                   const FileLookup& lookup, Progress* progress, FolderListings* finder,
                   const std::vector<IdentityRecord>& identities = {},
-                  const QHash<QString, QString>& hops = {});
+                  const QHash<QString, QString>& hops = {}, const OwnFiles* own = nullptr);
 Outcome readCount(FieldReader& reader, const QString& path, qint64& count);
 QString leadingFolder(const QByteArray& bytes);
 Outcome checkJournalSize(qint64 size, const QByteArray& head, const QString& path);
@@ -103,10 +104,11 @@ Outcome readJournal(FileSystem& files, Desktop& desktop, const QString& path, Jo
     // its lines are read, which asks nothing of the file system.
     if (const QString folder = leadingFolder(bytes); !folder.isEmpty())
         finder->startListing(folder);
+    const OwnFiles ownFiles(files);
     const Outcome read = readItems(
         std::move(bytes), path, out,
         [finder](const QString& p, quint64& id) { return finder->fileId(p, id); },
-        desktop.progress(), finder, identities, hops);
+        desktop.progress(), finder, identities, hops, &ownFiles);
     finder->awaitListing();
     for (qsizetype i = 0; i < out.items(); ++i) {
         if (out.isUnchecked(i) && out.unchecked++ == 0)
@@ -307,7 +309,7 @@ QString unusableNameReason(qsizetype folderBytes, const QString& name) {
 // no file can bear, where the run renamed nothing; such a line, when the
 // companion shows that Calvex wrote it as it stands, is read as an item that
 // keeps its name.
-QString refusedItemReason(ItemLine& item, UsableFolder& usable) {
+QString refusedItemReason(ItemLine& item, UsableFolder& usable, const OwnFiles* own) {
     if (!usable.known ||
         (!item.folder.isSharedWith(usable.folder) && item.folder != usable.folder)) {
         if (QString why = refusedFolderReason(item.folder); !why.isEmpty())
@@ -325,6 +327,11 @@ QString refusedItemReason(ItemLine& item, UsableFolder& usable) {
         item.id = 0;
         item.identity = {};
     }
+    if (own) {
+        for (const QString* name : {&item.given, &item.prior})
+            if (own->holds(item.folder, *name))
+                return OwnFiles::reason(item.folder + *name);
+    }
     return {};
 }
 
@@ -336,9 +343,11 @@ class ItemsReader {
 public:
     ItemsReader(QByteArray bytes, const QString& path, JournalContents& out,
                 const FileLookup& lookup, Progress* progress, FolderListings* finder,
-                const std::vector<IdentityRecord>& identities, const QHash<QString, QString>& hops)
+                const std::vector<IdentityRecord>& identities, const QHash<QString, QString>& hops,
+                const OwnFiles* own)
         : m_reader(std::move(bytes)), m_path(path), m_out(out), m_lookup(lookup),
-          m_progress(progress), m_finder(finder), m_identities(identities), m_hopFile(hops) {}
+          m_progress(progress), m_finder(finder), m_identities(identities), m_hopFile(hops),
+          m_own(own) {}
 
     Outcome read() {
         m_out = {};
@@ -408,7 +417,7 @@ private:
                                                .arg(count + 1)
                                                .arg(m_path)};
             }
-            if (const QString why = refusedItemReason(line, m_usable); !why.isEmpty()) {
+            if (const QString why = refusedItemReason(line, m_usable, m_own); !why.isEmpty()) {
                 if (!settle())
                     return stopped();
                 return Failure{EINVAL, QCoreApplication::translate(
@@ -434,7 +443,8 @@ private:
     void readLastHops() {
         while (!m_underTemporary.isEmpty() && !m_reader.atEnd()) {
             ItemLine line;
-            if (!readLine(line) || !refusedItemReason(line, m_usable).isEmpty() || !continues(line))
+            if (!readLine(line) || !refusedItemReason(line, m_usable, m_own).isEmpty() ||
+                !continues(line))
                 break;
         }
     }
@@ -618,6 +628,7 @@ private:
     FolderListings* const m_finder;
     const std::vector<IdentityRecord>& m_identities;
     const QHash<QString, QString>& m_hopFile; // path before the run -> temporary name
+    const OwnFiles* const m_own;              // refused as items; none when not told
 
     UsableFolder m_usable;
     LastFolder m_lastFolder; // its bytes lie in m_reader's
@@ -630,8 +641,8 @@ private:
 Outcome readItems(QByteArray bytes, const QString& path, JournalContents& out,
                   const FileLookup& lookup, Progress* progress, FolderListings* finder,
                   const std::vector<IdentityRecord>& identities,
-                  const QHash<QString, QString>& hops) {
-    return ItemsReader(std::move(bytes), path, out, lookup, progress, finder, identities, hops)
+                  const QHash<QString, QString>& hops, const OwnFiles* own) {
+    return ItemsReader(std::move(bytes), path, out, lookup, progress, finder, identities, hops, own)
         .read();
 }
 
