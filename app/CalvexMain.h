@@ -169,7 +169,9 @@ private:
     // Choosing the journal selected in the journal list, as one piece of work.
     void chooseJournal();
     // Fills the worklist from the exact bytes of local paths, as a drop does.
-    void takePaths(PathByteList paths);
+    // The items given that were left out already (`missing`) are named with
+    // the others left out; mayBeMissing: the paths are looked for first.
+    void takePaths(PathByteList paths, QStringList missing = {}, bool mayBeMissing = false);
     // Sets a grid panel's caption (panels show it in upper case).
     void setPanelCaption(QWidget* panel, const QString& caption);
     void setPanelEnabled(QWidget* panel, bool enabled);
