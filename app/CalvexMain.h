@@ -189,6 +189,10 @@ private:
     FileSystem& m_files;
     Desktop& m_desktop;
     WorkLock* m_lock = nullptr;
+    // The history file's size, and whether it was found not to be a history
+    // (too large, or not in its format): then nothing is added to it.
+    qint64 m_historyBytes = 0;
+    bool m_historyShut = false;
     // For a worklist read from a journal, what is known of the file each
     // item's line renamed: the restore acts on no other file. Empty for a
     // worklist of dropped files.
