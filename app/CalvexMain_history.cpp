@@ -64,8 +64,14 @@ Outcome CalvexMain::rememberText(const QString& text) {
     // still offered until the window closes.
     const qint64 bytes = historyLine(text).size();
     if (!m_historyShut && m_historyBytes + bytes <= kLargestHistory) {
+        // Named, since inside a run the failure is asked about among the
+        // run's own.
         if (Outcome r = appendHistoryLine(m_files, HistoryPath, text); !r)
-            return r;
+            return r.description().contains(HistoryPath)
+                       ? r
+                       : Outcome(Failure{r.number(), tr("%1 (adding to the history of find and "
+                                                        "replace texts, %2)")
+                                                         .arg(r.description(), HistoryPath)});
         m_historyBytes += bytes;
     }
     ++HistoryCount;

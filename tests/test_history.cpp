@@ -199,6 +199,9 @@ private slots:
         QCOMPARE(fx.platform.yesNoCount(), 2);
         QVERIFY(fx.platform.prompts[1].text.startsWith(QString::number(ENOSPC) + "\r\nNo space"));
         QVERIFY(fx.platform.prompts[1].text.endsWith("Want to cancel the renaming process?"));
+        // Asked among the run's own failures, it names the history file.
+        QVERIFY2(fx.platform.prompts[1].text.contains(w.HistoryPath),
+                 qPrintable(fx.platform.prompts[1].text));
         QCOMPARE(w.HistoryCount, 0);
         QVERIFY(!w.RefreshBusy);
         QCOMPARE(filesIn(fx.filesFolder()), QStringList{"b"});

@@ -200,6 +200,37 @@ private slots:
         QCOMPARE(w.ComboRestore->findText(kJournal), 0);
     }
 
+    // A full data folder: every prompt of the run names the file that could
+    // not be written (the journal, its identities or the folder holding
+    // them), and once the journal exists, the item too.
+    void journalFailureNamesItsFileAndItem_data() {
+        QTest::addColumn<int>("op");
+        QTest::newRow("every write fails") << int(ScriptedPlatform::Op::AppendBytes);
+        QTest::newRow("every sync fails") << int(ScriptedPlatform::Op::SyncFile);
+        QTest::newRow("the folder's sync fails") << int(ScriptedPlatform::Op::SyncFolder);
+    }
+    void journalFailureNamesItsFileAndItem() {
+        QFETCH(int, op);
+        Fixture fx;
+        CalvexMain& w = fx.open();
+        loadWorklist(fx, {"a", "b"}, {"a2", "b2"});
+        fx.platform.failOn(ScriptedPlatform::Op(op), Failure{ENOSPC, "No space left on device"},
+                           -1);
+        fx.platform.queueAnswers({Answer::Yes});
+        fx.platform.defaultAnswer = Answer::No;
+        w.DoRename_Click();
+        QVERIFY(fx.platform.prompts.size() > 1);
+        for (qsizetype k = 1; k < fx.platform.prompts.size(); ++k) {
+            const QString& text = fx.platform.prompts[k].text;
+            QVERIFY2(text.contains(fx.platform.folder), qPrintable(text));
+            if (text.contains("(writing the journal"))
+                QVERIFY2(!text.contains(", the line of") ||
+                             text.contains(fx.filesFolder() + "a") ||
+                             text.contains(fx.filesFolder() + "b"),
+                         qPrintable(text));
+        }
+    }
+
     void failurePromptCarriesNumberAndDescription() {
         Fixture fx;
         CalvexMain& w = fx.open();

@@ -74,7 +74,10 @@ private slots:
 
         chooseJournal(w, "Log b.txt"); // its refresh fails in the history step
         QCOMPARE(fx.platform.okCount(), 2);
-        QCOMPARE(fx.platform.prompts[1].text, QString::number(ENOSPC) + "\r\nNo space");
+        QCOMPARE(fx.platform.prompts[1].text, QString::number(ENOSPC) +
+                                                  "\r\nNo space (adding to the history of find and "
+                                                  "replace texts, " +
+                                                  w.HistoryPath + ")");
         QCOMPARE(w.ComboRestore->currentIndex(), -1);
         QCOMPARE(w.LastIndex, -1);
         QVERIFY(!w.RefreshBusy);

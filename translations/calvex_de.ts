@@ -199,6 +199,10 @@
         <source>These items were left out, because they are Calvex&apos;s own files (its history of texts, its journals and their companions), which only Calvex changes:</source>
         <translation>Diese Einträge wurden ausgelassen, weil sie Calvex&apos; eigene Dateien sind (sein Textverlauf, seine Protokolle und deren Begleitdateien), die nur Calvex ändert:</translation>
     </message>
+    <message>
+        <source>%1 (adding to the history of find and replace texts, %2)</source>
+        <translation>%1 (beim Ergänzen des Verlaufs der Such- und Ersetzungstexte, %2)</translation>
+    </message>
 </context>
 <context>
     <name>calvex::Cancellation</name>

@@ -199,6 +199,10 @@
         <source>These items were left out, because they are Calvex&apos;s own files (its history of texts, its journals and their companions), which only Calvex changes:</source>
         <translation>Ces éléments ont été omis, car ce sont les fichiers propres de Calvex (son historique de textes, ses journaux et leurs compagnons), que seul Calvex modifie :</translation>
     </message>
+    <message>
+        <source>%1 (adding to the history of find and replace texts, %2)</source>
+        <translation>%1 (en ajoutant à l&apos;historique des textes à rechercher et à remplacer, %2)</translation>
+    </message>
 </context>
 <context>
     <name>calvex::Cancellation</name>
