@@ -21,11 +21,10 @@ QString resolvedFolder(FileSystem& files, const QString& folder) {
     return decodePath(resolved);
 }
 
-// The last part of a folder ending with "/", and the folder it is in.
-void splitFolder(const QString& folder, QString& parent, QString& name) {
+// The last part of a folder ending with "/": its name in the folder it is in.
+QString folderName(const QString& folder) {
     const qsizetype slash = folder.lastIndexOf(QLatin1Char('/'), folder.size() - 2);
-    parent = folder.left(slash + 1);
-    name = folder.mid(slash + 1, folder.size() - slash - 2);
+    return folder.mid(slash + 1, folder.size() - slash - 2);
 }
 
 } // namespace
@@ -46,20 +45,31 @@ OwnFiles::OwnFiles(FileSystem& files) : m_files(files), m_folder(files.dataFolde
         m_folder.append(QLatin1Char('/'));
     m_resolved = resolvedFolder(files, m_folder);
     if (m_folder.size() > 1)
-        splitFolder(m_folder, m_parent, m_name);
+        m_name = folderName(m_folder);
 }
 
 bool OwnFiles::holds(const QString& folder, const QString& name) const {
-    const auto isDataFolder = [this](const QString& f) {
-        return !f.isEmpty() && (f == m_folder || f == m_resolved);
-    };
     if (isOwnFileName(name))
-        return isDataFolder(folder) || isDataFolder(resolvedFolder(m_files, folder));
+        return isDataFolder(folder);
     // The data folder itself, named in the folder it is in.
     if (m_name.isEmpty() || name != m_name)
         return false;
-    return isDataFolder(folder + name + QLatin1Char('/')) ||
-           isDataFolder(resolvedFolder(m_files, folder + name + QLatin1Char('/')));
+    return isDataFolder(folder + name + QLatin1Char('/'));
+}
+
+bool OwnFiles::isDataFolder(const QString& folder) const {
+    if (folder.isEmpty())
+        return false;
+    if (folder == m_folder || folder == m_resolved)
+        return true;
+    // Resolved once per folder: many items of one folder may bear such names.
+    const auto known = m_resolvedIsData.constFind(folder);
+    if (known != m_resolvedIsData.cend())
+        return known.value();
+    const QString resolved = resolvedFolder(m_files, folder);
+    const bool data = !resolved.isEmpty() && (resolved == m_folder || resolved == m_resolved);
+    m_resolvedIsData.insert(folder, data);
+    return data;
 }
 
 bool OwnFiles::holdsPath(const QString& path) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 
 namespace calvex {
@@ -27,10 +28,15 @@ public:
     static QString reason(const QString& path);
 
 private:
+    // True when folder (ending with "/") is the data folder, as spelt or
+    // as resolved.
+    bool isDataFolder(const QString& folder) const;
+
     FileSystem& m_files;
-    QString m_folder;         // the data folder, ending with "/"
-    QString m_resolved;       // the same as the file system resolves it
-    QString m_parent, m_name; // the folder it is in, and its name there
+    QString m_folder;                              // the data folder, ending with "/"
+    QString m_resolved;                            // the same as the file system resolves it
+    QString m_name;                                // its name in the folder it is in
+    mutable QHash<QString, bool> m_resolvedIsData; // folder -> whether it resolves to it
 };
 
 // True for a name Calvex gives one of its files in its data folder.
