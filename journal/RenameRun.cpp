@@ -113,10 +113,16 @@ Outcome RenameRun::renameInFolder(qint32 i, const QString& from, const QString& 
 }
 
 Failure RenameRun::journalFailure(Failure failure, qint32 item) const {
-    // A journal that could not be created is named by its own failure.
+    // A journal that could not be created is named by its own failure; the
+    // item whose line it could not take is named still.
     const QString journal = m_journal.path();
-    if (journal.isEmpty())
+    if (journal.isEmpty()) {
+        if (item >= 0)
+            failure.description +=
+                QCoreApplication::translate("calvex::RenameRun", " (the line of %1)")
+                    .arg(m_work.folders.at(item) + m_work.names.at(item));
         return failure;
+    }
     failure.description +=
         item < 0 ? QCoreApplication::translate("calvex::RenameRun", " (writing the journal %1)")
                        .arg(journal)

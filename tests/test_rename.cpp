@@ -224,8 +224,7 @@ private slots:
             const QString& text = fx.platform.prompts[k].text;
             QVERIFY2(text.contains(fx.platform.folder), qPrintable(text));
             if (text.contains("(writing the journal"))
-                QVERIFY2(!text.contains(", the line of") ||
-                             text.contains(fx.filesFolder() + "a") ||
+                QVERIFY2(!text.contains(", the line of") || text.contains(fx.filesFolder() + "a") ||
                              text.contains(fx.filesFolder() + "b"),
                          qPrintable(text));
         }
@@ -394,6 +393,12 @@ private slots:
         QCOMPARE(fx.platform.yesNoCount(), 1 + 1 + 1 + 3);
         for (qsizetype k = 1; k < fx.platform.prompts.size(); ++k)
             QVERIFY(fx.platform.prompts[k].text.startsWith("13\r\nPermission denied"));
+        // Each item's prompt names the item whose line could not be written.
+        const QStringList items{"a", "b", "c"};
+        for (qsizetype k = 3; k < fx.platform.prompts.size(); ++k)
+            QVERIFY2(fx.platform.prompts[k].text.contains("(the line of " + fx.filesFolder() +
+                                                          items[k - 3] + ")"),
+                     qPrintable(fx.platform.prompts[k].text));
         QCOMPARE(fx.platform.calls(ScriptedPlatform::Op::RenameFile), 0);
         QCOMPARE(journalsIn(fx), QStringList{});
         QVERIFY(!w.DoRename->isEnabled());

@@ -609,6 +609,10 @@
         <source>Failures not asked about after &quot;No to All&quot;: %1. Their items are marked [Error ] in the list.</source>
         <translation>Nach „Nein, keine“ nicht mehr erfragte Fehler: %1. Ihre Einträge sind in der Liste mit [Error ] markiert.</translation>
     </message>
+    <message>
+        <source> (the line of %1)</source>
+        <translation> (beim Schreiben der Zeile von %1)</translation>
+    </message>
 </context>
 <context>
     <name>calvex::Splitter</name>

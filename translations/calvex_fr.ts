@@ -609,6 +609,10 @@
         <source>Failures not asked about after &quot;No to All&quot;: %1. Their items are marked [Error ] in the list.</source>
         <translation>Échecs pour lesquels la question n&apos;a plus été posée après «&#xa0;Non à tout&#xa0;»&#xa0;: %1. Leurs éléments sont marqués [Error ] dans la liste.</translation>
     </message>
+    <message>
+        <source> (the line of %1)</source>
+        <translation> (lors de l&apos;écriture de la ligne de %1)</translation>
+    </message>
 </context>
 <context>
     <name>calvex::Splitter</name>
