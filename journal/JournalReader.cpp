@@ -28,6 +28,18 @@ Outcome readCount(FieldReader& reader, const QString& path, qint64& count);
 QString leadingFolder(const QByteArray& bytes);
 Outcome checkJournalSize(qint64 size, const QByteArray& head, const QString& path);
 
+// Reads a file beside a journal, refused before it is read when it is larger
+// than `largest`: a damaged or foreign file could take all memory.
+Outcome readCompanion(FileSystem& files, const QString& path, qint64 largest, QByteArray& bytes) {
+    return files.readFileInPieces(path, bytes,
+                                  [largest](qint64 size, const QByteArray&) -> Outcome {
+                                      if (size > largest)
+                                          return Failure::fromErrno(EFBIG, {});
+                                      return {};
+                                  },
+                                  nullptr, {});
+}
+
 } // namespace
 
 Outcome readJournal(FileSystem& files, Desktop& desktop, const QString& path, JournalContents& out,
@@ -63,14 +75,7 @@ Outcome readJournal(FileSystem& files, Desktop& desktop, const QString& path, Jo
                            "was removed")
                            .arg(idsPath);
     } else if (QByteArray idBytes;
-               Outcome r = files.readFileInPieces(
-                   idsPath, idBytes,
-                   [largestCompanion](qint64 size, const QByteArray&) -> Outcome {
-                       if (size > largestCompanion)
-                           return Failure::fromErrno(EFBIG, {});
-                       return {};
-                   },
-                   nullptr, {})) {
+               Outcome r = readCompanion(files, idsPath, largestCompanion, idBytes)) {
         if (!readIdentityFile(idBytes, maxItemLines, identities))
             companionWhy = QCoreApplication::translate(
                                "calvex::JournalReader",
@@ -87,15 +92,8 @@ Outcome readJournal(FileSystem& files, Desktop& desktop, const QString& path, Jo
     // names at most a hundred tries per item.
     QHash<QString, QString> hops;
     const qint64 largestHops = (bytes.size() + 1) * 100;
-    if (QByteArray hopBytes;
-        files.pathExists(hopFilePath(path)) &&
-        files.readFileInPieces(hopFilePath(path), hopBytes,
-                               [largestHops](qint64 size, const QByteArray&) -> Outcome {
-                                   if (size > largestHops)
-                                       return Failure{EFBIG, {}};
-                                   return {};
-                               },
-                               nullptr, {}))
+    if (QByteArray hopBytes; files.pathExists(hopFilePath(path)) &&
+                             readCompanion(files, hopFilePath(path), largestHops, hopBytes))
         readHopFile(hopBytes, hops);
     std::optional<FolderListings> own;
     if (!finder)
