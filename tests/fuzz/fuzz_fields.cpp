@@ -51,7 +51,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
               journal.priorNames.size() == journal.items(),
           "journal fields come in threes");
     check(journal.fileIds.size() == size_t(journal.items()), "each item has its file number");
-    check(!read.ok() || journal.items() == journal.announced + 1, "a whole journal has its items");
+    // A journal read without fault holds the items line 1 announces, or fewer
+    // when it is said to end early (the journal of a stopped run).
+    check(!read.ok() || journal.items() == journal.announced + 1 ||
+              (journal.endsEarly && journal.items() < journal.announced + 1),
+          "a journal read whole has its items, or says it ends early");
     check(read.ok() || !read.description().isEmpty(), "a failure says why");
 
     QStringList texts;
