@@ -21,7 +21,7 @@ for lib in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6; do
 done
 
 dpkg-deb -c "$deb" | awk '{print $NF}' >"$work/files"
-for f in usr/bin/calvex usr/share/applications/calvex.desktop \
+for f in usr/bin/calvex usr/share/applications/dev.calvex.Calvex.desktop \
     usr/share/icons/hicolor/scalable/apps/calvex.svg usr/share/metainfo/dev.calvex.Calvex.metainfo.xml \
     usr/share/kio/servicemenus/calvex.desktop usr/share/calvex/rename-with-calvex; do
     grep -qx "\./$f" "$work/files" || fail "package lacks /$f"
@@ -30,7 +30,7 @@ done
 dpkg-deb -x "$deb" "$work/root"
 root=$work/root
 file "$root/usr/bin/calvex" | grep -q ', stripped' || fail "calvex is not stripped: $(file "$root/usr/bin/calvex")"
-entry=$root/usr/share/applications/calvex.desktop
+entry=$root/usr/share/applications/dev.calvex.Calvex.desktop
 desktop-file-validate "$entry" || fail "desktop entry invalid"
 grep -qx 'Exec=/usr/bin/calvex -- %F' "$entry" || fail "launcher: $(grep '^Exec=' "$entry")"
 grep -qx 'Exec=/usr/bin/calvex -- %F' "$root/usr/share/kio/servicemenus/calvex.desktop" ||
