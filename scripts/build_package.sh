@@ -29,6 +29,9 @@ git -C "$root" archive --format=tar --prefix="calvex-$upstream/" "$tree" | tar -
 if command -v ccache >/dev/null; then
     export CMAKE_CXX_COMPILER_LAUNCHER=ccache CMAKE_C_COMPILER_LAUNCHER=ccache
     export CCACHE_BASEDIR="$out" CCACHE_NOHASHDIR=true
+    # debhelper gives the build a home of its own: the cache is named here.
+    CCACHE_DIR=$(ccache -k cache_dir)
+    export CCACHE_DIR
 fi
 cd "$out/calvex-$upstream"
 # Two jobs at most: the machine is shared.
