@@ -73,7 +73,7 @@ bash "$root/scripts/build_package.sh" "$pkgdir" >"$work/one.log" 2>&1 ||
 echo "first build, with its tests: $((SECONDS - start)) s"
 grep -E '^Tests left out:|tests passed|tests failed|\*\*\*Skipped|SKIP  ' "$work/one.log" | head -n 40
 mkdir "$work/one"
-cp "$pkgdir"/calvex[-_]* "$work/one/"
+find "$pkgdir" -maxdepth 1 -type f -name 'calvex*' -exec cp -t "$work/one" {} +
 start=$SECONDS
 DEB_BUILD_OPTIONS=nocheck bash "$root/scripts/build_package.sh" "$pkgdir" >"$work/two.log" 2>&1 ||
     { tail -n 60 "$work/two.log"; fail "dpkg-buildpackage (second) failed"; }
