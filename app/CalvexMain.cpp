@@ -4,6 +4,7 @@
 #include "app/LineList.h"
 #include "app/TextBox.h"
 #include "app/WorkLock.h"
+#include "journal/HistoryFile.h"
 #include "rename/RenamePlan.h"
 
 #include <QButtonGroup>
@@ -42,7 +43,7 @@ CalvexMain::~CalvexMain() = default;
 
 void CalvexMain::Form_Initialize() {
     LastIndex = -1;
-    HistoryPath = m_files.dataFolder() + QStringLiteral("StringList.txt");
+    HistoryPath = m_files.dataFolder() + QLatin1String(kHistoryFileName);
 }
 
 void CalvexMain::Form_Load() {

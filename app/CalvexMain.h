@@ -169,7 +169,9 @@ private:
     // Choosing the journal selected in the journal list, as one piece of work.
     void chooseJournal();
     // Fills the worklist from the exact bytes of local paths, as a drop does.
-    void takePaths(PathByteList paths);
+    // The items given that were left out already (`missing`) are named with
+    // the others left out; mayBeMissing: the paths are looked for first.
+    void takePaths(PathByteList paths, QStringList missing = {}, bool mayBeMissing = false);
     // Sets a grid panel's caption (panels show it in upper case).
     void setPanelCaption(QWidget* panel, const QString& caption);
     void setPanelEnabled(QWidget* panel, bool enabled);
@@ -187,6 +189,10 @@ private:
     FileSystem& m_files;
     Desktop& m_desktop;
     WorkLock* m_lock = nullptr;
+    // The history file's size, and whether it was found not to be a history
+    // (too large, or not in its format): then nothing is added to it.
+    qint64 m_historyBytes = 0;
+    bool m_historyShut = false;
     // For a worklist read from a journal, what is known of the file each
     // item's line renamed: the restore acts on no other file. Empty for a
     // worklist of dropped files.

@@ -20,12 +20,7 @@ void CalvexMain::openCommandLine(const QList<QByteArray>& arguments,
         return;
     QStringList missing;
     const QList<QByteArray> paths = commandLinePaths(m_files, arguments, startFolder, missing);
-    if (!missing.isEmpty()) {
-        m_desktop.inform(tr("These items were left out, because they are not "
-                            "existing local files or folders:") +
-                         QLatin1String(kCrLf) + itemsForReport(missing));
-    }
-    takePaths(paths);
+    takePaths(paths, std::move(missing), false);
 }
 
 void CalvexMain::setUpKeyboardAndAccessibility() {

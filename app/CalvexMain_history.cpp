@@ -59,8 +59,21 @@ void historyKey(CalvexMain& w, TextBox* box, CalvexMain::BoxHistoryState& state,
 Outcome CalvexMain::rememberText(const QString& text) {
     if (text.isEmpty() || !FindHistory(text).isEmpty())
         return {};
-    if (Outcome r = appendHistoryLine(m_files, HistoryPath, text); !r)
-        return r;
+    // A file that is not a history is never added to, so that its fault does
+    // not grow; a full history takes no more texts. Either way the text is
+    // still offered until the window closes.
+    const qint64 bytes = historyLine(text).size();
+    if (!m_historyShut && m_historyBytes + bytes <= kLargestHistory) {
+        // Named, since inside a run the failure is asked about among the
+        // run's own.
+        if (Outcome r = appendHistoryLine(m_files, HistoryPath, text); !r)
+            return r.description().contains(HistoryPath)
+                       ? r
+                       : Outcome(Failure{r.number(), tr("%1 (adding to the history of find and "
+                                                        "replace texts, %2)")
+                                                         .arg(r.description(), HistoryPath)});
+        m_historyBytes += bytes;
+    }
     ++HistoryCount;
     History.resize(HistoryCount + 1);
     History[HistoryCount] = text;
@@ -70,15 +83,27 @@ Outcome CalvexMain::rememberText(const QString& text) {
 void CalvexMain::LoadHistory() {
     HistoryCount = 0;
     History = QStringList{QString()};
+    m_historyShut = false;
+    m_historyBytes = 0;
     if (!m_files.isFile(HistoryPath))
         return;
     QStringList texts;
-    const Outcome r = readHistoryFile(m_files, HistoryPath, texts);
+    HistoryRead read;
+    const Outcome r = readHistoryFile(m_files, HistoryPath, texts, &read);
     // A damaged end costs only the texts after it.
     History.append(texts);
     HistoryCount = static_cast<qint32>(texts.size());
-    if (!r)
-        m_desktop.inform(failureText(r.failure()));
+    m_historyBytes = read.bytes;
+    m_historyShut = read.notAHistory;
+    if (r)
+        return;
+    QString text = failureText(r.failure());
+    if (m_historyShut)
+        text += QLatin1String("\r\n\r\n") +
+                tr("Calvex adds nothing to this file. For a fresh history, move or delete %1; "
+                   "Calvex starts a new one with the next texts it remembers.")
+                    .arg(HistoryPath);
+    m_desktop.inform(text);
 }
 
 QString CalvexMain::FindHistory(const QString& text) const {

@@ -170,6 +170,17 @@ void CalvexMain::chooseJournal() {
                              .arg(journal.announced + 1));
         if (LastIndex < 0)
             DoRename->setEnabled(false);
+    } else if (journal.unreadLines > 0) {
+        // Line 1 was changed, or lines were added after it: what follows the
+        // announced items is not taken, and the user learns that it is there.
+        m_desktop.inform(tr("Line 1 of this journal announces %1 items, and the %2 lines that "
+                            "follow them were not read; only the items it announces can be "
+                            "restored: %3")
+                             .arg(journal.announced + 1)
+                             .arg(journal.unreadLines)
+                             .arg(m_files.dataFolder() + chosen));
+        if (LastIndex < 0)
+            DoRename->setEnabled(false);
     }
     if (journal.countRead && journal.unchecked > 0)
         askAboutUncheckedItems(journal);

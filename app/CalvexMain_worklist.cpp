@@ -5,8 +5,10 @@
 #include "app/LineList.h"
 #include "app/LocalPaths.h"
 #include "app/WorkLock.h"
+#include "journal/OwnFiles.h"
 #include "platform/PathEncoding.h"
 #include "platform/fast/Ascii.h"
+#include "platform/fast/FolderListings.h"
 #include "platform/fast/PathTable.h"
 #include "preview/NameUtils.h"
 
@@ -15,6 +17,8 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QUrl>
+
+#include <climits>
 
 namespace calvex {
 
@@ -31,11 +35,14 @@ QString tipHint() {
 void CalvexMain::ListIn_OLEDragDrop(const QMimeData* data) {
     if (refusesInput())
         return;
-    // Only local paths count.
-    takePaths(droppedLocalPaths(data));
+    // Only local paths count, and only those that name something: a drop
+    // takes what a command line would, and the others are named as they are.
+    QStringList other;
+    PathByteList paths = droppedLocalPaths(data, &other);
+    takePaths(std::move(paths), std::move(other), true);
 }
 
-void CalvexMain::takePaths(PathByteList rawPaths) {
+void CalvexMain::takePaths(PathByteList rawPaths, QStringList missing, bool mayBeMissing) {
     const WorkLock::Work work(*m_lock);
     const BusyCursor busy(BusyCursor::noticeable(rawPaths.size()));
     // The drop and the preview it runs are one piece of work. Stopped while
@@ -48,16 +55,25 @@ void CalvexMain::takePaths(PathByteList rawPaths) {
     // file.
     QStringList paths;
     paths.reserve(rawPaths.size());
-    QStringList refused, unnamed, twice;
+    QStringList refused, unnamed, twice, own, tooLong;
+    // Where each path taken was given, to name it as given when it is missing.
+    std::vector<qsizetype> givenAt;
     {
         // The table of the paths taken is let go with the raw paths, before the
         // worklist and its preview are made.
         PathNormalizer normal(m_files);
+        const OwnFiles ownFiles(m_files);
         PathTable seen(rawPaths.size());
         const auto pathOf = [&paths](qint32 k) { return JoinedPath::parts(paths.at(k)); };
         QByteArray bytes;
         for (qsizetype i = 0; i < rawPaths.size(); ++i) {
             const QByteArrayView given = rawPaths.at(i);
+            if (isPathTooLong(given)) {
+                if (!report.goOn(i, decodePath(given.first(256).toByteArray())))
+                    return;
+                tooLong.append(decodePath(given.toByteArray()));
+                continue;
+            }
             if (!normal.normalize(given, bytes)) {
                 if (!report.goOn(i, decodePath(given.toByteArray())))
                     return;
@@ -69,13 +85,49 @@ void CalvexMain::takePaths(PathByteList rawPaths) {
                 return;
             if (!isAscii(bytes) && encodePath(path) != bytes)
                 refused.append(path);
+            else if (ownFiles.holdsPath(path))
+                own.append(path);
             else if (seen.insert(JoinedPath(path), qint32(paths.size()), pathOf) >= 0)
                 twice.append(path);
-            else
+            else {
                 paths.append(path);
+                if (mayBeMissing)
+                    givenAt.push_back(i);
+            }
         }
     }
+    if (mayBeMissing && !paths.isEmpty()) {
+        // Asked of folder listings: a drop of many files of one folder costs
+        // one listing, not one call per file. Where the file system cannot
+        // tell, the item is kept, and its rename says what fails.
+        FolderListings listings(m_files);
+        listings.listFoldersOf(paths, paths.size());
+        qsizetype kept = 0;
+        for (qsizetype k = 0; k < paths.size(); ++k) {
+            bool exists = false;
+            if (!listings.checkExists(paths.at(k), exists) || exists) {
+                if (kept != k)
+                    paths[kept] = std::move(paths[k]);
+                ++kept;
+            } else {
+                missing.append(decodePath(rawPaths.at(givenAt[size_t(k)]).toByteArray()));
+            }
+        }
+        paths.resize(kept);
+    }
+    givenAt = {};
     rawPaths = PathByteList();
+    if (!missing.isEmpty()) {
+        m_desktop.inform(tr("These items were left out, because they are not "
+                            "existing local files or folders:") +
+                         QLatin1String(kCrLf) + itemsForReport(missing));
+    }
+    if (!tooLong.isEmpty()) {
+        m_desktop.inform(tr("These items were left out, because their paths are longer than the "
+                            "%1 bytes the system takes:")
+                             .arg(PATH_MAX - 1) +
+                         QLatin1String(kCrLf) + itemsForReport(tooLong));
+    }
     if (!refused.isEmpty()) {
         m_desktop.inform(tr("These items were left out, because their names are not "
                             "valid UTF-8 text and could not be renamed safely:") +
@@ -85,6 +137,12 @@ void CalvexMain::takePaths(PathByteList rawPaths) {
         m_desktop.inform(tr("These items were left out, because they name no file or folder "
                             "that can be renamed:") +
                          QLatin1String(kCrLf) + itemsForReport(unnamed));
+    }
+    if (!own.isEmpty()) {
+        m_desktop.inform(tr("These items were left out, because they are Calvex's own files (its "
+                            "history of texts, its journals and their companions), which only "
+                            "Calvex changes:") +
+                         QLatin1String(kCrLf) + itemsForReport(own));
     }
     if (!twice.isEmpty()) {
         m_desktop.inform(tr("These items were given more than once and are taken once:") +
@@ -169,9 +227,10 @@ void CalvexMain::AddFiles_Click() {
     const QString folder =
         !m_addFolder.isEmpty() && m_files.isFolder(m_addFolder) ? m_addFolder : QDir::homePath();
     QList<QByteArray> paths;
+    QByteArray path;
     for (const QUrl& url : m_desktop.chooseFiles(folder)) {
-        if (url.isLocalFile())
-            paths.append(localPathBytes(url));
+        if (localFileUrl(url, path))
+            paths.append(path);
     }
     takePaths(paths);
 }

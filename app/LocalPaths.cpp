@@ -6,6 +6,9 @@
 #include <QCoreApplication>
 #include <QMimeData>
 #include <QStringList>
+#include <QSysInfo>
+
+#include <climits>
 
 namespace calvex {
 
@@ -51,17 +54,35 @@ QList<QByteArray> PathByteList::toList() const {
     return paths;
 }
 
-PathByteList droppedLocalPaths(const QMimeData* data) {
+bool localFileUrl(const QUrl& url, QByteArray& path) {
+    if (!url.isLocalFile())
+        return false;
+    const QString host = url.host();
+    if (!host.isEmpty() && host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) != 0 &&
+        host.compare(QSysInfo::machineHostName(), Qt::CaseInsensitive) != 0)
+        return false;
+    path = localPathBytes(url);
+    return true;
+}
+
+bool isPathTooLong(QByteArrayView path) {
+    return path.size() >= PATH_MAX;
+}
+
+PathByteList droppedLocalPaths(const QMimeData* data, QStringList* other) {
     PathByteList paths;
     if (!data)
         return paths;
     const QString listType = QStringLiteral("text/uri-list");
     const QByteArray list =
         data->formats().contains(listType) ? data->data(listType) : QByteArray();
+    QByteArray path;
     if (list.isEmpty()) {
         for (const QUrl& url : data->urls()) {
-            if (url.isLocalFile())
-                paths.append(localPathBytes(url));
+            if (localFileUrl(url, path))
+                paths.append(path);
+            else if (other)
+                other->append(url.toString());
         }
         return paths;
     }
@@ -78,8 +99,10 @@ PathByteList droppedLocalPaths(const QMimeData* data) {
         if (line.isEmpty() || line.startsWith('#'))
             continue;
         const QUrl url = QUrl::fromEncoded(line.toByteArray());
-        if (url.isLocalFile())
-            paths.append(localPathBytes(url));
+        if (localFileUrl(url, path))
+            paths.append(path);
+        else if (other)
+            other->append(QString::fromUtf8(line));
     }
     return paths;
 }
@@ -193,9 +216,12 @@ QList<QByteArray> commandLinePaths(FileSystem& files, const QList<QByteArray>& a
             continue;
         }
         QByteArray path = argument;
+        // A local file's URL is named by its path, as a drop of it is.
+        bool named = false;
         if (!literal && argument.startsWith("file:")) {
-            const QUrl url = QUrl::fromEncoded(argument);
-            path = url.isLocalFile() ? localPathBytes(url) : QByteArray();
+            named = localFileUrl(QUrl::fromEncoded(argument), path);
+            if (!named)
+                path.clear();
         } else if (!path.isEmpty() && !path.startsWith('/')) {
             while (path.startsWith("./"))
                 path.remove(0, 2);
@@ -209,8 +235,10 @@ QList<QByteArray> commandLinePaths(FileSystem& files, const QList<QByteArray>& a
         // A trailing "/" on a folder would leave its name empty.
         while (path.size() > 1 && path.endsWith('/'))
             path.chop(1);
-        if (path.isEmpty() || !files.pathBytesExist(path))
-            missing.append(decodePath(argument));
+        if (isPathTooLong(path))
+            paths.append(path);
+        else if (path.isEmpty() || !files.pathBytesExist(path))
+            missing.append(decodePath(named ? path : argument));
         else
             paths.append(path);
     }

@@ -39,11 +39,22 @@ private:
 // names which are not valid UTF-8 can be recognised.
 QByteArray localPathBytes(const QUrl& url);
 
+// True when url names a file of this machine: a "file:" URL without a host,
+// or with "localhost" or this machine's name as its host; path is then
+// localPathBytes(url). Another host's file is not a local one, whatever
+// path it names here.
+bool localFileUrl(const QUrl& url, QByteArray& path);
+
 // The paths of the local files among the URLs of a drop, as localPathBytes
-// gives them, in the order of the drop. A list of URLs that arrives as text
-// (as drops from other programs do) is read one URL at a time: a drop of a
-// million files then never holds a million URL objects at once.
-PathByteList droppedLocalPaths(const QMimeData* data);
+// gives them, in the order of the drop; the other URLs go to `other`, as
+// dropped. A list of URLs that arrives as text (as drops from other programs
+// do) is read one URL at a time: a drop of a million files then never holds
+// a million URL objects at once.
+PathByteList droppedLocalPaths(const QMimeData* data, QStringList* other = nullptr);
+
+// True when the system refuses path as too long (PATH_MAX bytes with its
+// end byte): it is left out, saying so, whether it exists or not.
+bool isPathTooLong(QByteArrayView path);
 
 // Local paths made absolute and normal as they enter the worklist, so that
 // each file has one spelling, the one its journal line keeps: the folder part
@@ -93,7 +104,9 @@ CommandLineRequest commandLineRequest(FileSystem& files, const QList<QByteArray>
 // (which is dropped) a "file:" URL is decoded;
 // after it every argument is taken as it stands. A relative path is joined to
 // startFolder, the folder Calvex was started in, whatever folder is current
-// by now. Arguments that name nothing on disk go to `missing`, as given.
+// by now. Arguments that name nothing on disk go to `missing`, as given (a
+// local file's URL by its path); a
+// path too long for the system is kept, for the caller to report as such.
 QList<QByteArray> commandLinePaths(FileSystem& files, const QList<QByteArray>& arguments,
                                    const QByteArray& startFolder, QStringList& missing);
 

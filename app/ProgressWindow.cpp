@@ -141,6 +141,20 @@ void ProgressWindow::draw(qint64 done, const QString& name) {
     m_dialog->setValue(clampToInt(done));
 }
 
+void ProgressWindow::makeWayForMessage() {
+    if (m_works.isEmpty())
+        return;
+    // The delay starts again: work that ends soon after the message never
+    // shows the window again.
+    m_startNs = now();
+    if (!m_shown)
+        return;
+    m_shown = false;
+    if (m_dialog)
+        m_dialog->hide();
+    m_liftedCursors.putBack();
+}
+
 void ProgressWindow::end() {
     if (m_works.isEmpty())
         return;

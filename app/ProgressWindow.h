@@ -42,6 +42,7 @@ public:
     void begin(const QString& what, qint64 total) override;
     bool at(qint64 done, const QString& name) override;
     void end() override;
+    void makeWayForMessage() override;
 
     // Shows the window from the first item on, whatever the time: the
     // benchmark's measure of the window's own cost, and screenshots.

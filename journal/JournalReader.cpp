@@ -2,6 +2,7 @@
 
 #include "journal/IdentityFile.h"
 #include "journal/JournalWriter.h"
+#include "journal/OwnFiles.h"
 #include "journal/QuotedFields.h"
 #include "journal/TemporaryName.h"
 #include "platform/PathEncoding.h"
@@ -22,7 +23,7 @@ namespace {
 Outcome readItems(QByteArray bytes, const QString& path, JournalContents& out,
                   const FileLookup& lookup, Progress* progress, FolderListings* finder,
                   const std::vector<IdentityRecord>& identities = {},
-                  const QHash<QString, QString>& hops = {});
+                  const QHash<QString, QString>& hops = {}, const OwnFiles* own = nullptr);
 Outcome readCount(FieldReader& reader, const QString& path, qint64& count);
 QString leadingFolder(const QByteArray& bytes);
 Outcome checkJournalSize(qint64 size, const QByteArray& head, const QString& path);
@@ -103,10 +104,11 @@ Outcome readJournal(FileSystem& files, Desktop& desktop, const QString& path, Jo
     // its lines are read, which asks nothing of the file system.
     if (const QString folder = leadingFolder(bytes); !folder.isEmpty())
         finder->startListing(folder);
+    const OwnFiles ownFiles(files);
     const Outcome read = readItems(
         std::move(bytes), path, out,
         [finder](const QString& p, quint64& id) { return finder->fileId(p, id); },
-        desktop.progress(), finder, identities, hops);
+        desktop.progress(), finder, identities, hops, &ownFiles);
     finder->awaitListing();
     for (qsizetype i = 0; i < out.items(); ++i) {
         if (out.isUnchecked(i) && out.unchecked++ == 0)
@@ -141,6 +143,7 @@ struct ItemLine {
     QString folder, given, prior;
     quint64 id = 0;        // the inode number of an earlier layout's line
     FileIdentity identity; // what is known of its file
+    bool vouched = false;  // the companion records this very line: Calvex wrote it
 };
 
 // A quoted field doubles each quote inside it, so a value of n bytes takes at
@@ -300,11 +303,13 @@ QString unusableNameReason(qsizetype folderBytes, const QString& name) {
     return {};
 }
 
-// Why an item may not be restored: its folder or the name it would get back
-// could make a rename act outside its folder or on another file. A name the
-// run gave that no file can bear (a name the run refused) only means that
-// nothing was renamed: such an item is read as one that keeps its name.
-QString refusedItemReason(ItemLine& item, UsableFolder& usable) {
+// Why an item may not be restored: its folder or one of its two names could
+// make a rename act outside its folder or on another file. Both names pass the
+// same checks. Journals of earlier versions hold the name a run refused, which
+// no file can bear, where the run renamed nothing; such a line, when the
+// companion shows that Calvex wrote it as it stands, is read as an item that
+// keeps its name.
+QString refusedItemReason(ItemLine& item, UsableFolder& usable, const OwnFiles* own) {
     if (!usable.known ||
         (!item.folder.isSharedWith(usable.folder) && item.folder != usable.folder)) {
         if (QString why = refusedFolderReason(item.folder); !why.isEmpty())
@@ -315,13 +320,17 @@ QString refusedItemReason(ItemLine& item, UsableFolder& usable) {
     }
     if (QString why = unusableNameReason(usable.bytes, item.prior); !why.isEmpty())
         return why;
-    if (item.given.contains(QChar(u'\0')))
-        return QCoreApplication::translate("calvex::JournalReader",
-                                           "A file name cannot hold a NUL character");
-    if (!unusableNameReason(usable.bytes, item.given).isEmpty()) {
+    if (QString why = unusableNameReason(usable.bytes, item.given); !why.isEmpty()) {
+        if (!item.vouched)
+            return why;
         item.given = item.prior;
         item.id = 0;
         item.identity = {};
+    }
+    if (own) {
+        for (const QString* name : {&item.given, &item.prior})
+            if (own->holds(item.folder, *name))
+                return OwnFiles::reason(item.folder + *name);
     }
     return {};
 }
@@ -334,9 +343,11 @@ class ItemsReader {
 public:
     ItemsReader(QByteArray bytes, const QString& path, JournalContents& out,
                 const FileLookup& lookup, Progress* progress, FolderListings* finder,
-                const std::vector<IdentityRecord>& identities, const QHash<QString, QString>& hops)
+                const std::vector<IdentityRecord>& identities, const QHash<QString, QString>& hops,
+                const OwnFiles* own)
         : m_reader(std::move(bytes)), m_path(path), m_out(out), m_lookup(lookup),
-          m_progress(progress), m_finder(finder), m_identities(identities), m_hopFile(hops) {}
+          m_progress(progress), m_finder(finder), m_identities(identities), m_hopFile(hops),
+          m_own(own) {}
 
     Outcome read() {
         m_out = {};
@@ -354,6 +365,7 @@ public:
         if (Outcome r = readAnnouncedItems(count, report); !r)
             return r;
         readLastHops();
+        m_out.unreadLines = linesLeft();
         takeHops();
         m_lastFolder = {};
         m_reader = FieldReader(QByteArray()); // the file is read: its bytes go before the look-ups
@@ -405,7 +417,7 @@ private:
                                                .arg(count + 1)
                                                .arg(m_path)};
             }
-            if (const QString why = refusedItemReason(line, m_usable); !why.isEmpty()) {
+            if (const QString why = refusedItemReason(line, m_usable, m_own); !why.isEmpty()) {
                 if (!settle())
                     return stopped();
                 return Failure{EINVAL, QCoreApplication::translate(
@@ -431,9 +443,26 @@ private:
     void readLastHops() {
         while (!m_underTemporary.isEmpty() && !m_reader.atEnd()) {
             ItemLine line;
-            if (!readLine(line) || !refusedItemReason(line, m_usable).isEmpty() || !continues(line))
+            if (!readLine(line) || !refusedItemReason(line, m_usable, m_own).isEmpty() ||
+                !continues(line))
                 break;
         }
+    }
+
+    // The lines left after the items read, blank ones aside.
+    qint64 linesLeft() const {
+        const QByteArrayView rest = QByteArrayView(m_reader.bytes()).sliced(m_reader.position());
+        qint64 lines = 0;
+        bool blank = true;
+        for (const char c : rest) {
+            if (c == '\n' || c == '\r') {
+                lines += blank ? 0 : 1;
+                blank = true;
+            } else if (c != ' ' && c != '\t') {
+                blank = false;
+            }
+        }
+        return lines + (blank ? 0 : 1);
     }
 
     // Reads one item line, with the identity its companion records for it.
@@ -448,6 +477,7 @@ private:
             if (rec.present && rec.check == journalLineCheck(m_reader.bytes().constData() + start,
                                                              m_reader.position() - start)) {
                 line.identity = rec.identity;
+                line.vouched = true;
                 return r;
             }
         }
@@ -598,6 +628,7 @@ private:
     FolderListings* const m_finder;
     const std::vector<IdentityRecord>& m_identities;
     const QHash<QString, QString>& m_hopFile; // path before the run -> temporary name
+    const OwnFiles* const m_own;              // refused as items; none when not told
 
     UsableFolder m_usable;
     LastFolder m_lastFolder; // its bytes lie in m_reader's
@@ -610,8 +641,8 @@ private:
 Outcome readItems(QByteArray bytes, const QString& path, JournalContents& out,
                   const FileLookup& lookup, Progress* progress, FolderListings* finder,
                   const std::vector<IdentityRecord>& identities,
-                  const QHash<QString, QString>& hops) {
-    return ItemsReader(std::move(bytes), path, out, lookup, progress, finder, identities, hops)
+                  const QHash<QString, QString>& hops, const OwnFiles* own) {
+    return ItemsReader(std::move(bytes), path, out, lookup, progress, finder, identities, hops, own)
         .read();
 }
 

@@ -29,6 +29,10 @@ struct JournalContents {
     // line 1 announces: the journal of a run that was cancelled or stopped.
     // Its items are read whole and can be restored.
     bool endsEarly = false;
+    // Lines (not blank) that follow the items line 1 announces, and the last
+    // hops of their cycles: line 1 was edited, or the file was put together
+    // from others. They are not read.
+    qint64 unreadLines = 0;
     // The items that would be renamed back although nothing tells that the
     // file under the name their run gave is the file that run renamed: the
     // journal's companion is missing, cannot be read, or does not describe

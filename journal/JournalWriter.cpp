@@ -4,6 +4,8 @@
 #include "journal/JournalName.h"
 #include "journal/QuotedFields.h"
 #include "journal/TemporaryName.h"
+#include "platform/PathEncoding.h"
+#include "rename/NameRules.h"
 
 #include <QCoreApplication>
 #include <QScopeGuard>
@@ -15,6 +17,18 @@ namespace calvex {
 namespace {
 // More journals of one second than anybody makes by hand.
 constexpr int kMaxCopies = 9999;
+// A failure of a call on a file handle or a folder, which tells no path:
+// the file or folder it concerns is named, so that the user knows what
+// could not be written.
+Outcome naming(Outcome result, const QString& path) {
+    if (result || path.isEmpty() || result.description().contains(path))
+        return result;
+    //: A failure's description, then the file or folder it concerns
+    return Failure{
+        result.number(),
+        QCoreApplication::translate("calvex::Outcome", "%1: %2").arg(result.description(), path)};
+}
+
 } // namespace
 
 JournalWriter::~JournalWriter() {
@@ -58,7 +72,7 @@ Outcome JournalWriter::create(const QString& folder, const QDateTime& when) {
         if (result) {
             m_idsUnsynced = true;
             // The new entries in the folder must survive a crash as well.
-            result = m_files.syncFolder(folder);
+            result = naming(m_files.syncFolder(folder), folder);
         }
         if (!result)
             m_broken = result.failure();
@@ -75,7 +89,7 @@ Outcome JournalWriter::appendWhole(FileHandle handle, const QByteArray& bytes, c
     size += written;
     if (result && written != bytes.size())
         result = Failure::fromErrno(ENOSPC, path);
-    return result;
+    return naming(result, path);
 }
 
 Outcome JournalWriter::openHops() {
@@ -87,8 +101,10 @@ Outcome JournalWriter::openHops() {
         return created;
     m_hopsHandle = handle;
     Outcome result = appendWhole(m_hopsHandle, hopFileHeader(), path, m_hopsSize);
-    if (result)
-        result = m_files.syncFolder(m_path.left(m_path.lastIndexOf(u'/') + 1));
+    if (result) {
+        const QString folder = m_path.left(m_path.lastIndexOf(u'/') + 1);
+        result = naming(m_files.syncFolder(folder), folder);
+    }
     return result;
 }
 
@@ -117,13 +133,13 @@ Outcome JournalWriter::cutTo(const Mark& mark) {
 Outcome JournalWriter::sync() {
     if (m_idsUnsynced && m_unsynced) {
         if (Outcome synced = m_files.syncFiles(m_idsHandle, m_handle); !synced)
-            return synced;
+            return synced; // the run names the journal
         m_idsUnsynced = m_unsynced = false;
         return {};
     }
     if (m_idsUnsynced) {
         if (Outcome synced = m_files.syncFile(m_idsHandle); !synced)
-            return synced;
+            return naming(synced, identityFilePath(m_path));
         m_idsUnsynced = false;
     }
     if (!m_unsynced)
@@ -244,7 +260,7 @@ Outcome JournalWriter::recordHop(const QString& folder, const QString& temporary
     if (result)
         result = appendWhole(m_hopsHandle, hop, hopFilePath(m_path), m_hopsSize);
     if (result)
-        result = m_files.syncFile(m_hopsHandle);
+        result = naming(m_files.syncFile(m_hopsHandle), hopFilePath(m_path));
     if (result)
         m_hopsWritten.insert(std::move(hop));
     return result;
@@ -289,6 +305,19 @@ void appendJournalItemLine(QByteArray& out, const QString& folder, const QString
     out.append(',');
     appendQuotedField(out, name);
     out.append(kCrLf);
+}
+
+const QString& journalNewName(const QString& folder, const QString& newName, const QString& name) {
+    if (!refusedNameReason(newName).isEmpty())
+        return name;
+    // A UTF-16 unit takes at most 3 bytes in UTF-8: most names need no encoding to pass.
+    if (3 * newName.size() <= kMaxNameBytes &&
+        3 * (folder.size() + newName.size()) <= kMaxPathBytes)
+        return newName;
+    const qsizetype bytes = encodePath(newName).size();
+    if (bytes > kMaxNameBytes || encodePath(folder).size() + bytes > kMaxPathBytes)
+        return name;
+    return newName;
 }
 
 } // namespace calvex

@@ -115,4 +115,10 @@ QByteArray journalItemLine(const QString& folder, const QString& newName, const 
 void appendJournalItemLine(QByteArray& out, const QString& folder, const QString& newName,
                            const QString& name);
 
+// The name a run's journal line gives its item: the proposed one, or, where
+// no file in folder can bear that name (the run refuses it and renames
+// nothing), the name the file keeps. Every line a run writes then passes the
+// reader's checks on both of its names, and reads as what happened.
+const QString& journalNewName(const QString& folder, const QString& newName, const QString& name);
+
 } // namespace calvex

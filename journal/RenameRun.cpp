@@ -113,10 +113,16 @@ Outcome RenameRun::renameInFolder(qint32 i, const QString& from, const QString& 
 }
 
 Failure RenameRun::journalFailure(Failure failure, qint32 item) const {
-    // A journal that could not be created is named by its own failure.
+    // A journal that could not be created is named by its own failure; the
+    // item whose line it could not take is named still.
     const QString journal = m_journal.path();
-    if (journal.isEmpty())
+    if (journal.isEmpty()) {
+        if (item >= 0)
+            failure.description +=
+                QCoreApplication::translate("calvex::RenameRun", " (the line of %1)")
+                    .arg(m_work.folders.at(item) + m_work.names.at(item));
         return failure;
+    }
     failure.description +=
         item < 0 ? QCoreApplication::translate("calvex::RenameRun", " (writing the journal %1)")
                        .arg(journal)
@@ -290,9 +296,13 @@ void RenameRun::stopIdentifying() {
     m_identifying = false;
 }
 
+const QString& RenameRun::lineNewName(qint32 i) const {
+    return journalNewName(m_work.folders.at(i), m_work.newNames.at(i), m_work.names.at(i));
+}
+
 Outcome RenameRun::writeItemLine(qint32 i) {
     return m_journal.writeLine(
-        journalItemLine(m_work.folders.at(i), m_work.newNames.at(i), m_work.names.at(i)),
+        journalItemLine(m_work.folders.at(i), lineNewName(i), m_work.names.at(i)),
         &m_ids[size_t(i)]);
 }
 
@@ -333,7 +343,7 @@ bool RenameRun::writeLinesThrough(qint32 i) {
         for (qint32 k = from; k <= last; ++k) {
             const QString& folder = m_work.folders.at(k);
             const QString& name = m_work.names.at(k);
-            m_journal.addItemAhead(folder, m_work.newNames.at(k), name, m_ids[size_t(k)]);
+            m_journal.addItemAhead(folder, lineNewName(k), name, m_ids[size_t(k)]);
             // A change of letter case alone in a folder that ignores case
             // takes a temporary name: it is known now, and recorded with the
             // line instead of with a sync of its own.
@@ -383,7 +393,7 @@ void RenameRun::settleJournal() {
     };
     for (qint32 k = from; k < m_nextLine; ++k)
         if (kept(k))
-            m_journal.addItemAhead(m_work.folders.at(k), m_work.newNames.at(k), m_work.names.at(k),
+            m_journal.addItemAhead(m_work.folders.at(k), lineNewName(k), m_work.names.at(k),
                                    m_ids[size_t(k)]);
     if (m_journal.writeAhead())
         return;

@@ -138,6 +138,8 @@ private:
     // line it was (-1: none, as for line 1).
     Failure journalFailure(Failure failure, qint32 item) const;
 
+    // The name item i's journal line gives it (journalNewName).
+    const QString& lineNewName(qint32 i) const;
     // Writes an item's line (folder, proposed name, name before the run) on
     // its own, with the identity of its file.
     Outcome writeItemLine(qint32 i);

@@ -1,5 +1,6 @@
 #include "journal/TemporaryName.h"
 
+#include "journal/JournalWriter.h"
 #include "journal/QuotedFields.h"
 #include "platform/PathEncoding.h"
 #include "rename/NameRules.h"
@@ -32,12 +33,8 @@ QByteArray hopFileHeader() {
 
 void appendHopLine(QByteArray& out, const QString& folder, const QString& temporary,
                    const QString& name) {
-    appendQuotedField(out, folder);
-    out.append(',');
-    appendQuotedField(out, temporary);
-    out.append(',');
-    appendQuotedField(out, name);
-    out.append(kCrLf);
+    // Shaped as a journal's item line, the temporary name as the name given.
+    appendJournalItemLine(out, folder, temporary, name);
 }
 
 bool readHopFile(const QByteArray& bytes, QHash<QString, QString>& temporaryOf) {

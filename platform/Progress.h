@@ -20,6 +20,10 @@ public:
     // that item, as it would on a "Yes" to its cancel question.
     virtual bool at(qint64 done, const QString& name) = 0;
     virtual void end() = 0;
+    // A message or a question is about to be shown: a window that tells of
+    // the work goes first, so that nothing stands over what the user must
+    // read, and comes back only once the work goes on as long again.
+    virtual void makeWayForMessage() {}
 };
 
 // One piece of long work for the life of a scope, ended on every way out

@@ -51,14 +51,22 @@ Answer ask(QWidget* parent, const QString& text, QMessageBox::StandardButtons bu
 } // namespace
 
 Answer QtDesktop::askYesNo(const QString& text) {
+    makeWayForMessage();
     return ask(m_parent, text, QMessageBox::Yes | QMessageBox::No);
 }
 
 Answer QtDesktop::askYesNoOrNoToAll(const QString& text) {
+    makeWayForMessage();
     return ask(m_parent, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::NoToAll);
 }
 
+void QtDesktop::makeWayForMessage() {
+    if (m_progress)
+        m_progress->makeWayForMessage();
+}
+
 void QtDesktop::inform(const QString& text) {
+    makeWayForMessage();
     NormalCursorWhileAsking pointer;
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Calvex"), displayText(text),
                     QMessageBox::Ok, m_parent);

@@ -21,6 +21,8 @@ public:
     QDateTime now() override;
 
 private:
+    void makeWayForMessage();
+
     QWidget* m_parent = nullptr;
     Progress* m_progress = nullptr;
 };

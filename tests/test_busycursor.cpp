@@ -28,14 +28,19 @@ void BusyCursorTest::restoredOnEveryWayOut() {
     QFETCH(QString, run);
     Fixture f;
     CalvexMain& w = f.open();
-    // Enough items to count as a long run; the files need not exist. Their
-    // folder does not either, so that each proposed name is looked up on its
-    // own rather than in one listing of the folder.
+    // Enough items to count as a long run. A drop takes only files that
+    // exist; they are removed after it, with their folder, so that each
+    // proposed name is looked up on its own rather than in one listing of
+    // the folder.
     QStringList paths;
-    for (int i = 0; i < 2500; ++i)
+    QVERIFY(QDir().mkdir(f.filesFolder() + "gone"));
+    for (int i = 0; i < 2500; ++i) {
         paths << f.filesFolder() + QStringLiteral("gone/missing_%1.jpg").arg(i);
+        QVERIFY(QFile(paths.last()).open(QIODevice::WriteOnly));
+    }
     f.drop(paths);
     QCOMPARE(w.LastIndex, 2499);
+    QVERIFY(QDir(f.filesFolder() + "gone").removeRecursively());
     QVERIFY(!QGuiApplication::overrideCursor());
 
     // Every row reads the files while it works: attributes in Recreate, and

@@ -10,9 +10,10 @@ namespace {
 // The paths of a drop as Qt's own reading of its URLs gives them.
 QList<QByteArray> pathsThroughUrls(const QMimeData& data) {
     QList<QByteArray> paths;
+    QByteArray path;
     for (const QUrl& url : data.urls())
-        if (url.isLocalFile())
-            paths.append(localPathBytes(url));
+        if (localFileUrl(url, path))
+            paths.append(path);
     return paths;
 }
 
@@ -38,9 +39,10 @@ private slots:
             << QByteArray("file:///a/with%20space%23%25.txt\r\nfile:///a/bad%FF.txt\r\n"
                           "file:///a/%C3%84rger.txt\r\n")
             << QList<QByteArray>{"/a/with space#%.txt", "/a/bad\xff.txt", "/a/\xc3\x84rger.txt"};
+        // Another host's file is not the file of that path here.
         QTest::newRow("host and spaces around")
             << QByteArray("  file://localhost/a/b.txt  \r\nfile://server/share/c.txt\r\n")
-            << QList<QByteArray>{"/a/b.txt", "/share/c.txt"};
+            << QList<QByteArray>{"/a/b.txt"};
         QTest::newRow("nothing") << QByteArray() << QList<QByteArray>{};
     }
     void listReadAsQtReadsIt() {

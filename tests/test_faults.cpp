@@ -1674,6 +1674,72 @@ private slots:
         QCOMPARE(lost, 0);
     }
 
+    // On exFAT, where letter case is ignored, a run with a swap, a cycle of
+    // three, a chain and changes of case alone writes the journal any reader
+    // can follow: one line per item in the worklist's order, no temporary
+    // name. A reader of that layout alone (each line renamed back in order,
+    // never over a file that exists) brings the chain and the plain renames
+    // back and leaves the rest as they are; Calvex's own restore brings
+    // everything back.
+    void journalLayoutOnExfat() {
+        Tally tally(QStringLiteral("exFAT: the journal read by its layout alone"));
+        QTemporaryDir work;
+        Undo undo;
+        QString why;
+        const QString dir = mountFuse("exfat", work, undo, why);
+        if (dir.isEmpty())
+            SKIP_FAULT(tally, "exFAT through FUSE: " + why);
+        const QString folder = dir + "/";
+        const QStringList names{"s1", "s2", "c1",        "c2",    "c3",
+                                "x1", "x2", "Photo.jpg", "notes", "p"};
+        const QStringList proposed{"s2", "s1", "c2",        "c3",    "c1",
+                                   "x2", "x3", "photo.JPG", "NOTES", "q"};
+        const QStringList paths = makeFiles(folder, names);
+        const Snapshot before = snapshot(folder);
+        Fixture fx;
+        fx.open();
+        const Run run = renameInWindow(fx, paths, proposed);
+        QCOMPARE(run.prompts, QStringList());
+        const Snapshot renamed = snapshot(folder);
+        QStringList expected = proposed;
+        expected.sort();
+        QCOMPARE(namesOf(renamed), expected);
+
+        const QStringList lines = crlfLines(run.journal);
+        QCOMPARE(lines.value(0), QString::number(names.size() - 1));
+        QCOMPARE(lines.size(), names.size() + 1);
+        for (int i = 0; i < names.size(); ++i)
+            QCOMPARE(lines[i + 1],
+                     QStringLiteral("\"%1\",\"%2\",\"%3\"").arg(folder, proposed[i], names[i]));
+
+        // The reader of the layout alone.
+        int back = 0;
+        for (const QString& line : lines.mid(1)) {
+            const QString given = folder + line.section(u'"', 3, 3);
+            const QString prior = folder + line.section(u'"', 5, 5);
+            if (QFileInfo::exists(prior)) // where case is ignored, the file itself
+                continue;
+            back += ::rename(encodePath(given).constData(), encodePath(prior).constData()) == 0;
+        }
+        const Snapshot plain = snapshot(folder);
+        QCOMPARE(lostFiles(before, plain), 0);
+        for (const QString& name : {"x1", "x2", "p"})
+            QCOMPARE(plain.value(name.toUtf8()), before.value(name.toUtf8()));
+        QCOMPARE(back, 3);
+
+        // Calvex's own restore, from what that reader left.
+        const Run restored = restoreFrom(fx, run.journal);
+        const Snapshot after = snapshot(folder);
+        QCOMPARE(after, before);
+        const int lost = lostFiles(before, after);
+        tally.done(QStringLiteral("swap, cycle, chain and case alone: one line an item, no "
+                                  "temporary name; the layout alone undoes %1 of 10, Calvex the "
+                                  "rest")
+                       .arg(back),
+                   lost);
+        QCOMPARE(lost, 0);
+    }
+
     // Overlay gives a lower-layer file another inode number once a rename has
     // copied it up, and with xino numbers of 2^63 and more; the run's files
     // are found all the same, and a journal of the earlier layout, its inode

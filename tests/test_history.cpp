@@ -1,5 +1,7 @@
 #include "tests/support/JournalSupport.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 #include <cerrno>
@@ -197,6 +199,9 @@ private slots:
         QCOMPARE(fx.platform.yesNoCount(), 2);
         QVERIFY(fx.platform.prompts[1].text.startsWith(QString::number(ENOSPC) + "\r\nNo space"));
         QVERIFY(fx.platform.prompts[1].text.endsWith("Want to cancel the renaming process?"));
+        // Asked among the run's own failures, it names the history file.
+        QVERIFY2(fx.platform.prompts[1].text.contains(w.HistoryPath),
+                 qPrintable(fx.platform.prompts[1].text));
         QCOMPARE(w.HistoryCount, 0);
         QVERIFY(!w.RefreshBusy);
         QCOMPARE(filesIn(fx.filesFolder()), QStringList{"b"});
@@ -245,6 +250,62 @@ private slots:
             QVERIFY2(fx.platform.prompts[0].text.startsWith(message),
                      qPrintable(fx.platform.prompts[0].text));
         }
+    }
+
+    // A file in the history's place that is not a history is read no
+    // further than needed to tell, said once with the way to a fresh one,
+    // and never added to, so that its fault does not grow. A full history
+    // takes no more texts, and says nothing.
+    void historyThatIsNotOneIsNeverAddedTo_data() {
+        QTest::addColumn<QByteArray>("head");
+        QTest::addColumn<qint64>("size"); // the file's size: a hole after head
+        QTest::addColumn<QStringList>("history");
+        QTest::addColumn<QString>("message"); // a piece of the message; empty: none
+        QTest::newRow("64 MiB, far beyond any history")
+            << historyFile({"a"}) << (qint64(64) << 20) << QStringList{""}
+            << "is larger (67108864 bytes) than a history of find and replace texts grows";
+        QTest::newRow("binary: NUL bytes") << QByteArray(64, '\0') << qint64(64) << QStringList{""}
+                                           << "A text holds a NUL character";
+        QTest::newRow("a text that is not UTF-8")
+            << QByteArray("\"a\"\r\n\"b\xFE\"\r\n") << qint64(0) << QStringList{"", "a"}
+            << "A field is not valid UTF-8 text";
+        QByteArray full;
+        for (int k = 0; k < 2048; ++k)
+            full += '"' + QByteArray::number(k).rightJustified(1020, 'x') + "\"\r\n";
+        QTest::newRow("a full history") << full << qint64(0) << QStringList{} << "";
+    }
+    void historyThatIsNotOneIsNeverAddedTo() {
+        QFETCH(QByteArray, head);
+        QFETCH(qint64, size);
+        QFETCH(QStringList, history);
+        QFETCH(QString, message);
+        Fixture fx;
+        const QString path = fx.platform.folder + "StringList.txt";
+        writeBytes(path, head);
+        if (size > 0)
+            QVERIFY(QFile::resize(path, size));
+        const QByteArray before = size > (1 << 20) ? QByteArray() : fileBytes(path);
+        CalvexMain& w = fx.open();
+        if (!history.isEmpty())
+            QCOMPARE(w.History, history);
+        if (message.isEmpty()) {
+            QCOMPARE(fx.platform.okCount(), 0);
+        } else {
+            QCOMPARE(fx.platform.okCount(), 1);
+            const QString text = fx.platform.prompts[0].text;
+            QVERIFY2(text.contains(message) && text.contains(path) &&
+                         text.contains("For a fresh history, move or delete " + path),
+                     qPrintable(text));
+        }
+        // A run's texts are offered while the window is open, and not written.
+        fx.platform.prompts.clear();
+        w.TxFrom->setText(QStringLiteral("new text"));
+        w.UpdateStoredLists();
+        QCOMPARE(fx.platform.prompts.size(), 0);
+        QCOMPARE(w.FindHistory("new"), QStringLiteral("new text"));
+        QCOMPARE(QFileInfo(path).size(), size > 0 ? size : head.size());
+        if (!before.isEmpty())
+            QCOMPARE(fileBytes(path), before);
     }
 };
 

@@ -4,6 +4,7 @@
 // a journal larger than its line 1 allows is refused before it is read, and
 // a large journal is read under progress and can be stopped.
 #include "journal/JournalReader.h"
+#include "journal/QuotedFields.h"
 #include "tests/support/JournalSupport.h"
 
 #include <QComboBox>
@@ -51,6 +52,10 @@ private slots:
     void largeJournalIsReadUnderProgressAndCanBeStopped();
     void companionNotCalvexsOwnRestoresByNames_data();
     void companionNotCalvexsOwnRestoresByNames();
+    void journalLineNamingAnOwnFileIsRefused_data();
+    void journalLineNamingAnOwnFileIsRefused();
+    void ownFileDroppedOrGivenIsLeftOut_data();
+    void ownFileDroppedOrGivenIsLeftOut();
 };
 
 void OwnFilesTest::journalListHoldsRegularFilesOnly() {
@@ -271,6 +276,135 @@ void OwnFilesTest::companionNotCalvexsOwnRestoresByNames() {
     QCOMPARE(w.ListIn->lines(), QStringList{"[  OK  ] a"});
     QVERIFY(QFile::exists(f + "a"));
     QVERIFY(!QFile::exists(f + "b"));
+}
+
+// A journal line may name none of Calvex's own files, by either of its
+// names: renamed, the history would be lost, and a journal moved out of the
+// list could no longer undo its run. A file of the same name elsewhere is an
+// ordinary item.
+void OwnFilesTest::journalLineNamingAnOwnFileIsRefused_data() {
+    QTest::addColumn<QString>("folder"); // "D": the data folder, "F": the files folder
+    QTest::addColumn<QString>("given");
+    QTest::addColumn<QString>("prior");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("the history file, renamed away") << "D"
+                                                    << "StringList.txt"
+                                                    << "hacked.txt" << true;
+    QTest::newRow("the history file, renamed to") << "D"
+                                                  << "x.txt"
+                                                  << "StringList.txt" << true;
+    QTest::newRow("another journal") << "D"
+                                     << "Log 2026.01.01 - 00.00.00.txt"
+                                     << "gone.txt" << true;
+    QTest::newRow("a journal's identities") << "D"
+                                            << "Log a.txt.ids"
+                                            << "gone.txt" << true;
+    QTest::newRow("a journal's temporary names") << "D"
+                                                 << "Log a.txt.hops"
+                                                 << "gone.txt" << true;
+    QTest::newRow("the data folder itself") << "P"
+                                            << "N"
+                                            << "gone" << true;
+    QTest::newRow("the data folder through a link") << "L"
+                                                    << "StringList.txt"
+                                                    << "x.txt" << true;
+    QTest::newRow("a file named so in another folder") << "F"
+                                                       << "StringList.txt"
+                                                       << "x.txt" << false;
+}
+
+void OwnFilesTest::journalLineNamingAnOwnFileIsRefused() {
+    QFETCH(QString, folder);
+    QFETCH(QString, given);
+    QFETCH(QString, prior);
+    QFETCH(bool, refused);
+    Fixture fx;
+    const QString data = fx.platform.folder;
+    writeBytes(data + "StringList.txt", "\"remembered\"\r\n");
+    writeBytes(data + "Log 2026.01.01 - 00.00.00.txt", "-1\r\n");
+    makeLink(data.chopped(1), fx.filesFolder() + "data");
+    const QFileInfo dataInfo(data.chopped(1));
+    if (folder == "D")
+        folder = data;
+    else if (folder == "L")
+        folder = fx.filesFolder() + "data/";
+    else if (folder == "P")
+        folder = dataInfo.path() + "/";
+    else
+        folder = fx.filesFolder();
+    if (given == "N")
+        given = dataInfo.fileName();
+    fx.makeFile("b");
+    const QByteArray good = "\"" + fx.filesFolder().toUtf8() + "\",\"b\",\"a\"\r\n";
+    const QByteArray line =
+        quoteField(folder) + "," + quoteField(given) + "," + quoteField(prior) + "\r\n";
+    writeBytes(data + "Log x.txt", "1\r\n" + good + line);
+    CalvexMain& w = fx.open();
+    fx.platform.defaultAnswer = Answer::Yes;
+    chooseJournal(w, "Log x.txt");
+    QStringList messages;
+    for (const ScriptedPlatform::Prompt& p : std::as_const(fx.platform.prompts))
+        if (!p.yesNo)
+            messages.append(p.text);
+    if (refused) {
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages[0].contains("Line 3 of the journal cannot be used (") &&
+                     messages[0].contains("is one of Calvex's own files"),
+                 qPrintable(messages[0]));
+        QCOMPARE(w.LastIndex, 0);
+    } else {
+        QCOMPARE(messages, QStringList{});
+        QCOMPARE(w.LastIndex, 1);
+    }
+}
+
+// Nor does a drop or a command-line argument make one an item; the history
+// file of another folder given on the command line is an ordinary file.
+void OwnFilesTest::ownFileDroppedOrGivenIsLeftOut_data() {
+    QTest::addColumn<bool>("dropped");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("leftOut");
+    for (const bool dropped : {true, false}) {
+        const char* how = dropped ? "dropped: " : "on the command line: ";
+        QTest::addRow("%sthe history file", how) << dropped << "D/StringList.txt" << true;
+        QTest::addRow("%sa journal", how) << dropped << "D/Log x.txt" << true;
+        QTest::addRow("%sa journal's identities", how) << dropped << "D/Log x.txt.ids" << true;
+        QTest::addRow("%sa journal's temporary names", how)
+            << dropped << "D/Log x.txt.hops" << true;
+        QTest::addRow("%sthe data folder", how) << dropped << "D" << true;
+        QTest::addRow("%sthe history file of another folder", how)
+            << dropped << "F/StringList.txt" << false;
+    }
+}
+
+void OwnFilesTest::ownFileDroppedOrGivenIsLeftOut() {
+    QFETCH(bool, dropped);
+    QFETCH(QString, name);
+    QFETCH(bool, leftOut);
+    Fixture fx;
+    const QString data = fx.platform.folder;
+    for (const char* own : {"StringList.txt", "Log x.txt", "Log x.txt.ids", "Log x.txt.hops"})
+        writeBytes(data + own, "-1\r\n");
+    fx.makeFile("StringList.txt");
+    const QString other = fx.makeFile("other.txt");
+    const QString path = name.startsWith("F/") ? fx.filesFolder() + name.mid(2)
+                                               : data.chopped(1) + name.mid(1);
+    CalvexMain& w = fx.open();
+    fx.platform.prompts.clear();
+    if (dropped)
+        fx.drop({path, other});
+    else
+        w.openCommandLine({QFile::encodeName(path), QFile::encodeName(other)}, QByteArray("/"));
+    QCOMPARE(w.FullPaths.contains(other), true);
+    QCOMPARE(w.FullPaths.contains(path), !leftOut);
+    if (leftOut) {
+        QCOMPARE(fx.platform.okCount(), 1);
+        QVERIFY2(fx.platform.prompts[0].text.contains("Calvex's own files") &&
+                     fx.platform.prompts[0].text.endsWith(path),
+                 qPrintable(fx.platform.prompts[0].text));
+    } else {
+        QCOMPARE(fx.platform.okCount(), 0);
+    }
 }
 
 QTEST_MAIN(OwnFilesTest)

@@ -2,9 +2,12 @@
 // appears, what it shows, how often the program answers events behind it,
 // Cancel, and its modality over the main window.
 #include "app/ProgressWindow.h"
+#include "platform/QtDesktop.h"
 #include "support/TestSupport.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
@@ -47,6 +50,8 @@ private slots:
     void cancelStopsAtTheNextItem();
     void innerWorkTakesOverTheReport();
     void mainWindowTakesNoInputMeanwhile();
+    void messageOpensOnlyOnceTheWindowHasGone_data();
+    void messageOpensOnlyOnceTheWindowHasGone();
 };
 
 void ProgressWindowTest::appearsAfterHalfASecond_data() {
@@ -213,6 +218,48 @@ void ProgressWindowTest::mainWindowTakesNoInputMeanwhile() {
 
     clickMode();
     QVERIFY(main.OptReprocess->isChecked());
+}
+
+// A message or a question of the work (a failure, a journal read past its
+// end) opens only once the progress window has gone, through the real
+// desktop; the window comes back when the work goes on as long again.
+void ProgressWindowTest::messageOpensOnlyOnceTheWindowHasGone_data() {
+    QTest::addColumn<bool>("question");
+    QTest::newRow("a message") << false;
+    QTest::newRow("a question") << true;
+}
+
+void ProgressWindowTest::messageOpensOnlyOnceTheWindowHasGone() {
+    QFETCH(bool, question);
+    Watched w;
+    QtDesktop desktop;
+    desktop.setDialogParent(&w.main);
+    desktop.setProgress(&w.progress);
+    w.progress.begin(QStringLiteral("Reading the journal"), 10);
+    w.now += 600 * kMs;
+    QVERIFY(w.progress.at(1, name(1)));
+    QVERIFY(w.visible());
+    bool progressShownWithTheBox = true;
+    bool boxSeen = false;
+    QTimer::singleShot(0, &w.main, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        boxSeen = box != nullptr;
+        progressShownWithTheBox = w.visible();
+        if (box)
+            box->done(QMessageBox::No);
+    });
+    if (question)
+        desktop.askYesNo(QStringLiteral("Read past the end?"));
+    else
+        desktop.inform(QStringLiteral("Read past the end"));
+    QVERIFY(boxSeen);
+    QVERIFY(!progressShownWithTheBox);
+    QVERIFY(w.progress.at(2, name(2)));
+    QVERIFY(!w.visible());
+    w.now += 600 * kMs;
+    QVERIFY(w.progress.at(3, name(3)));
+    QVERIFY(w.visible());
+    w.progress.end();
 }
 
 QTEST_MAIN(ProgressWindowTest)

@@ -142,13 +142,13 @@ private slots:
             << QStringList{"photo.jpg"} << QStringList{"Photo.JPG"} << QStringList{} << ""
             << QStringList{"Photo.JPG"} << QStringList{"[  OK  ] Photo.JPG"}
             << QStringList{"0", R"("F","Photo.JPG","photo.jpg",#)"};
-        QTest::newRow("names a journal may hold but a rename must refuse")
+        QTest::newRow("names a rename must refuse: the journal keeps the names the files keep")
             << QStringList{"a", "b", "c", "d"} << QStringList{"", "..", "sub/d", "."}
             << QStringList{} << "NNNN" //
             << QStringList{"a", "b", "c", "d"}
             << QStringList{"[Error ] ", "[Error ] ..", "[Error ] sub/d", "[Error ] ."}
-            << QStringList{"3", R"("F","","a",#)", R"("F","..","b",#)", R"("F","sub/d","c",#)",
-                           R"("F",".","d",#)"};
+            << QStringList{"3", R"("F","a","a",#)", R"("F","b","b",#)", R"("F","c","c",#)",
+                           R"("F","d","d",#)"};
         QTest::newRow("a comma in a name needs nothing special")
             << QStringList{"a,b"} << QStringList{"c,d"} << QStringList{} << "" << QStringList{"c,d"}
             << QStringList{"[  OK  ] c,d"} << QStringList{"0", R"("F","c,d","a,b",#)"};
@@ -198,6 +198,36 @@ private slots:
         QVERIFY(!w.DoRename->isEnabled());
         QVERIFY(!w.DoPreview->isEnabled());
         QCOMPARE(w.ComboRestore->findText(kJournal), 0);
+    }
+
+    // A full data folder: every prompt of the run names the file that could
+    // not be written (the journal, its identities or the folder holding
+    // them), and once the journal exists, the item too.
+    void journalFailureNamesItsFileAndItem_data() {
+        QTest::addColumn<int>("op");
+        QTest::newRow("every write fails") << int(ScriptedPlatform::Op::AppendBytes);
+        QTest::newRow("every sync fails") << int(ScriptedPlatform::Op::SyncFile);
+        QTest::newRow("the folder's sync fails") << int(ScriptedPlatform::Op::SyncFolder);
+    }
+    void journalFailureNamesItsFileAndItem() {
+        QFETCH(int, op);
+        Fixture fx;
+        CalvexMain& w = fx.open();
+        loadWorklist(fx, {"a", "b"}, {"a2", "b2"});
+        fx.platform.failOn(ScriptedPlatform::Op(op), Failure{ENOSPC, "No space left on device"},
+                           -1);
+        fx.platform.queueAnswers({Answer::Yes});
+        fx.platform.defaultAnswer = Answer::No;
+        w.DoRename_Click();
+        QVERIFY(fx.platform.prompts.size() > 1);
+        for (qsizetype k = 1; k < fx.platform.prompts.size(); ++k) {
+            const QString& text = fx.platform.prompts[k].text;
+            QVERIFY2(text.contains(fx.platform.folder), qPrintable(text));
+            if (text.contains("(writing the journal"))
+                QVERIFY2(!text.contains(", the line of") || text.contains(fx.filesFolder() + "a") ||
+                             text.contains(fx.filesFolder() + "b"),
+                         qPrintable(text));
+        }
     }
 
     void failurePromptCarriesNumberAndDescription() {
@@ -363,6 +393,12 @@ private slots:
         QCOMPARE(fx.platform.yesNoCount(), 1 + 1 + 1 + 3);
         for (qsizetype k = 1; k < fx.platform.prompts.size(); ++k)
             QVERIFY(fx.platform.prompts[k].text.startsWith("13\r\nPermission denied"));
+        // Each item's prompt names the item whose line could not be written.
+        const QStringList items{"a", "b", "c"};
+        for (qsizetype k = 3; k < fx.platform.prompts.size(); ++k)
+            QVERIFY2(fx.platform.prompts[k].text.contains("(the line of " + fx.filesFolder() +
+                                                          items[k - 3] + ")"),
+                     qPrintable(fx.platform.prompts[k].text));
         QCOMPARE(fx.platform.calls(ScriptedPlatform::Op::RenameFile), 0);
         QCOMPARE(journalsIn(fx), QStringList{});
         QVERIFY(!w.DoRename->isEnabled());

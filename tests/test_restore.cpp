@@ -1,5 +1,7 @@
+#include "journal/IdentityFile.h"
 #include "journal/JournalName.h"
 #include "journal/JournalReader.h"
+#include "journal/JournalWriter.h"
 #include "preview/PreviewEngine.h"
 #include "tests/support/JournalSupport.h"
 
@@ -72,7 +74,10 @@ private slots:
 
         chooseJournal(w, "Log b.txt"); // its refresh fails in the history step
         QCOMPARE(fx.platform.okCount(), 2);
-        QCOMPARE(fx.platform.prompts[1].text, QString::number(ENOSPC) + "\r\nNo space");
+        QCOMPARE(fx.platform.prompts[1].text, QString::number(ENOSPC) +
+                                                  "\r\nNo space (adding to the history of find and "
+                                                  "replace texts, " +
+                                                  w.HistoryPath + ")");
         QCOMPARE(w.ComboRestore->currentIndex(), -1);
         QCOMPARE(w.LastIndex, -1);
         QVERIFY(!w.RefreshBusy);
@@ -207,8 +212,19 @@ private slots:
         QTest::newRow("no number on line 1")
             << QByteArray("two\r\n\"/t/\",\"n\",\"o\"\r\n") << -1 << none << none << none << false
             << QString::number(EBADMSG) + "\r\nLine 1 of the journal holds no item count";
-        QTest::newRow("line 1 below -1 reads as -1") << QByteArray("-7\r\n\"/t/\",\"n\",\"o\"\r\n")
-                                                     << -1 << none << none << none << true << "";
+        // Lines after the announced items are not taken, and the user is told.
+        const QString unread = "Line 1 of this journal announces ";
+        QTest::newRow("line 1 below -1 reads as -1, the line after it is named")
+            << QByteArray("-7\r\n\"/t/\",\"n\",\"o\"\r\n") << -1 << none << none << none << false
+            << unread + "0 items, and the 1 lines that follow them were not read";
+        QTest::newRow("line 1 is -1 with items after it")
+            << QByteArray("-1\r\n\"/t/\",\"n\",\"o\"\r\n\"/t/\",\"m\",\"p\"\r\n\r\n") << -1 << none
+            << none << none << false
+            << unread + "0 items, and the 2 lines that follow them were not read";
+        QTest::newRow("line 1 announces fewer items than follow")
+            << QByteArray("0\r\n\"/t/\",\"n\",\"o\"\r\n\"/t/\",\"m\",\"p\"\r\n\"/t/\",\"q\",\"r\"")
+            << 0 << QStringList{"/t/"} << QStringList{"n"} << QStringList{"o"} << true
+            << unread + "1 items, and the 2 lines that follow them were not read";
         QTest::newRow("count below 32 bits") << QByteArray("-99999999999\r\n") << -1 << none << none
                                              << none << false << QString::number(EBADMSG) + "\r\n";
         QTest::newRow("count beyond 32 bits")
@@ -249,12 +265,6 @@ private slots:
         QTest::newRow("a line with the number of its file")
             << QByteArray("0\r\n\"/t/\",\"n\",\"o\",1234567\r\n") << 0 << QStringList{"/t/"}
             << QStringList{"n"} << QStringList{"o"} << true << "";
-        // A name no file can bear is what a run writes for a name it refused:
-        // nothing was renamed, so the item keeps its name.
-        QTest::newRow("a name the run refused")
-            << QByteArray("1\r\n\"/t/\",\"..\",\"o\"\r\n\"/t/\",\"\",\"p\"\r\n") << 1
-            << QStringList(2, "/t/") << QStringList{"o", "p"} << QStringList{"o", "p"} << true
-            << "";
 
         // Edited by hand or made to harm: the line is refused and named, and
         // the items before it can still be restored.
@@ -272,6 +282,14 @@ private slots:
             {"a folder with an empty part", "\"/t//u/\",\"n\",\"o\""},
             {"a name to restore that leaves the folder", "\"/t/\",\"n\",\"../o\""},
             {"a name to restore of 256 bytes", "\"/t/\",\"n\",\"" + QByteArray(256, 'o') + "\""},
+            // The name the file bears passes the same checks.
+            {"a name the file bears that leaves the folder", "\"/t/\",\"../n\",\"o\""},
+            {"a name the file bears that is a path", "\"/t/\",\"/\",\"o\""},
+            {"a name the file bears of \".\"", "\"/t/\",\".\",\"o\""},
+            {"a name the file bears of \"..\"", "\"/t/\",\"..\",\"o\""},
+            {"an empty name the file bears", "\"/t/\",\"\",\"o\""},
+            {"a name the file bears of 256 bytes",
+             "\"/t/\",\"" + QByteArray(256, 'n') + "\",\"o\""},
         };
         for (const auto& [label, line] : hostile)
             QTest::newRow(label) << good + line + "\r\n"
@@ -322,6 +340,51 @@ private slots:
             QVERIFY2(messages[0].text.startsWith(message), qPrintable(messages[0].text));
         }
         QVERIFY(!w.RefreshBusy);
+    }
+
+    // Journals of earlier versions hold the names their runs refused. Where
+    // the companion shows that Calvex wrote such a line, its item keeps its
+    // name; without the companion the line is refused as any other.
+    void refusedNamesOfAnEarlierRun_data() {
+        QTest::addColumn<bool>("companion");
+        QTest::newRow("with its companion: the items keep their names") << true;
+        QTest::newRow("without it: the line is refused") << false;
+    }
+    void refusedNamesOfAnEarlierRun() {
+        QFETCH(bool, companion);
+        Fixture fx;
+        const QString folder = fx.filesFolder();
+        fx.makeFile("b");
+        fx.makeFile("c");
+        FileIdentity b, c;
+        QVERIFY(fx.platform.fileIdentity(folder + "b", b));
+        QVERIFY(fx.platform.fileIdentity(folder + "c", c));
+        JournalWriter earlier(fx.platform);
+        QVERIFY(earlier.create(fx.platform.folder, QDateTime(QDate(2026, 1, 2), QTime(3, 4))).ok());
+        QVERIFY(earlier.writeLine("1\r\n").ok());
+        QVERIFY(earlier.writeLine(journalItemLine(folder, "..", "b"), &b).ok());
+        QVERIFY(earlier.writeLine(journalItemLine(folder, "sub/c", "c"), &c).ok());
+        const QString journal = earlier.path();
+        QVERIFY(earlier.close().ok());
+        if (!companion)
+            QVERIFY(QFile::remove(identityFilePath(journal)));
+        CalvexMain& w = fx.open();
+        fx.platform.defaultAnswer = Answer::Yes;
+        chooseJournal(w, QFileInfo(journal).fileName());
+        QStringList messages;
+        for (const ScriptedPlatform::Prompt& p : std::as_const(fx.platform.prompts))
+            if (!p.yesNo)
+                messages.append(p.text);
+        if (companion) {
+            QCOMPARE(messages, QStringList{});
+            QCOMPARE(w.Names, (QStringList{"b", "c"}));
+            QCOMPARE(w.NewNames, (QStringList{"b", "c"}));
+        } else {
+            QCOMPARE(messages.size(), 1);
+            QVERIFY2(messages[0].contains("Line 2 of the journal cannot be used"),
+                     qPrintable(messages[0]));
+            QCOMPARE(w.LastIndex, -1);
+        }
     }
 
     // An item whose rename failed because another file bore its new name:

@@ -87,11 +87,76 @@ private slots:
         auto* text = new QMimeData;
         text->setText("just text");
         fx.dropMime(text);
+        QCOMPARE(fx.platform.prompts.size(), 0);
+        // A URL that names no local file is left out, and named.
         fx.dropUrls({QUrl("https://example.org/x.txt")});
         QCOMPARE(w.LastIndex, 0);
         QCOMPARE(w.FullPaths, QStringList({a}));
         QCOMPARE(w.ListIn->lines(), QStringList({"a"}));
-        QCOMPARE(fx.platform.prompts.size(), 0);
+        QCOMPARE(fx.platform.prompts.size(), 1);
+        QVERIFY(fx.platform.prompts[0].text.endsWith("\r\nhttps://example.org/x.txt"));
+    }
+
+    // A drop takes only what a command line would: each path below goes
+    // through a real drop and through the command line, each beside a file
+    // that is taken, and both leave the same worklist and the same note.
+    // "F/" stands for the files folder.
+    void dropTakesWhatTheCommandLineTakes_data() {
+        QTest::addColumn<QString>("given"); // a path, or a URL as text
+        QTest::addColumn<bool>("taken");
+        QTest::addColumn<QString>("note"); // the start of the note; empty: none
+        const QString missing = "These items were left out, because they are not existing local "
+                                "files or folders:\r\n";
+        QTest::newRow("an existing file") << "F/x1.txt" << true << "";
+        QTest::newRow("a path that names nothing") << "F/nothere.txt" << false << missing;
+        QTest::newRow("a file URL without a host") << "file://F/x1.txt" << true << "";
+        QTest::newRow("a file URL of localhost") << "file://localhostF/x1.txt" << true << "";
+        QTest::newRow("a file URL of another host")
+            << "file://otherhostF/x1.txt" << false << missing;
+        // Named by its path, as a dropped file is.
+        QTest::newRow("a file URL that names nothing")
+            << "file://F/nothere.txt" << false << missing;
+        QTest::newRow("a URL that is not a file's")
+            << "https://example.org/x1.txt" << false << missing;
+        QTest::newRow("a path longer than the system takes")
+            << "F/" + QString(300, 'd') + "/" + QString(4000, 'e') << false
+            << "These items were left out, because their paths are longer than the 4095 bytes "
+               "the system takes:\r\n";
+    }
+    void dropTakesWhatTheCommandLineTakes() {
+        QFETCH(QString, given);
+        QFETCH(bool, taken);
+        QFETCH(QString, note);
+        Fixture fx;
+        const QString x1 = fx.makeFile("x1.txt");
+        const QString other = fx.makeFile("other.txt");
+        given.replace("F/", fx.filesFolder());
+        const bool url = given.contains("://");
+        CalvexMain& w = fx.open();
+
+        QStringList worklists[2], notes[2];
+        for (const bool dropped : {true, false}) {
+            fx.platform.prompts.clear();
+            if (dropped && url)
+                fx.dropUrls({QUrl::fromEncoded(given.toUtf8()), QUrl::fromLocalFile(other)});
+            else if (dropped)
+                fx.drop({given, other});
+            else
+                w.openCommandLine({QFile::encodeName(given), QFile::encodeName(other)}, "/");
+            worklists[dropped] = w.FullPaths;
+            for (const ScriptedPlatform::Prompt& p : std::as_const(fx.platform.prompts))
+                notes[dropped].append(p.text);
+        }
+        QCOMPARE(worklists[true], worklists[false]);
+        QCOMPARE(notes[true], notes[false]);
+        QCOMPARE(worklists[true], taken ? QStringList({x1, other}) : QStringList({other}));
+        if (note.isEmpty()) {
+            QCOMPARE(notes[true], QStringList{});
+        } else {
+            QCOMPARE(notes[true].size(), 1);
+            const QString named = given.startsWith("file:///") ? given.mid(7) : given;
+            QCOMPARE(notes[true][0], note + named);
+        }
     }
 
     // A drop only reads the paths: it is taken as a copy or a link, never as

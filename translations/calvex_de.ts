@@ -183,6 +183,26 @@
         <source>Leave these items as they are? (No restores them by their names alone.)</source>
         <translation>Diese Einträge so lassen, wie sie sind? (Nein stellt sie allein nach ihren Namen wieder her.)</translation>
     </message>
+    <message>
+        <source>Calvex adds nothing to this file. For a fresh history, move or delete %1; Calvex starts a new one with the next texts it remembers.</source>
+        <translation>Calvex fügt dieser Datei nichts hinzu. Für einen neuen Verlauf verschieben oder löschen Sie %1; Calvex beginnt mit den nächsten Texten, die es sich merkt, einen neuen.</translation>
+    </message>
+    <message>
+        <source>Line 1 of this journal announces %1 items, and the %2 lines that follow them were not read; only the items it announces can be restored: %3</source>
+        <translation>Zeile 1 dieses Protokolls kündigt %1 Einträge an, und die %2 Zeilen, die ihnen folgen, wurden nicht gelesen; nur die angekündigten Einträge können wiederhergestellt werden: %3</translation>
+    </message>
+    <message>
+        <source>These items were left out, because their paths are longer than the %1 bytes the system takes:</source>
+        <translation>Diese Einträge wurden ausgelassen, weil ihre Pfade länger sind als die %1 Bytes, die das System annimmt:</translation>
+    </message>
+    <message>
+        <source>These items were left out, because they are Calvex&apos;s own files (its history of texts, its journals and their companions), which only Calvex changes:</source>
+        <translation>Diese Einträge wurden ausgelassen, weil sie Calvex&apos; eigene Dateien sind (sein Textverlauf, seine Protokolle und deren Begleitdateien), die nur Calvex ändert:</translation>
+    </message>
+    <message>
+        <source>%1 (adding to the history of find and replace texts, %2)</source>
+        <translation>%1 (beim Ergänzen des Verlaufs der Such- und Ersetzungstexte, %2)</translation>
+    </message>
 </context>
 <context>
     <name>calvex::Cancellation</name>
@@ -267,6 +287,14 @@
         <extracomment>A failure&apos;s description, then the history file&apos;s path</extracomment>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>The file is larger (%1 bytes) than a history of find and replace texts grows (%2 bytes), and is not read: %3</source>
+        <translation>Die Datei ist größer (%1 Bytes), als ein Verlauf von Such- und Ersetzungstexten wird (%2 Bytes), und wird nicht gelesen: %3</translation>
+    </message>
+    <message>
+        <source>A text holds a NUL character</source>
+        <translation>Ein Text enthält ein NUL-Zeichen</translation>
+    </message>
 </context>
 <context>
     <name>calvex::JournalReader</name>
@@ -293,10 +321,6 @@
     <message>
         <source>A path holds at most %1 bytes</source>
         <translation>Ein Pfad fasst höchstens %1 Bytes</translation>
-    </message>
-    <message>
-        <source>A file name cannot hold a NUL character</source>
-        <translation>Ein Dateiname darf kein NUL-Zeichen enthalten</translation>
     </message>
     <message>
         <source>Reading the journal was cancelled: %1</source>
@@ -420,6 +444,13 @@
         <source>%1: %2</source>
         <extracomment>A failure&apos;s description, then the file or folder it concerns</extracomment>
         <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>calvex::OwnFiles</name>
+    <message>
+        <source>%1 is one of Calvex&apos;s own files, which only Calvex changes</source>
+        <translation>%1 ist eine von Calvex&apos; eigenen Dateien, die nur Calvex ändert</translation>
     </message>
 </context>
 <context>
@@ -585,6 +616,10 @@
     <message>
         <source>Failures not asked about after &quot;No to All&quot;: %1. Their items are marked [Error ] in the list.</source>
         <translation>Nach „Nein, keine“ nicht mehr erfragte Fehler: %1. Ihre Einträge sind in der Liste mit [Error ] markiert.</translation>
+    </message>
+    <message>
+        <source> (the line of %1)</source>
+        <translation> (beim Schreiben der Zeile von %1)</translation>
     </message>
 </context>
 <context>

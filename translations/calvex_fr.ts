@@ -173,7 +173,7 @@
     </message>
     <message>
         <source>%1 of the %2 items of this journal, from item %3 on, cannot be checked against the files its run renamed: %4.</source>
-        <translation>%1 des %2 éléments de ce journal, à partir de l’élément %3, ne peuvent pas être vérifiés par rapport aux fichiers que son opération a renommés : %4.</translation>
+        <translation>%1 des %2 éléments de ce journal, à partir de l’élément %3, ne peuvent pas être vérifiés par rapport aux fichiers que son opération a renommés&#xa0;: %4.</translation>
     </message>
     <message>
         <source>Restored by their names alone, they could rename other files that bear those names now.</source>
@@ -181,7 +181,27 @@
     </message>
     <message>
         <source>Leave these items as they are? (No restores them by their names alone.)</source>
-        <translation>Laisser ces éléments tels quels ? (Non les rétablit d’après leurs seuls noms.)</translation>
+        <translation>Laisser ces éléments tels quels&#xa0;? (Non les rétablit d’après leurs seuls noms.)</translation>
+    </message>
+    <message>
+        <source>Calvex adds nothing to this file. For a fresh history, move or delete %1; Calvex starts a new one with the next texts it remembers.</source>
+        <translation>Calvex n&apos;ajoute rien à ce fichier. Pour un historique neuf, déplacez ou supprimez %1 ; Calvex en commence un nouveau avec les prochains textes qu&apos;il retient.</translation>
+    </message>
+    <message>
+        <source>Line 1 of this journal announces %1 items, and the %2 lines that follow them were not read; only the items it announces can be restored: %3</source>
+        <translation>La ligne 1 de ce journal annonce %1 éléments, et les %2 lignes qui les suivent n&apos;ont pas été lues ; seuls les éléments annoncés peuvent être restaurés : %3</translation>
+    </message>
+    <message>
+        <source>These items were left out, because their paths are longer than the %1 bytes the system takes:</source>
+        <translation>Ces éléments ont été omis, car leurs chemins dépassent les %1 octets que le système accepte :</translation>
+    </message>
+    <message>
+        <source>These items were left out, because they are Calvex&apos;s own files (its history of texts, its journals and their companions), which only Calvex changes:</source>
+        <translation>Ces éléments ont été omis, car ce sont les fichiers propres de Calvex (son historique de textes, ses journaux et leurs compagnons), que seul Calvex modifie :</translation>
+    </message>
+    <message>
+        <source>%1 (adding to the history of find and replace texts, %2)</source>
+        <translation>%1 (en ajoutant à l&apos;historique des textes à rechercher et à remplacer, %2)</translation>
     </message>
 </context>
 <context>
@@ -267,6 +287,14 @@
         <extracomment>A failure&apos;s description, then the history file&apos;s path</extracomment>
         <translation>%1&#xa0;: %2</translation>
     </message>
+    <message>
+        <source>The file is larger (%1 bytes) than a history of find and replace texts grows (%2 bytes), and is not read: %3</source>
+        <translation>Le fichier est plus grand (%1 octets) que ne le devient un historique de textes à rechercher et à remplacer (%2 octets), et n&apos;est pas lu : %3</translation>
+    </message>
+    <message>
+        <source>A text holds a NUL character</source>
+        <translation>Un texte contient un caractère NUL</translation>
+    </message>
 </context>
 <context>
     <name>calvex::JournalReader</name>
@@ -293,10 +321,6 @@
     <message>
         <source>A path holds at most %1 bytes</source>
         <translation>Un chemin contient au plus %1 octets</translation>
-    </message>
-    <message>
-        <source>A file name cannot hold a NUL character</source>
-        <translation>Un nom de fichier ne peut pas contenir de caractère NUL</translation>
     </message>
     <message>
         <source>Reading the journal was cancelled: %1</source>
@@ -420,6 +444,13 @@
         <source>%1: %2</source>
         <extracomment>A failure&apos;s description, then the file or folder it concerns</extracomment>
         <translation>%1&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>calvex::OwnFiles</name>
+    <message>
+        <source>%1 is one of Calvex&apos;s own files, which only Calvex changes</source>
+        <translation>%1 est l&apos;un des fichiers propres de Calvex, que seul Calvex modifie</translation>
     </message>
 </context>
 <context>
@@ -585,6 +616,10 @@
     <message>
         <source>Failures not asked about after &quot;No to All&quot;: %1. Their items are marked [Error ] in the list.</source>
         <translation>Échecs pour lesquels la question n&apos;a plus été posée après «&#xa0;Non à tout&#xa0;»&#xa0;: %1. Leurs éléments sont marqués [Error ] dans la liste.</translation>
+    </message>
+    <message>
+        <source> (the line of %1)</source>
+        <translation> (lors de l&apos;écriture de la ligne de %1)</translation>
     </message>
 </context>
 <context>
