@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QDir>
+#include <QLibraryInfo>
 #include <QList>
 #include <QLocale>
 #include <QString>
@@ -24,6 +26,8 @@ struct HeldMessage {
 
 QtMessageHandler g_previous = nullptr;
 QList<HeldMessage>* g_held = nullptr;
+// Set when a Wayland session lacks Qt's Wayland platform and X is tried.
+bool g_waylandMissing = false;
 
 // The message comes while Qt starts, before the program installs its
 // translations: it is looked up here in the user's language.
@@ -43,38 +47,85 @@ QString firstLine(const QString& text) {
     return text.section(QLatin1Char('\n'), 0, 0).trimmed();
 }
 
+QString waylandMissing() {
+    return translated(QT_TRANSLATE_NOOP("calvex::DisplayStart",
+                                        "Qt's Wayland platform is not installed "
+                                        "(install the package qt6-wayland)"));
+}
+
+// Qt's Wayland platform plugin in any folder Qt looks for platforms in.
+bool hasWaylandPlatform() {
+    QStringList folders;
+    if (const QString own = qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH"); !own.isEmpty())
+        folders << own;
+    for (const QString& folder :
+         qEnvironmentVariable("QT_PLUGIN_PATH").split(QLatin1Char(':'), Qt::SkipEmptyParts))
+        folders << folder + QLatin1String("/platforms");
+    folders << QLibraryInfo::path(QLibraryInfo::PluginsPath) + QLatin1String("/platforms");
+    for (const QString& folder : folders) {
+        if (!QDir(folder).entryList({QStringLiteral("libqwayland*.so")}, QDir::Files).isEmpty())
+            return true;
+    }
+    return false;
+}
+
+[[noreturn]] void sayAndExit(const QString& missing) {
+    const QByteArray line =
+        translated(QT_TRANSLATE_NOOP("calvex::DisplayStart",
+                                     "calvex: cannot open a graphical display: %1"))
+            .arg(missing)
+            .toLocal8Bit() +
+        '\n';
+    std::fputs(line.constData(), stderr);
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
 QString whatIsMissing(const QString& fatal) {
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         return translated(QT_TRANSLATE_NOOP("calvex::DisplayStart",
                                             "neither DISPLAY nor WAYLAND_DISPLAY is set "
                                             "(start Calvex in a desktop session)"));
-    // The platform plugin says which display it could not reach.
+    // QT_QPA_PLATFORM asked for Wayland, which is not there (Qt's warning
+    // before its fatal message says so).
+    const QLatin1String noWayland("Could not find the Qt platform plugin \"wayland");
     for (const HeldMessage& m : *g_held) {
-        if (m.type == QtWarningMsg && m.category.startsWith("qt.qpa"))
-            return firstLine(m.text);
+        if (m.text.contains(noWayland))
+            return waylandMissing();
     }
-    return firstLine(fatal);
+    // The platform plugin says which display it could not reach.
+    QString reason = firstLine(fatal);
+    for (const HeldMessage& m : *g_held) {
+        if (m.type == QtWarningMsg && m.category.startsWith("qt.qpa")) {
+            reason = firstLine(m.text);
+            break;
+        }
+    }
+    if (g_waylandMissing)
+        reason = translated(QT_TRANSLATE_NOOP("calvex::DisplayStart", "%1, and %2"))
+                     .arg(reason, waylandMissing());
+    return reason;
 }
 
 void holdMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    if (type == QtFatalMsg) {
-        const QByteArray line =
-            translated(QT_TRANSLATE_NOOP("calvex::DisplayStart",
-                                         "calvex: cannot open a graphical display: %1"))
-                .arg(whatIsMissing(text))
-                .toLocal8Bit() +
-            '\n';
-        std::fputs(line.constData(), stderr);
-        std::fflush(stderr);
-        std::_Exit(1);
-    }
+    if (type == QtFatalMsg)
+        sayAndExit(whatIsMissing(text));
     g_held->append({type, QByteArray(context.file), QByteArray(context.function),
                     QByteArray(context.category), context.line, text});
 }
 
 } // namespace
 
-void watchDisplayStart() {
+void watchDisplayStart(QList<QByteArray>& qtArguments) {
+    // Qt itself picks Wayland where XDG_SESSION_TYPE says so.
+    const bool wayland = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+                         qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland");
+    if (wayland && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !hasWaylandPlatform()) {
+        if (qEnvironmentVariableIsEmpty("DISPLAY"))
+            sayAndExit(waylandMissing());
+        g_waylandMissing = true;
+        qtArguments << QByteArrayLiteral("-platform") << QByteArrayLiteral("xcb");
+    }
     g_held = new QList<HeldMessage>;
     g_previous = qInstallMessageHandler(holdMessage);
 }

@@ -32,7 +32,8 @@ endif()
 # Installs of different prefixes may run side by side: each has its own copies.
 string(MD5 key "${exe}")
 set(stage "${CALVEX_STAGE}/${key}")
-configure_file("${CALVEX_SOURCE}/calvex.desktop.in" "${stage}/calvex.desktop" @ONLY)
+configure_file("${CALVEX_SOURCE}/dev.calvex.Calvex.desktop.in" "${stage}/dev.calvex.Calvex.desktop"
+               @ONLY)
 configure_file("${CALVEX_SOURCE}/calvex-servicemenu.desktop.in" "${stage}/servicemenu/calvex.desktop"
                @ONLY)
 configure_file("${CALVEX_SOURCE}/calvex-nautilus.sh.in" "${stage}/rename-with-calvex" @ONLY)
@@ -41,7 +42,7 @@ set(data "${CALVEX_DATADIR}")
 if(NOT IS_ABSOLUTE "${data}")
     set(data "${CMAKE_INSTALL_PREFIX}/${data}")
 endif()
-file(INSTALL DESTINATION "${data}/applications" TYPE FILE FILES "${stage}/calvex.desktop")
+file(INSTALL DESTINATION "${data}/applications" TYPE FILE FILES "${stage}/dev.calvex.Calvex.desktop")
 # Dolphin runs menus from a user's own folder only when they are executable;
 # under /usr (the package's prefix) they need not be, and Debian wants data
 # files there not executable.

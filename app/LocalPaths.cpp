@@ -182,6 +182,29 @@ QList<QByteArray> programArguments(int argc, const char* const* argv) {
     return arguments;
 }
 
+CommandLineRequest commandLineRequest(FileSystem& files, const QList<QByteArray>& arguments,
+                                      const QByteArray& startFolder) {
+    for (const QByteArray& argument : arguments) {
+        if (argument == "--")
+            break;
+        if (argument == "-h" || argument == "--help")
+            return {CommandLineRequest::Help, argument};
+        if (argument == "--version")
+            return {CommandLineRequest::Version, argument};
+        if (!argument.startsWith('-'))
+            continue;
+        // A name that begins with "-" is never absolute: it is read in the
+        // start folder, and without one it cannot be a file.
+        const QByteArray path =
+            startFolder.isEmpty()
+                ? QByteArray()
+                : (startFolder.endsWith('/') ? startFolder : startFolder + '/') + argument;
+        if (path.isEmpty() || !files.pathBytesExist(path))
+            return {CommandLineRequest::UnknownOption, argument};
+    }
+    return {};
+}
+
 QList<QByteArray> commandLinePaths(FileSystem& files, const QList<QByteArray>& arguments,
                                    const QByteArray& startFolder, QStringList& missing) {
     QList<QByteArray> paths;

@@ -85,9 +85,23 @@ private:
 // The arguments after the program's own name, exactly as given.
 QList<QByteArray> programArguments(int argc, const char* const* argv);
 
-// Command-line arguments as local paths. Every argument is a path: Calvex has
-// no options of its own and takes none of Qt's, so a file named "-style" is a
-// file. Up to the first "--" (which is dropped) a "file:" URL is decoded;
+// What the command line asks for before a window opens. Up to the first "--",
+// "-h" and "--help" ask for the help, "--version" for the version; any other
+// argument beginning with "-" is a file when it names one (read in
+// startFolder, as commandLinePaths reads it), else an unknown option. The
+// first argument of these three kinds decides; without one the files open.
+struct CommandLineRequest {
+    enum Kind { OpenFiles, Help, Version, UnknownOption };
+    Kind kind = OpenFiles;
+    QByteArray argument; // the option that decided, as given
+};
+CommandLineRequest commandLineRequest(FileSystem& files, const QList<QByteArray>& arguments,
+                                      const QByteArray& startFolder);
+
+// Command-line arguments as local paths, once commandLineRequest has found no
+// option among them: every argument is then a path, and Qt's options are not
+// taken either, so a file named "-style" is a file. Up to the first "--"
+// (which is dropped) a "file:" URL is decoded;
 // after it every argument is taken as it stands. A relative path is joined to
 // startFolder, the folder Calvex was started in, whatever folder is current
 // by now. Arguments that name nothing on disk go to `missing`, as given (a

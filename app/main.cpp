@@ -4,6 +4,7 @@
 #include "app/LocalPaths.h"
 #include "app/ProgressWindow.h"
 #include "app/Translations.h"
+#include "platform/PathEncoding.h"
 #include "platform/PosixFileSystem.h"
 #include "platform/QtDesktop.h"
 
@@ -14,7 +15,7 @@
 #include <QTimer>
 
 #include <cstdio>
-#include <cstring>
+#include <vector>
 
 #ifndef CALVEX_VERSION
 #define CALVEX_VERSION "unknown"
@@ -22,56 +23,83 @@
 
 namespace {
 
-// "calvex --help" and "calvex --version", each as the only argument, answer
-// on standard output; anywhere else they are file names, as every argument is
-// (a file named so alone is given as "calvex -- --help").
-int answerOption(int argc, char* argv[]) {
-    if (argc != 2 ||
-        (std::strcmp(argv[1], "--help") != 0 && std::strcmp(argv[1], "--version") != 0))
+// The help, the version and an unknown option are answered on the terminal,
+// in the user's language, before anything of a window starts. Returns the
+// exit status, or -1 when the files are to be opened.
+int answerCommandLine(const calvex::CommandLineRequest& request, char* argv[]) {
+    if (request.kind == calvex::CommandLineRequest::OpenFiles)
         return -1;
     int coreArgc = 1;
     QCoreApplication core(coreArgc, argv);
     calvex::installTranslations(QLocale::system());
-    QString text;
-    if (std::strcmp(argv[1], "--version") == 0) {
-        text = QStringLiteral("calvex " CALVEX_VERSION "\n");
-    } else {
-        text = QCoreApplication::translate(
-            "calvex::main",
-            "Usage: calvex [FILE]...\n"
-            "       calvex -- [FILE]...\n"
-            "Renames many files at once, with a preview and an undo.\n"
-            "\n"
-            "Each FILE is put on the worklist; relative paths are read in the current\n"
-            "folder, and a file: URL names a local file. After \"--\" every argument is\n"
-            "taken as it stands. There are no other options.\n"
-            "\n"
-            "  --help     show this help and exit (as the only argument)\n"
-            "  --version  show the version and exit (as the only argument)\n");
+    switch (request.kind) {
+    case calvex::CommandLineRequest::Version:
+        std::fputs("calvex " CALVEX_VERSION "\n", stdout);
+        return 0;
+    case calvex::CommandLineRequest::Help:
+        std::fputs(QCoreApplication::translate(
+                       "calvex::main",
+                       "Usage: calvex [OPTION] [FILE]...\n"
+                       "       calvex [FILE]... -- [FILE]...\n"
+                       "Renames many files at once, with a preview and an undo.\n"
+                       "\n"
+                       "Each FILE is put on the worklist; relative paths are read in the current\n"
+                       "folder, and a file: URL names a local file. An argument that begins with\n"
+                       "\"-\" and is no option is a file when a file of that name exists. After\n"
+                       "\"--\" every argument is a file, taken as it stands.\n"
+                       "\n"
+                       "  -h, --help     show this help and exit\n"
+                       "      --version  show the version and exit\n"
+                       "\n"
+                       "Exit status: 0 when the window is closed or the help or version is shown,\n"
+                       "1 when no graphical display can be opened, 2 for an unknown option.\n")
+                       .toLocal8Bit()
+                       .constData(),
+                   stdout);
+        return 0;
+    default: {
+        const QString option = calvex::decodePath(request.argument);
+        const QByteArray line =
+            QCoreApplication::translate("calvex::main",
+                                        "calvex: unknown option \"%1\" (a file whose name begins "
+                                        "with \"-\" goes after \"--\": calvex -- %1)")
+                .arg(option)
+                .toLocal8Bit() +
+            '\n';
+        std::fputs(line.constData(), stderr);
+        return 2;
     }
-    std::fputs(text.toLocal8Bit().constData(), stdout);
-    return 0;
+    }
 }
 
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (const int answered = answerOption(argc, argv); answered >= 0)
-        return answered;
     calvex::setHeapForLargeWorklists();
-    // Every argument is a path. They are read before anything can change the
-    // current folder, and none reaches Qt, which would take a file named
-    // "-style" for its own option (its settings come from QT_* variables).
+    // The arguments are read before anything can change the current folder,
+    // and none reaches Qt, which would take a file named "-style" for its own
+    // option (its settings come from QT_* variables).
     const QList<QByteArray> arguments = calvex::programArguments(argc, argv);
     calvex::PosixFileSystem files;
     const QByteArray startFolder = files.currentDirectory();
-    int qtArgc = 1;
-    calvex::watchDisplayStart();
-    QApplication app(qtArgc, argv);
+    if (const int answered =
+            answerCommandLine(calvex::commandLineRequest(files, arguments, startFolder), argv);
+        answered >= 0)
+        return answered;
+    // Qt's own first argument, and "-platform xcb" where a Wayland session
+    // lacks Qt's Wayland platform (see DisplayStart.h).
+    QList<QByteArray> qtArguments{QByteArray(argv[0])};
+    calvex::watchDisplayStart(qtArguments);
+    std::vector<char*> qtArgv;
+    for (QByteArray& argument : qtArguments)
+        qtArgv.push_back(argument.data());
+    qtArgv.push_back(nullptr);
+    int qtArgc = int(qtArguments.size());
+    QApplication app(qtArgc, qtArgv.data());
     calvex::displayStarted();
     QApplication::setApplicationName(QStringLiteral("calvex"));
     QApplication::setOrganizationName(QStringLiteral("calvex"));
-    QApplication::setDesktopFileName(QStringLiteral("calvex"));
+    QApplication::setDesktopFileName(QStringLiteral("dev.calvex.Calvex"));
     // The user's language for Calvex's texts and Qt's own (Yes, No, Cancel).
     calvex::installTranslations(QLocale::system());
 

@@ -331,7 +331,7 @@ QString PosixFileSystem::defaultDataFolder() {
     // keeps them beside itself.
     const QString appDir = QCoreApplication::applicationDirPath();
     const bool installed =
-        QFile::exists(appDir + QStringLiteral("/../share/applications/calvex.desktop"));
+        QFile::exists(appDir + QStringLiteral("/../share/applications/dev.calvex.Calvex.desktop"));
     if (!installed && !appDir.isEmpty() && ::access(encodePath(appDir).constData(), W_OK) == 0)
         return appDir + QLatin1Char('/');
     QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);

@@ -3,9 +3,16 @@
 # builds into build/ incrementally.
 #   setup.sh          what the program needs: its packages, and the calvex target
 #   setup.sh --tests  also the packages of the tests, and every target
-#   setup.sh --package  also the packages that making the Debian package needs
+#   setup.sh --package  also the packages that making the Debian package needs,
+#                       and no build (dpkg-buildpackage builds on its own)
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+# Each stage says how long it took, on standard error.
+stage_start=$SECONDS
+stage_done() {
+    echo "== $1: $((SECONDS - stage_start)) s" >&2
+    stage_start=$SECONDS
+}
 
 lists=("$root/scripts/packages-run.txt")
 targets=(--target calvex)
@@ -14,7 +21,7 @@ if [[ "${1:-}" == --tests ]]; then
     targets=()
 elif [[ "${1:-}" == --package ]]; then
     lists+=("$root/scripts/packages-package.txt")
-    targets=(--target calvex calvex_docs)
+    targets=()
 fi
 
 missing=()
@@ -31,6 +38,7 @@ if ((${#missing[@]})); then
     "${sudo[@]}" apt-get update -qq
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
+stage_done packages
 
 # The locales the tests run the window under (a row whose locale is missing
 # is skipped).
@@ -49,10 +57,14 @@ if [[ "${1:-}" == --tests ]]; then
         done
         "${sudo[@]}" locale-gen
     fi
+    stage_done locales
 fi
 
+[[ "${1:-}" == --package ]] && exit 0
 build="$root/build"
 if [[ ! -f "$build/build.ninja" ]]; then
     cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    stage_done configure
 fi
 cmake --build "$build" "${targets[@]}"
+stage_done build

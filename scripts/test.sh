@@ -9,7 +9,9 @@ table=tests/fault-table.txt
 # A table from an earlier run would be taken for this one's.
 rm -f "$table"
 status=0
+start=$SECONDS
 ctest --output-on-failure --timeout 900 "$@" || status=$?
+echo "== tests: $((SECONDS - start)) s" >&2
 echo "== The fault suite's closing table"
 if [[ -f "$table" ]]; then
     cat "$table"

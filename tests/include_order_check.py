@@ -52,7 +52,10 @@ def main():
             continue
         rel = file.relative_to(root).as_posix()
         top = rel.split("/", 1)[0]
-        if "/" not in rel or top in FREE or top.startswith("build") or top.startswith("."):
+        # Build folders: build*, and any other holding a CMake cache (the
+        # Debian package builds in obj-<architecture>).
+        if ("/" not in rel or top in FREE or top.startswith("build") or top.startswith(".")
+                or (root / top / "CMakeCache.txt").is_file()):
             continue
         source = entry_of(rel)
         if source is None:

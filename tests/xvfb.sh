@@ -11,8 +11,17 @@ start_xvfb() {
     if ! read -r -t 20 number <"$fifo_dir/fd"; then
         echo "Xvfb did not start:"; cat "$fifo_dir/log"; rm -rf "$fifo_dir"; return 1
     fi
-    rm -rf "$fifo_dir"
     export DISPLAY=":$number"
+    # The number comes when the server listens; a program started at once on
+    # a machine busy starting other servers could still fail to connect, so
+    # the server must first answer a client of its own.
+    local _
+    for _ in $(seq 100); do
+        xdpyinfo >/dev/null 2>&1 && { rm -rf "$fifo_dir"; return 0; }
+        sleep 0.1
+    done
+    echo "Xvfb on $DISPLAY does not answer:"; cat "$fifo_dir/log"; rm -rf "$fifo_dir"
+    return 1
 }
 
 # Inside a D-Bus session (dbus-run-session): starts the accessibility bus and

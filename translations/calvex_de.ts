@@ -225,6 +225,14 @@
         <source>calvex: cannot open a graphical display: %1</source>
         <translation>calvex: Grafische Anzeige kann nicht geöffnet werden: %1</translation>
     </message>
+    <message>
+        <source>Qt&apos;s Wayland platform is not installed (install the package qt6-wayland)</source>
+        <translation>die Wayland-Plattform von Qt ist nicht installiert (das Paket qt6-wayland installieren)</translation>
+    </message>
+    <message>
+        <source>%1, and %2</source>
+        <translation>%1, und %2</translation>
+    </message>
 </context>
 <context>
     <name>calvex::FileIdentity</name>
@@ -667,28 +675,41 @@
 <context>
     <name>calvex::main</name>
     <message>
-        <source>Usage: calvex [FILE]...
-       calvex -- [FILE]...
+        <source>Usage: calvex [OPTION] [FILE]...
+       calvex [FILE]... -- [FILE]...
 Renames many files at once, with a preview and an undo.
 
 Each FILE is put on the worklist; relative paths are read in the current
-folder, and a file: URL names a local file. After &quot;--&quot; every argument is
-taken as it stands. There are no other options.
+folder, and a file: URL names a local file. An argument that begins with
+&quot;-&quot; and is no option is a file when a file of that name exists. After
+&quot;--&quot; every argument is a file, taken as it stands.
 
-  --help     show this help and exit (as the only argument)
-  --version  show the version and exit (as the only argument)
+  -h, --help     show this help and exit
+      --version  show the version and exit
+
+Exit status: 0 when the window is closed or the help or version is shown,
+1 when no graphical display can be opened, 2 for an unknown option.
 </source>
-        <translation>Aufruf: calvex [DATEI]...
-       calvex -- [DATEI]...
+        <translation>Aufruf: calvex [OPTION] [DATEI]...
+       calvex [DATEI]... -- [DATEI]...
 Benennt viele Dateien auf einmal um, mit Vorschau und Rückgängig.
 
 Jede DATEI kommt in die Arbeitsliste; relative Pfade gelten im aktuellen
-Ordner, und eine file:-URL bezeichnet eine lokale Datei. Nach „--“ wird jedes
-Argument so genommen, wie es ist. Weitere Optionen gibt es nicht.
+Ordner, und eine file:-URL bezeichnet eine lokale Datei. Ein Argument, das mit
+„-“ beginnt und keine Option ist, ist eine Datei, wenn es eine Datei dieses
+Namens gibt. Nach „--“ ist jedes Argument eine Datei, so genommen, wie es ist.
 
-  --help     diese Hilfe zeigen und beenden (als einziges Argument)
-  --version  die Version zeigen und beenden (als einziges Argument)
+  -h, --help     diese Hilfe zeigen und beenden
+      --version  die Version zeigen und beenden
+
+Rückgabewert: 0, wenn das Fenster geschlossen oder die Hilfe oder Version
+gezeigt wurde, 1, wenn keine grafische Anzeige geöffnet werden kann, 2 bei
+einer unbekannten Option.
 </translation>
+    </message>
+    <message>
+        <source>calvex: unknown option &quot;%1&quot; (a file whose name begins with &quot;-&quot; goes after &quot;--&quot;: calvex -- %1)</source>
+        <translation>calvex: unbekannte Option „%1“ (eine Datei, deren Name mit „-“ beginnt, gehört hinter „--“: calvex -- %1)</translation>
     </message>
 </context>
 </TS>

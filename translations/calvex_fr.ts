@@ -225,6 +225,14 @@
         <source>calvex: cannot open a graphical display: %1</source>
         <translation>calvex&#xa0;: impossible d&apos;ouvrir un affichage graphique&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>Qt&apos;s Wayland platform is not installed (install the package qt6-wayland)</source>
+        <translation>la plateforme Wayland de Qt n&apos;est pas installée (installer le paquet qt6-wayland)</translation>
+    </message>
+    <message>
+        <source>%1, and %2</source>
+        <translation>%1, et %2</translation>
+    </message>
 </context>
 <context>
     <name>calvex::FileIdentity</name>
@@ -667,28 +675,41 @@
 <context>
     <name>calvex::main</name>
     <message>
-        <source>Usage: calvex [FILE]...
-       calvex -- [FILE]...
+        <source>Usage: calvex [OPTION] [FILE]...
+       calvex [FILE]... -- [FILE]...
 Renames many files at once, with a preview and an undo.
 
 Each FILE is put on the worklist; relative paths are read in the current
-folder, and a file: URL names a local file. After &quot;--&quot; every argument is
-taken as it stands. There are no other options.
+folder, and a file: URL names a local file. An argument that begins with
+&quot;-&quot; and is no option is a file when a file of that name exists. After
+&quot;--&quot; every argument is a file, taken as it stands.
 
-  --help     show this help and exit (as the only argument)
-  --version  show the version and exit (as the only argument)
+  -h, --help     show this help and exit
+      --version  show the version and exit
+
+Exit status: 0 when the window is closed or the help or version is shown,
+1 when no graphical display can be opened, 2 for an unknown option.
 </source>
-        <translation>Usage&#xa0;: calvex [FICHIER]...
-        calvex -- [FICHIER]...
+        <translation>Usage&#xa0;: calvex [OPTION] [FICHIER]...
+        calvex [FICHIER]... -- [FICHIER]...
 Renomme de nombreux fichiers en une fois, avec un aperçu et une annulation.
 
 Chaque FICHIER est placé dans la liste de travail&#xa0;; les chemins relatifs sont lus
-dans le dossier courant, et une URL file: désigne un fichier local. Après «&#xa0;--&#xa0;»,
-chaque argument est pris tel quel. Il n&apos;y a pas d&apos;autres options.
+dans le dossier courant, et une URL file: désigne un fichier local. Un argument
+qui commence par «&#xa0;-&#xa0;» et n&apos;est pas une option est un fichier si un fichier
+de ce nom existe. Après «&#xa0;--&#xa0;», chaque argument est un fichier, pris tel quel.
 
-  --help     afficher cette aide et quitter (comme seul argument)
-  --version  afficher la version et quitter (comme seul argument)
+  -h, --help     afficher cette aide et quitter
+      --version  afficher la version et quitter
+
+Code de sortie&#xa0;: 0 quand la fenêtre est fermée ou que l&apos;aide ou la version est
+affichée, 1 quand aucun affichage graphique ne peut être ouvert, 2 pour une
+option inconnue.
 </translation>
+    </message>
+    <message>
+        <source>calvex: unknown option &quot;%1&quot; (a file whose name begins with &quot;-&quot; goes after &quot;--&quot;: calvex -- %1)</source>
+        <translation>calvex&#xa0;: option inconnue «&#xa0;%1&#xa0;» (un fichier dont le nom commence par «&#xa0;-&#xa0;» se place après «&#xa0;--&#xa0;»&#xa0;: calvex -- %1)</translation>
     </message>
 </context>
 </TS>
