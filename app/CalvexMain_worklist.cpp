@@ -101,7 +101,12 @@ void CalvexMain::takePaths(PathByteList rawPaths, QStringList missing, bool mayB
         // one listing, not one call per file. Where the file system cannot
         // tell, the item is kept, and its rename says what fails.
         FolderListings listings(m_files);
+        // A folder on a slow share lists slowly: Cancel stops it.
+        listings.setGoOn([&](const QString& folder) { return report.goOn(rawPaths.size(), folder); });
         listings.listFoldersOf(paths, paths.size());
+        if (listings.stopped())
+            return;
+        listings.setGoOn({});
         qsizetype kept = 0;
         for (qsizetype k = 0; k < paths.size(); ++k) {
             bool exists = false;

@@ -107,7 +107,12 @@ Outcome readJournal(FileSystem& files, Desktop& desktop, const QString& path, Jo
         std::move(bytes), path, out,
         [finder](const QString& p, quint64& id) { return finder->fileId(p, id); },
         desktop.progress(), finder, identities, hops, &ownFiles);
-    finder->awaitListing();
+    // A journal that failed before its files were looked for leaves the
+    // listing of its first folder unwanted, and a slow one is not waited for.
+    if (read)
+        finder->awaitListing();
+    else
+        finder->stopListing();
     for (qsizetype i = 0; i < out.items(); ++i) {
         if (out.isUnchecked(i) && out.unchecked++ == 0)
             out.firstUnchecked = i;
@@ -573,11 +578,18 @@ private:
     // temporary name it passed while that name is taken, else under the last.
     // False when the user asked to stop.
     bool settle() {
-        if (m_finder)
+        WorkReport looking(m_progress, QStringLiteral("Looking for the files"), m_out.items());
+        if (m_finder) {
+            // A folder on a slow share lists slowly: its listing lets the
+            // progress window act, entry by entry, and Cancel stops it.
+            m_finder->setGoOn([&looking](const QString& folder) { return looking.goOn(0, folder); });
             listFolders();
+            m_finder->setGoOn({});
+            if (m_finder->stopped())
+                return false;
+        }
         for (const FileIdentity& id : m_out.fileIds)
             m_numbers.add(id);
-        WorkReport looking(m_progress, QStringLiteral("Looking for the files"), m_out.items());
         // Each item is first looked for under the name its run gave.
         std::optional<ListingWalk> walk;
         if (m_finder)

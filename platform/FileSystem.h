@@ -73,10 +73,16 @@ public:
     // Every name in folder (files, folders, links), for many existence checks
     // at once; false when the folder cannot be listed so.
     virtual bool namesInFolder(const QString& folder, FolderNames& names) = 0;
+    // Asked before each entry of a listing is read: false stops the listing,
+    // which then fails. A folder on a slow share takes a while per entry, and
+    // the user may want to stop waiting. None: the listing goes to its end.
+    using KeepListing = std::function<bool()>;
     // The same with the number of each name's file, as fileId gives it, for
     // many look-ups of numbers at once; false when the folder cannot be listed
-    // so, or when its listing cannot be trusted to give those numbers.
-    virtual bool fileIdsInFolder(const QString& folder, FolderNames& names) = 0;
+    // so, when its listing cannot be trusted to give those numbers, or when
+    // goOn stopped it.
+    virtual bool fileIdsInFolder(const QString& folder, FolderNames& names,
+                                 const KeepListing& goOn) = 0;
     // Fails for a missing path or a folder. A link is read itself, not
     // followed.
     virtual Outcome readAttributes(const QString& path, FileAttributes& out) = 0;

@@ -702,7 +702,8 @@ quint64 PosixFileSystem::fileSystemId(const QString& folder) {
     return (quint64(words[0]) << 32) | words[1];
 }
 
-bool PosixFileSystem::fileIdsInFolder(const QString& folder, FolderNames& names) {
+bool PosixFileSystem::fileIdsInFolder(const QString& folder, FolderNames& names,
+                                      const KeepListing& goOn) {
     const QByteArray f = encodePath(folder);
     DIR* dir = ::opendir(f.constData());
     if (!dir)
@@ -723,7 +724,14 @@ bool PosixFileSystem::fileIdsInFolder(const QString& folder, FolderNames& names)
     quint64 sampleId = 0;
     bool sampleIsFolder = true;
     errno = 0;
-    while (dirent* e = ::readdir(dir)) {
+    while (true) {
+        if (goOn && !goOn()) {
+            ::closedir(dir);
+            return false;
+        }
+        dirent* e = ::readdir(dir);
+        if (!e)
+            break;
         const QByteArrayView name(e->d_name, qsizetype(::strlen(e->d_name)));
         if (name == "." || name == "..") {
             errno = 0;

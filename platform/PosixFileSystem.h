@@ -39,7 +39,8 @@ public:
     Outcome checkExists(const QString& path, bool& exists) override;
     bool ignoresCase(const QString& folder, const QString& name) override;
     bool namesInFolder(const QString& folder, FolderNames& names) override;
-    bool fileIdsInFolder(const QString& folder, FolderNames& names) override;
+    bool fileIdsInFolder(const QString& folder, FolderNames& names,
+                         const KeepListing& goOn) override;
     Outcome readAttributes(const QString& path, FileAttributes& out) override;
     Outcome listFiles(const QString& folder, const QString& pattern, QStringList& names) override;
     Outcome renameFile(const QString& from, const QString& to) override;

@@ -25,9 +25,10 @@ public:
     int fileIdCalls = 0;
     int checkExistsCalls = 0;
 
-    bool fileIdsInFolder(const QString& folder, FolderNames& names) override {
+    bool fileIdsInFolder(const QString& folder, FolderNames& names,
+                         const KeepListing& goOn) override {
         ++listings;
-        return !refuseListing && ScriptedPlatform::fileIdsInFolder(folder, names);
+        return !refuseListing && ScriptedPlatform::fileIdsInFolder(folder, names, goOn);
     }
     bool fileId(const QString& path, quint64& id) override {
         ++fileIdCalls;

@@ -1,5 +1,6 @@
 #include "platform/fast/FolderListings.h"
 
+#include <chrono>
 #include <new>
 #include <system_error>
 #include <utility>
@@ -15,27 +16,58 @@ QStringView folderPart(QStringView path) {
 
 } // namespace
 
+bool FolderListings::goOn(const QString& folder) {
+    if (m_stopped)
+        return false;
+    if (m_goOn && !m_goOn(folder))
+        m_stopped = true;
+    return !m_stopped;
+}
+
 void FolderListings::startListing(const QString& folder) {
     awaitListing();
-    if (folder.isEmpty() || m_listed.contains(folder))
+    if (folder.isEmpty() || m_listed.contains(folder) || m_stopped)
         return;
     m_early = {folder, {}, false};
+    m_stopEarly = false;
     try {
-        m_lister = std::thread([this] {
+        std::promise<void> done;
+        m_earlyDone = done.get_future();
+        m_lister = std::thread([this, done = std::move(done)]() mutable {
             try {
-                m_early.listed = m_files.fileIdsInFolder(m_early.folder, m_early.names);
+                m_early.listed = m_files.fileIdsInFolder(
+                    m_early.folder, m_early.names,
+                    [this] { return !m_stopEarly.load(std::memory_order_relaxed); });
             } catch (const std::bad_alloc&) {
                 m_early.listed = false; // its files are then looked up one by one
             }
+            done.set_value();
         });
     } catch (const std::system_error&) {
         m_early = {}; // no thread to be had: the folder is listed with the others
     }
 }
 
+void FolderListings::stopListing() {
+    if (!m_lister.joinable())
+        return;
+    m_stopEarly = true;
+    m_lister.join();
+    m_early = {};
+}
+
 void FolderListings::awaitListing() {
     if (!m_lister.joinable())
         return;
+    // The user may stop waiting for a listing that takes long: it then stops
+    // at its next entry, and is not taken.
+    using namespace std::chrono_literals;
+    while (m_goOn && m_earlyDone.wait_for(10ms) != std::future_status::ready) {
+        if (!goOn(m_early.folder)) {
+            stopListing();
+            return;
+        }
+    }
     m_lister.join();
     Early early = std::exchange(m_early, {});
     if (!early.listed)
@@ -83,15 +115,23 @@ FolderListings::itemsPerFolder(const std::function<QStringView(qsizetype)>& fold
 void FolderListings::countAndList(const std::function<QStringView(qsizetype)>& folderOf,
                                   qsizetype count, qsizetype from) {
     awaitListing();
+    if (m_stopped)
+        return;
     const QHash<QString, qsizetype> counts = itemsPerFolder(folderOf, count);
     m_asked = false; // the table may move its listings
     try {
         for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
             if (it.value() < from || it.key().isEmpty() || m_listed.contains(it.key()))
                 continue;
+            const QString& folder = it.key();
+            FileSystem::KeepListing keep;
+            if (m_goOn)
+                keep = [this, &folder] { return goOn(folder); };
             FolderNames names;
-            if (m_files.fileIdsInFolder(it.key(), names))
-                m_listed.insert(it.key(), std::move(names));
+            if (m_files.fileIdsInFolder(folder, names, keep))
+                m_listed.insert(folder, std::move(names));
+            if (m_stopped)
+                return;
         }
     } catch (const std::bad_alloc&) {
         m_listed.clear(); // each path is then asked of the file system on its own

@@ -8,7 +8,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
 #include <functional>
+#include <future>
 #include <thread>
 
 namespace calvex {
@@ -22,10 +24,7 @@ namespace calvex {
 class FolderListings {
 public:
     explicit FolderListings(FileSystem& files) : m_files(files), m_fileSystems(files) {}
-    ~FolderListings() {
-        if (m_lister.joinable())
-            m_lister.join();
-    }
+    ~FolderListings() { stopListing(); }
     FolderListings(const FolderListings&) = delete;
     FolderListings& operator=(const FolderListings&) = delete;
 
@@ -35,6 +34,18 @@ public:
     // every other member calls first. The listing then joins the others.
     void startListing(const QString& folder);
     void awaitListing();
+    // Stops the listing that startListing began, without taking it.
+    void stopListing();
+
+    // Long listings let the user act: a listing made on the caller's thread
+    // asks goOn(folder) before each entry it reads, and the wait for the
+    // listing of startListing asks it every few milliseconds. Once it answers
+    // false, the listing under way is dropped and no other is made or waited
+    // for: stopped() tells so, and look-ups go to the file system one by
+    // one. Set it only where listings are made on the thread that answers it.
+    using GoOn = std::function<bool(const QString& folder)>;
+    void setGoOn(GoOn goOn) { m_goOn = std::move(goOn); }
+    bool stopped() const { return m_stopped; }
 
     // Lists each folder that holds at least kListFrom of the first count
     // items; folders.at(i) is item i's folder.
@@ -78,6 +89,9 @@ private:
     void countAndList(const std::function<QStringView(qsizetype)>& folderOf, qsizetype count,
                       qsizetype from = kListFrom);
 
+    // Asks m_goOn, once set, whether to go on with folder.
+    bool goOn(const QString& folder);
+
     FileSystem& m_files;
     QHash<QString, FolderNames> m_listed;
     std::thread m_lister; // lists m_early's folder
@@ -86,6 +100,10 @@ private:
         FolderNames names;
         bool listed = false;
     } m_early;
+    std::future<void> m_earlyDone;        // ready once m_lister's listing ended
+    std::atomic<bool> m_stopEarly{false}; // m_lister's listing is no longer wanted
+    GoOn m_goOn;
+    bool m_stopped = false;
     FileSystemIds m_fileSystems;
     QString m_lastFolder;
     const FolderNames* m_lastListing = nullptr;

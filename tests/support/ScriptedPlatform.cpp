@@ -144,10 +144,11 @@ bool ScriptedPlatform::namesInFolder(const QString& folder, FolderNames& names) 
     return PosixFileSystem::namesInFolder(folder, names);
 }
 
-bool ScriptedPlatform::fileIdsInFolder(const QString& folder, FolderNames& names) {
+bool ScriptedPlatform::fileIdsInFolder(const QString& folder, FolderNames& names,
+                                       const KeepListing& goOn) {
     if (check(Op::FileIdsInFolder, folder))
         return false;
-    return PosixFileSystem::fileIdsInFolder(folder, names);
+    return PosixFileSystem::fileIdsInFolder(folder, names, goOn);
 }
 
 Outcome ScriptedPlatform::readAttributes(const QString& path, FileAttributes& out) {

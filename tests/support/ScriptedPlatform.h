@@ -120,7 +120,8 @@ public:
     bool pathBytesExist(const QByteArray& path) override;
     Outcome checkExists(const QString& path, bool& exists) override;
     bool namesInFolder(const QString& folder, FolderNames& names) override;
-    bool fileIdsInFolder(const QString& folder, FolderNames& names) override;
+    bool fileIdsInFolder(const QString& folder, FolderNames& names,
+                         const KeepListing& goOn) override;
     Outcome readAttributes(const QString& path, FileAttributes& out) override;
     // Counts, fails and runs its hook as readAttributes(folder + name) does.
     Outcome readAttributesIn(FolderHandle handle, const QString& folder, const QString& name,
