@@ -1440,6 +1440,72 @@ private slots:
         QCOMPARE(lost, 0);
     }
 
+    // A data folder that takes nothing, read-only or full from the start: a
+    // Replace run writes the history, the journal and its companion there,
+    // and every prompt names the file it could not write; the prompts of an
+    // item's line name the item too.
+    void dataFolderFailuresNameTheirFiles_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("read-only") << "ro";
+        QTest::newRow("full") << "full";
+    }
+    void dataFolderFailuresNameTheirFiles() {
+        QFETCH(QString, kind);
+        Tally tally(QStringLiteral("data folder takes nothing: each prompt names its file"));
+        QTemporaryDir mountDir;
+        Undo undo;
+        const QString data = mountDir.path() + "/";
+        if (kind == "ro") {
+            const Command bind = command("mount", {"--bind", mountDir.path(), mountDir.path()});
+            if (!bind.ok)
+                SKIP_FAULT(tally, "read-only data folder: mount refused: " + bind.output);
+            undo.add([d = mountDir.path()] { unmount(d); });
+            const Command ro = command("mount", {"-o", "remount,bind,ro", mountDir.path()});
+            if (!ro.ok)
+                SKIP_FAULT(tally, "read-only data folder: remount refused: " + ro.output);
+        } else {
+            const Command m =
+                command("mount", {"-t", "tmpfs", "-o", "size=64k", "tmpfs", mountDir.path()});
+            if (!m.ok)
+                SKIP_FAULT(tally, "full data folder: tmpfs mount refused: " + m.output);
+            undo.add([d = mountDir.path()] { unmount(d); });
+            QFile filler(data + "filler");
+            QVERIFY(filler.open(QIODevice::WriteOnly));
+            const QByteArray page(4096, 'x');
+            while (filler.write(page) == page.size() && filler.flush()) {
+            }
+        }
+        Fixture fx;
+        fx.platform.folder = data;
+        CalvexMain& w = fx.open();
+        const QString folder = fx.filesFolder();
+        const QStringList items = makeFiles(folder, {"a.txt", "b.txt", "c.txt"});
+        fx.drop(items);
+        w.TxFrom->setText(".txt");
+        w.TxTo->setText(".dat");
+        w.DoPreview_Click();
+        const Snapshot before = snapshot(folder);
+        const Run run = confirmRename(fx);
+        QVERIFY(!run.prompts.isEmpty());
+        const QString all = run.prompts.join(QStringLiteral("\n---\n"));
+        int history = 0, withItem = 0;
+        for (const QString& p : run.prompts) {
+            QVERIFY2(p.contains(data), qPrintable(all));
+            history += p.contains(data + "StringList.txt") ? 1 : 0;
+            for (const QString& item : items)
+                withItem += p.contains(item) ? 1 : 0;
+        }
+        QVERIFY2(history >= 1, qPrintable(all));
+        QVERIFY2(withItem >= items.size(), qPrintable(all));
+        const int lost = lostFiles(before, snapshot(folder));
+        tally.done(QStringLiteral("%1 prompts, each naming its file, %2 the history, %3 an item")
+                       .arg(run.prompts.size())
+                       .arg(history)
+                       .arg(withItem),
+                   lost);
+        QCOMPARE(lost, 0);
+    }
+
     // ---- Which file a restore acts on: the identities beside the journal ----------
     // A journal's companion tells the file each line renamed from any other
     // that bears its name later: a new file that got the freed inode number,
