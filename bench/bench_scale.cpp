@@ -8,7 +8,12 @@
 // process a bare loop makes the same system calls, in the same order (that of
 // the drop): one statx per file for the Recreate keys; for a run, the journal
 // lines of 256 files in one write and one fsync ahead of their renames, and
-// one renameat2 per file.
+// one renameat2 per file. Beside it the floor (FloorLoop.h) makes the same
+// calls the cheapest way: through a descriptor of the folder, and for the
+// journal's look-ups the cheaper of an fstatat per file and one listing. Each
+// phase is timed between its own bare loop and floor, and every ratio is the
+// median of each sample's ratio to the loops timed beside it, printed with
+// the lowest and highest.
 // Startup is timed with 1,000 journals and a 10,000-line history.
 //
 // The progress window's own cost: the same Rename run again with no progress
@@ -27,11 +32,11 @@
 // (say /var/tmp, on the disk) instead of /dev/shm, so that the Rename run is
 // measured where its syncs reach a disk.
 //
-// After the table, each target, met or not: the Recreate previews, the Rename
-// run and the restoring run against their bare loops at every size, and with
-// a million files the peak, choosing the journal and each phase's growth
-// against its bare loop's. The last line reads "rename run 100000 files: R x
-// bare loop".
+// After the table, each target, met or not (printTargets says which): the
+// previews and runs against their floors at every size, and with a million
+// files the peak, choosing the journal and each phase's growth against its
+// floor's. The last line reads "rename run 100000 files: R x bare loop".
+// Options may come in any order.
 //
 // To profile one phase alone (CALVEX_BENCH_PERF, below):
 //   mkfifo ctl ack
@@ -44,6 +49,7 @@
 #include "app/TextBox.h"
 #include "bench/BareLoop.h"
 #include "bench/BenchPlatform.h"
+#include "bench/FloorLoop.h"
 #include "platform/PosixFileSystem.h"
 
 #include <QApplication>
@@ -158,14 +164,15 @@ QString makeRoot() {
     std::exit(2);
 }
 
-// Samples of one phase; a phase with a baseline keeps paired ratios.
+// Samples of one phase; a phase with a bare loop, and with a floor, keeps
+// the ratio of each sample to the loop timed beside it.
 struct Phase {
-    std::vector<double> ms, base, ratio;
+    std::vector<double> ms, base, ratio, floor, floorRatio;
 };
 
 class Recorder {
 public:
-    void add(const std::string& name, double ms, double base = -1) {
+    void add(const std::string& name, double ms, double base = -1, double floor = -1) {
         if (!m_phases.count(name))
             m_order.push_back(name);
         Phase& p = m_phases[name];
@@ -174,18 +181,25 @@ public:
             p.base.push_back(base);
             p.ratio.push_back(ms / base);
         }
+        if (floor > 0) {
+            p.floor.push_back(floor);
+            p.floorRatio.push_back(ms / floor);
+        }
         m_hwm[name] = vmHwmKb();
         std::fprintf(stderr, "  %-34s %9.1f ms  resident %ld MB, peak %ld MB\n", name.c_str(), ms,
                      vmRssKb() / 1024, m_hwm[name] / 1024);
     }
-    // One record per sample, read by the parent: name|N|ms|base|ratio|hwm.
+    // One record per sample, read by the parent:
+    // name|N|ms|base|ratio|floor|floor ratio|hwm.
     void print(long n) const {
         for (const std::string& name : m_order) {
             const Phase& p = m_phases.at(name);
             for (size_t k = 0; k < p.ms.size(); ++k)
-                std::printf("PHASE|%s|%ld|%.3f|%.3f|%.4f|%ld\n", name.c_str(), n, p.ms[k],
-                            k < p.base.size() ? p.base[k] : -1.0,
-                            k < p.ratio.size() ? p.ratio[k] : -1.0, m_hwm.at(name));
+                std::printf("PHASE|%s|%ld|%.3f|%.3f|%.4f|%.3f|%.4f|%ld\n", name.c_str(), n,
+                            p.ms[k], k < p.base.size() ? p.base[k] : -1.0,
+                            k < p.ratio.size() ? p.ratio[k] : -1.0,
+                            k < p.floor.size() ? p.floor[k] : -1.0,
+                            k < p.floorRatio.size() ? p.floorRatio[k] : -1.0, m_hwm.at(name));
         }
         std::fflush(stdout);
     }
@@ -419,16 +433,23 @@ int runSize(int argc, char** argv, long n, int reps) {
         rec.add("preview Replace", timed("preview Replace", [&] { w.DoPreview_Click(); }));
         check(w.ListOut->count() == n, "Replace preview");
 
-        const double statx = bareStatxLoop(folder, names);
+        // Each preview is timed between its own bare loop and floor, so that a
+        // slow spell of the machine falls on the three alike.
         w.OptReprocess->click();
         w.TxTo->setText(QStringLiteral("Trip_"));
         w.DataOrd[3]->setChecked(true);
-        rec.add("preview Recreate by Name",
-                timed("preview Recreate by Name", [&] { w.DoPreview_Click(); }), statx);
+        {
+            const double statx = bareStatxLoop(folder, names);
+            const double ms = timed("preview Recreate by Name", [&] { w.DoPreview_Click(); });
+            rec.add("preview Recreate by Name", ms, statx, floorStatxLoop(folder, names));
+        }
         check(w.ListOut->count() == n && w.ListIn->count() == n, "Recreate preview");
         w.DataOrd[0]->setChecked(true);
-        rec.add("preview Recreate by Created",
-                timed("preview Recreate by Created", [&] { w.DoPreview_Click(); }), statx);
+        {
+            const double statx = bareStatxLoop(folder, names);
+            const double ms = timed("preview Recreate by Created", [&] { w.DoPreview_Click(); });
+            rec.add("preview Recreate by Created", ms, statx, floorStatxLoop(folder, names));
+        }
         check(w.ListOut->count() == n, "Recreate preview");
 
         // The Rename run proper: Replace "IMG" by "Trip" in every name.
@@ -438,15 +459,15 @@ int runSize(int argc, char** argv, long n, int reps) {
         const QStringList before = journalsIn(data);
         const double run = timed("Rename run", [&] { w.DoRename_Click(); });
         const double bare = bareRenameLoop(folder, renamed, names, bareJournal);
-        // The bare loop renamed the files back: the pair costs the same both ways.
-        rec.add("Rename run", run, bare);
-        check(w.ListIn->count() == n && platform.unexpected == 0, "Rename run");
         check(QFile::exists(photos +
                             QString::fromLatin1(names[0].data(), qsizetype(names[0].size()))),
               "renamed back");
-
-        // The files again carry the names the run gave them, for the restore.
-        bareRenameLoop(folder, names, renamed, bareJournal);
+        // The bare loop renamed the files back and the floor renames them on
+        // again, so that they carry the names the run gave them, for the
+        // restore: each rename costs the same both ways.
+        const double floor = floorRenameLoop(folder, names, renamed, bareJournal);
+        rec.add("Rename run", run, bare, floor);
+        check(w.ListIn->count() == n && platform.unexpected == 0, "Rename run");
         QStringList after = journalsIn(data);
         for (const QString& j : before)
             after.removeOne(j);
@@ -455,17 +476,18 @@ int runSize(int argc, char** argv, long n, int reps) {
         const int entry = w.ComboRestore->findText(after.first());
         check(entry >= 0, "new journal listed");
         w.ComboRestore->setCurrentIndex(entry);
+        const std::string journal = (data + after.first()).toStdString();
         const double choose = timed("choose the journal", [&] { w.ComboRestore_Click(); });
-        rec.add("choose the journal", choose,
-                bareJournalLoop((data + after.first()).toStdString(), folder, renamed));
+        rec.add("choose the journal", choose, bareJournalLoop(journal, folder, renamed),
+                floorJournalLoop(journal, folder, renamed));
         check(w.LastIndex == n - 1 && w.ListOut->count() == n && w.DoRename->isEnabled(),
               "journal chosen");
 
         const double restore = timed("Rename run restoring", [&] { w.DoRename_Click(); });
         const double bareBack = bareRenameLoop(folder, names, renamed, bareJournal);
-        rec.add("Rename run restoring", restore, bareBack);
+        const double floorBack = floorRenameLoop(folder, renamed, names, bareJournal);
+        rec.add("Rename run restoring", restore, bareBack, floorBack);
         check(platform.unexpected == 0, "restore");
-        bareRenameLoop(folder, renamed, names, bareJournal);
         check(QFile::exists(photos + QString::fromLatin1(names[n - 1].data(),
                                                          qsizetype(names[n - 1].size()))),
               "restored");
@@ -573,9 +595,19 @@ int runStartup(int argc, char** argv, int reps) {
 } // namespace
 
 struct Row {
-    std::vector<double> ms, base, ratio;
+    std::vector<double> ms, base, ratio, floor, floorRatio;
     long hwm = -1;
 };
+
+// "median (lowest-highest)" of a phase's ratios, or "" when it has none.
+std::string spread(const std::vector<double>& ratios) {
+    if (ratios.empty())
+        return {};
+    const auto [low, high] = std::minmax_element(ratios.begin(), ratios.end());
+    char text[48];
+    std::snprintf(text, sizeof text, "%.2f (%.2f-%.2f)", median(ratios), *low, *high);
+    return text;
+}
 
 // The benchmark's own memory, reported by each child: the bytes of its name
 // tables and what was resident once the files were made (the process, Qt's
@@ -585,36 +617,39 @@ struct OwnData {
     long residentKb = -1;
 };
 
-// What the runs are held to, each line with "met" or "not met": each Recreate
-// preview within 1.3 times its bare statx loop, the Rename run and the
-// restoring run within 1.2 times their bare loops (1.05 with --dir, where the
-// syncs reach a disk), at every size; and at a million files the peak (at most
-// 600 MB, the benchmark's own data included), choosing the journal (at most
-// 2.5 s) and every phase's growth from the size before (at most 1.15 times
-// the growth of its bare loop).
+// What the runs are held to, each line with "met" or "not met", at every
+// size: the Recreate previews within 1.2 times their floor; the Rename run
+// within 1.15 times its floor (with --dir, where the syncs reach a disk, no
+// dearer than its bare loop); the restoring run within 1.2 times its floor;
+// choosing the journal within its bare loop. At a million files: the peak
+// within 300 MB (the benchmark's own data included), choosing the journal
+// within 2 s, and every phase's growth from the size before within 1.1 times
+// its floor's growth.
 void printTargets(const std::map<std::string, std::map<long, Row>>& rows,
                   const std::vector<std::string>& order, const std::map<long, OwnData>& own,
                   bool onDisk) {
     auto verdict = [](bool met) { return met ? "met" : "not met"; };
     std::printf("targets:\n");
-    const double runAim = onDisk ? 1.05 : 1.2;
     const struct {
         const char* phase;
+        bool againstFloor;
         double aim;
-    } ratios[] = {{"preview Recreate by Name", 1.3},
-                  {"preview Recreate by Created", 1.3},
-                  {"Rename run", runAim},
-                  {"Rename run restoring", runAim}};
-    for (const auto& [phase, aim] : ratios) {
+    } ratios[] = {{"preview Recreate by Name", true, 1.2},
+                  {"preview Recreate by Created", true, 1.2},
+                  {"Rename run", !onDisk, onDisk ? 1.0 : 1.15},
+                  {"Rename run restoring", true, 1.2},
+                  {"choose the journal", false, 1.0}};
+    for (const auto& [phase, againstFloor, aim] : ratios) {
         const auto at = rows.find(phase);
         if (at == rows.end())
             continue;
         for (const auto& [n, r] : at->second) {
-            if (r.ratio.empty())
+            const std::vector<double>& of = againstFloor ? r.floorRatio : r.ratio;
+            if (of.empty())
                 continue;
-            const double ratio = median(r.ratio);
-            std::printf("  %s, %ld files: %.2f x bare loop (at most %.2f): %s\n", phase, n, ratio,
-                        aim, verdict(ratio <= aim));
+            const double ratio = median(of);
+            std::printf("  %s, %ld files: %.2f x %s (at most %.2f): %s\n", phase, n, ratio,
+                        againstFloor ? "floor" : "bare loop", aim, verdict(ratio <= aim));
         }
     }
 
@@ -629,8 +664,8 @@ void printTargets(const std::map<std::string, std::map<long, Row>>& rows,
     for (const auto& [name, byN] : rows)
         if (const auto at = byN.find(n); at != byN.end())
             peakKb = std::max(peakKb, at->second.hwm);
-    std::printf("  peak at %ld files %.0f MB (at most 600): %s\n", n, peakKb / 1024.0,
-                verdict(peakKb / 1024.0 <= 600));
+    std::printf("  peak at %ld files %.0f MB (at most 300): %s\n", n, peakKb / 1024.0,
+                verdict(peakKb / 1024.0 <= 300));
     if (const auto o = own.find(n); o != own.end() && o->second.tableBytes >= 0)
         std::printf("    of which the benchmark's own: its name tables %.1f MB; %.0f MB resident "
                     "once the files were made (process, Qt's libraries and the tables, no "
@@ -640,18 +675,17 @@ void printTargets(const std::map<std::string, std::map<long, Row>>& rows,
     if (const auto choose = rows.find("choose the journal");
         choose != rows.end() && choose->second.count(n)) {
         const double ms = median(choose->second.at(n).ms);
-        std::printf("  choosing the journal at %ld files %.0f ms (at most 2500): %s\n", n, ms,
-                    verdict(ms <= 2500));
+        std::printf("  choosing the journal at %ld files %.0f ms (at most 2000): %s\n", n, ms,
+                    verdict(ms <= 2000));
     }
-    // Phases with no bare loop of their own (the drop, the Replace preview)
-    // are held to the growth of the statx loop, the cheapest walk over every
-    // file.
+    // Phases with no floor of their own (the drop, the Replace preview) are
+    // held to the growth of the statx floor, the cheapest walk over every file.
     double statxGrowth = -1;
     if (const auto recreate = rows.find("preview Recreate by Name"); recreate != rows.end()) {
         const auto at = recreate->second.find(n);
         if (at != recreate->second.end() && at != recreate->second.begin() &&
-            !at->second.base.empty() && !std::prev(at)->second.base.empty())
-            statxGrowth = median(at->second.base) / median(std::prev(at)->second.base);
+            !at->second.floor.empty() && !std::prev(at)->second.floor.empty())
+            statxGrowth = median(at->second.floor) / median(std::prev(at)->second.floor);
     }
     for (const std::string& name : order) {
         const std::map<long, Row>& byN = rows.at(name);
@@ -660,16 +694,16 @@ void printTargets(const std::map<std::string, std::map<long, Row>>& rows,
             continue;
         const Row& smaller = std::prev(at)->second;
         const double growth = median(at->second.ms) / median(smaller.ms);
-        const bool ownBare = !at->second.base.empty() && !smaller.base.empty();
-        const double bareGrowth =
-            ownBare ? median(at->second.base) / median(smaller.base) : statxGrowth;
-        if (bareGrowth <= 0)
+        const bool ownFloor = !at->second.floor.empty() && !smaller.floor.empty();
+        const double floorGrowth =
+            ownFloor ? median(at->second.floor) / median(smaller.floor) : statxGrowth;
+        if (floorGrowth <= 0)
             continue;
-        const double relative = growth / bareGrowth;
-        std::printf("  %s grows %.1f x from %ld files, %s %.1f x: %.2f (at most 1.15): %s\n",
+        const double relative = growth / floorGrowth;
+        std::printf("  %s grows %.1f x from %ld files, %s %.1f x: %.2f (at most 1.1): %s\n",
                     name.c_str(), growth, std::prev(at)->first,
-                    ownBare ? "its bare loop" : "the statx loop", bareGrowth, relative,
-                    verdict(relative <= 1.15));
+                    ownFloor ? "its floor" : "the statx floor", floorGrowth, relative,
+                    verdict(relative <= 1.1));
     }
 }
 
@@ -679,14 +713,17 @@ int main(int argc, char** argv) {
     int reps = 3;
     int rounds = 3;
     std::vector<long> sizes{10000, 100000};
+    // Options come in any order: a child's job runs once all are read.
+    long child = 0;
+    bool startup = false;
     for (int a = 1; a < argc; ++a) {
         const std::string arg = argv[a];
         const bool hasValue = a + 1 < argc;
         if (arg == "--child" && hasValue)
-            return runSize(argc, argv, std::atol(argv[a + 1]), reps);
-        if (arg == "--startup")
-            return runStartup(argc, argv, reps);
-        if (arg == "--dir" && hasValue)
+            child = std::max(1L, std::atol(argv[++a]));
+        else if (arg == "--startup")
+            startup = true;
+        else if (arg == "--dir" && hasValue)
             g_dir = argv[++a];
         else if (arg == "--reps" && hasValue)
             reps = std::max(1, std::atoi(argv[++a]));
@@ -703,6 +740,10 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    if (child > 0)
+        return runSize(argc, argv, child, reps);
+    if (startup)
+        return runStartup(argc, argv, reps);
 
     char exe[4096];
     const ssize_t len = ::readlink("/proc/self/exe", exe, sizeof exe - 1);
@@ -732,7 +773,7 @@ int main(int argc, char** argv) {
         char line[512];
         while (std::fgets(line, sizeof line, child)) {
             const QList<QByteArray> f = QByteArray(line).trimmed().split('|');
-            if (f.size() == 7 && f[0] == "PHASE") {
+            if (f.size() == 9 && f[0] == "PHASE") {
                 const std::string name = f[1].toStdString();
                 if (!rows.count(name))
                     order.push_back(name);
@@ -742,7 +783,11 @@ int main(int argc, char** argv) {
                     row.base.push_back(f[4].toDouble());
                     row.ratio.push_back(f[5].toDouble());
                 }
-                row.hwm = std::max(row.hwm, f[6].toLong());
+                if (f[6].toDouble() > 0) {
+                    row.floor.push_back(f[6].toDouble());
+                    row.floorRatio.push_back(f[7].toDouble());
+                }
+                row.hwm = std::max(row.hwm, f[8].toLong());
             } else if (f.size() == 4 && f[0] == "OWN") {
                 own[f[1].toLong()] = {f[2].toLong(), f[3].toLong()};
             } else if (f.size() == 2 && f[0] == "FIRST") {
@@ -762,22 +807,25 @@ int main(int argc, char** argv) {
                                                             : "the temp folder",
                 qPrintable(heapName()));
     // "growth": the time against that of the size before it (100k/10k by default).
-    std::printf("%-34s %7s %10s %10s %7s %9s %9s\n", "phase", "N", "median ms", "bare ms", "x bare",
-                "growth", "VmHWM MB");
+    // Each ratio is the median of the samples' own ratios to the loop timed
+    // beside them, with the lowest and highest in brackets.
+    std::printf("%-34s %7s %10s %10s %19s %10s %19s %7s %9s\n", "phase", "N", "median ms",
+                "bare ms", "x bare", "floor ms", "x floor", "growth", "VmHWM MB");
     for (const std::string& name : order) {
         const std::map<long, Row>& byN = rows[name];
         double smaller = -1;
         for (const auto& [n, r] : byN) {
-            char bare[32] = "", ratio[32] = "", growth[32] = "";
-            if (!r.base.empty()) {
+            char bare[32] = "", floor[32] = "", growth[32] = "";
+            if (!r.base.empty())
                 std::snprintf(bare, sizeof bare, "%.1f", median(r.base));
-                std::snprintf(ratio, sizeof ratio, "%.2f", median(r.ratio));
-            }
+            if (!r.floor.empty())
+                std::snprintf(floor, sizeof floor, "%.1f", median(r.floor));
             const double ms = median(r.ms);
             if (smaller > 0)
                 std::snprintf(growth, sizeof growth, "%.1f", ms / smaller);
-            std::printf("%-34s %7ld %10.1f %10s %7s %9s %9.1f\n", name.c_str(), n, ms, bare, ratio,
-                        growth, r.hwm / 1024.0);
+            std::printf("%-34s %7ld %10.1f %10s %19s %10s %19s %7s %9.1f\n", name.c_str(), n, ms,
+                        bare, spread(r.ratio).c_str(), floor, spread(r.floorRatio).c_str(), growth,
+                        r.hwm / 1024.0);
             smaller = ms;
         }
     }
