@@ -102,7 +102,8 @@ void CalvexMain::takePaths(PathByteList rawPaths, QStringList missing, bool mayB
         // tell, the item is kept, and its rename says what fails.
         FolderListings listings(m_files);
         // A folder on a slow share lists slowly: Cancel stops it.
-        listings.setGoOn([&](const QString& folder) { return report.goOn(rawPaths.size(), folder); });
+        listings.setGoOn(
+            [&](const QString& folder) { return report.goOn(rawPaths.size(), folder); });
         listings.listFoldersOf(paths, paths.size());
         if (listings.stopped())
             return;

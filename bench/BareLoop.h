@@ -71,6 +71,32 @@ private:
     std::string m_lines;
 };
 
+// The renames of a run with their journal: the lines of the next 256 files
+// written in one write and synced before their renames, as a run writes them
+// ahead; rename(i) makes file i's rename. The journal is closed inside the
+// time, as a run closes its own. Returns the time in ms.
+template <typename Names, typename Rename>
+double journalledRenames(std::string_view folder, const Names& from, const Names& to,
+                         const std::string& journal, Rename rename) {
+    constexpr size_t kBatch = 256; // RenameRun::kLinesAhead
+    QElapsedTimer t;
+    t.start();
+    {
+        BareJournal lines(journal, from.size());
+        check(lines.sync(), "bare fsync");
+        for (size_t start = 0; start < from.size(); start += kBatch) {
+            const size_t end = std::min(from.size(), start + kBatch);
+            for (size_t i = start; i < end; ++i)
+                lines.add(folder, to[i], from[i]);
+            lines.write();
+            check(lines.sync(), "bare fsync");
+            for (size_t i = start; i < end; ++i)
+                rename(i);
+        }
+    }
+    return msSince(t);
+}
+
 // What the folder's file system offers for a rename that must not replace.
 struct Offers {
     bool noReplace = true;

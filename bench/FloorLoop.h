@@ -35,35 +35,19 @@ private:
 template <typename Names>
 double floorRenameLoop(const std::string& folder, const Names& from, const Names& to,
                        const std::string& journal) {
-    constexpr size_t kBatch = 256;
-    QElapsedTimer t;
-    t.start();
-    {
-        const FolderFd dir(folder);
-        BareJournal lines(journal, from.size());
-        check(lines.sync(), "floor fsync");
-        std::string a, b;
-        for (size_t start = 0; start < from.size(); start += kBatch) {
-            const size_t end = std::min(from.size(), start + kBatch);
-            for (size_t i = start; i < end; ++i)
-                lines.add(folder, to[i], from[i]);
-            lines.write();
-            check(lines.sync(), "floor fsync");
-            for (size_t i = start; i < end; ++i) {
-                a.assign(from[i]);
-                b.assign(to[i]);
-                check(::renameat2(dir.fd(), a.c_str(), dir.fd(), b.c_str(), RENAME_NOREPLACE) == 0,
-                      "floor renameat2");
-            }
-        }
-    }
-    return msSince(t);
+    const FolderFd dir(folder);
+    std::string a, b;
+    return journalledRenames(folder, from, to, journal, [&](size_t i) {
+        a.assign(from[i]);
+        b.assign(to[i]);
+        check(::renameat2(dir.fd(), a.c_str(), dir.fd(), b.c_str(), RENAME_NOREPLACE) == 0,
+              "floor renameat2");
+    });
 }
 
 // The statx floor: each file asked for relative to an O_PATH descriptor of
 // its folder.
-template <typename Names>
-double floorStatxLoop(const std::string& folder, const Names& names) {
+template <typename Names> double floorStatxLoop(const std::string& folder, const Names& names) {
     QElapsedTimer t;
     t.start();
     const FolderFd dir(folder);
@@ -103,8 +87,7 @@ inline size_t listFolderEntries(const std::string& folder) {
 // fstatat per file through the folder's descriptor, or one listing of the
 // folder (which tmpfs serves faster, and ext4, listing in hash order, slower).
 template <typename Names>
-double floorJournalLoop(const std::string& journal, const std::string& folder,
-                        const Names& names) {
+double floorJournalLoop(const std::string& journal, const std::string& folder, const Names& names) {
     QElapsedTimer t;
     t.start();
     const int fd = ::open(journal.c_str(), O_RDONLY | O_CLOEXEC);

@@ -195,8 +195,8 @@ public:
         for (const std::string& name : m_order) {
             const Phase& p = m_phases.at(name);
             for (size_t k = 0; k < p.ms.size(); ++k)
-                std::printf("PHASE|%s|%ld|%.3f|%.3f|%.4f|%.3f|%.4f|%ld\n", name.c_str(), n,
-                            p.ms[k], k < p.base.size() ? p.base[k] : -1.0,
+                std::printf("PHASE|%s|%ld|%.3f|%.3f|%.4f|%.3f|%.4f|%ld\n", name.c_str(), n, p.ms[k],
+                            k < p.base.size() ? p.base[k] : -1.0,
                             k < p.ratio.size() ? p.ratio[k] : -1.0,
                             k < p.floor.size() ? p.floor[k] : -1.0,
                             k < p.floorRatio.size() ? p.floorRatio[k] : -1.0, m_hwm.at(name));
@@ -266,27 +266,12 @@ private:
 // one renameat2 per file.
 double bareRenameLoop(const std::string& folder, const NameTable& from, const NameTable& to,
                       const std::string& journal) {
-    constexpr size_t kBatch = 256; // RenameRun::kLinesAhead
-    QElapsedTimer t;
-    t.start();
-    {
-        BareJournal lines(journal, from.size());
-        check(lines.sync(), "bare fsync");
-        std::string a, b;
-        for (size_t start = 0; start < from.size(); start += kBatch) {
-            const size_t end = std::min(from.size(), start + kBatch);
-            for (size_t i = start; i < end; ++i)
-                lines.add(folder, to[i], from[i]);
-            lines.write();
-            check(lines.sync(), "bare fsync");
-            for (size_t i = start; i < end; ++i) {
-                a.assign(folder).append(from[i]);
-                b.assign(folder).append(to[i]);
-                renameNoReplace(a, b);
-            }
-        }
-    } // the journal is closed inside the time, as a run closes its own
-    return msSince(t);
+    std::string a, b;
+    return journalledRenames(folder, from, to, journal, [&](size_t i) {
+        a.assign(folder).append(from[i]);
+        b.assign(folder).append(to[i]);
+        renameNoReplace(a, b);
+    });
 }
 
 double bareStatxLoop(const std::string& folder, const NameTable& names) {

@@ -582,7 +582,8 @@ private:
         if (m_finder) {
             // A folder on a slow share lists slowly: its listing lets the
             // progress window act, entry by entry, and Cancel stops it.
-            m_finder->setGoOn([&looking](const QString& folder) { return looking.goOn(0, folder); });
+            m_finder->setGoOn(
+                [&looking](const QString& folder) { return looking.goOn(0, folder); });
             listFolders();
             m_finder->setGoOn({});
             if (m_finder->stopped())

@@ -204,13 +204,9 @@ private slots:
         makeFiles(folder, {"a.txt", "b.txt"});
 
         if (how == QLatin1String("bind-ro")) {
-            const Command bind = command("mount", {"--bind", files.path(), mountDir.path()});
-            if (!bind.ok)
-                SKIP_FAULT(tally, "read-only bind mount (EROFS): mount refused: " + bind.output);
-            undo.add([d = mountDir.path()] { unmount(d); });
-            const Command ro = command("mount", {"-o", "remount,bind,ro", mountDir.path()});
-            if (!ro.ok)
-                SKIP_FAULT(tally, "read-only bind mount (EROFS): remount refused: " + ro.output);
+            if (const QString why = bindReadOnly(files.path(), mountDir.path(), undo);
+                !why.isEmpty())
+                SKIP_FAULT(tally, "read-only bind mount (EROFS): " + why);
             folder = mountDir.path() + "/";
         } else if (how == QLatin1String("immutable")) {
             const Command c = command("chattr", {"+i", files.path()});
@@ -344,13 +340,8 @@ private slots:
         Fixture fx;
         Undo undo; // before the folders go
         const QString data = fx.dataDir.path();
-        const Command bind = command("mount", {"--bind", data, data});
-        if (!bind.ok)
-            SKIP_FAULT(tally, "read-only data folder (EROFS): mount refused: " + bind.output);
-        undo.add([data] { unmount(data); });
-        const Command ro = command("mount", {"-o", "remount,bind,ro", data});
-        if (!ro.ok)
-            SKIP_FAULT(tally, "read-only data folder (EROFS): remount refused: " + ro.output);
+        if (const QString why = bindReadOnly(data, data, undo); !why.isEmpty())
+            SKIP_FAULT(tally, "read-only data folder (EROFS): " + why);
         fx.open();
         const QString folder = fx.filesFolder();
         const QStringList paths = makeFiles(folder, {"a.txt", "b.txt", "c.txt"});
@@ -373,23 +364,10 @@ private slots:
         Tally tally(QStringLiteral("journal disk full mid-run (tmpfs)"));
         QTemporaryDir mountDir;
         Undo undo; // before the folder goes
-        const Command m =
-            command("mount", {"-t", "tmpfs", "-o", "size=64k", "tmpfs", mountDir.path()});
-        if (!m.ok)
-            SKIP_FAULT(tally,
-                       "full disk for the journal (ENOSPC): tmpfs mount refused: " + m.output);
-        undo.add([d = mountDir.path()] { unmount(d); });
+        // All but two pages filled.
+        if (const QString why = mountFullTmpfs(mountDir.path(), 2, undo); !why.isEmpty())
+            SKIP_FAULT(tally, "full disk for the journal (ENOSPC): " + why);
         const QString data = mountDir.path() + "/";
-        // Fill all but two pages.
-        {
-            QFile filler(data + "filler");
-            QVERIFY(filler.open(QIODevice::WriteOnly));
-            const QByteArray page(4096, 'x');
-            while (filler.write(page) == page.size() && filler.flush()) {
-            }
-            filler.close();
-            QVERIFY(filler.resize(filler.size() - 2 * 4096));
-        }
 
         Fixture fx;
         fx.platform.folder = data;
@@ -1390,21 +1368,9 @@ private slots:
         Tally tally(QStringLiteral("journal disk full: the prompt names the journal and the item"));
         QTemporaryDir mountDir;
         Undo undo;
-        const Command m =
-            command("mount", {"-t", "tmpfs", "-o", "size=64k", "tmpfs", mountDir.path()});
-        if (!m.ok)
-            SKIP_FAULT(tally, "full disk for the journal: tmpfs mount refused: " + m.output);
-        undo.add([d = mountDir.path()] { unmount(d); });
+        if (const QString why = mountFullTmpfs(mountDir.path(), 1, undo); !why.isEmpty())
+            SKIP_FAULT(tally, "full disk for the journal: " + why);
         const QString data = mountDir.path() + "/";
-        {
-            QFile filler(data + "filler");
-            QVERIFY(filler.open(QIODevice::WriteOnly));
-            const QByteArray page(4096, 'x');
-            while (filler.write(page) == page.size() && filler.flush()) {
-            }
-            filler.close();
-            QVERIFY(filler.resize(filler.size() - 4096));
-        }
         Fixture fx;
         fx.platform.folder = data;
         fx.open();
@@ -1455,26 +1421,10 @@ private slots:
         QTemporaryDir mountDir;
         Undo undo;
         const QString data = mountDir.path() + "/";
-        if (kind == "ro") {
-            const Command bind = command("mount", {"--bind", mountDir.path(), mountDir.path()});
-            if (!bind.ok)
-                SKIP_FAULT(tally, "read-only data folder: mount refused: " + bind.output);
-            undo.add([d = mountDir.path()] { unmount(d); });
-            const Command ro = command("mount", {"-o", "remount,bind,ro", mountDir.path()});
-            if (!ro.ok)
-                SKIP_FAULT(tally, "read-only data folder: remount refused: " + ro.output);
-        } else {
-            const Command m =
-                command("mount", {"-t", "tmpfs", "-o", "size=64k", "tmpfs", mountDir.path()});
-            if (!m.ok)
-                SKIP_FAULT(tally, "full data folder: tmpfs mount refused: " + m.output);
-            undo.add([d = mountDir.path()] { unmount(d); });
-            QFile filler(data + "filler");
-            QVERIFY(filler.open(QIODevice::WriteOnly));
-            const QByteArray page(4096, 'x');
-            while (filler.write(page) == page.size() && filler.flush()) {
-            }
-        }
+        const QString why = kind == "ro" ? bindReadOnly(mountDir.path(), mountDir.path(), undo)
+                                         : mountFullTmpfs(mountDir.path(), 0, undo);
+        if (!why.isEmpty())
+            SKIP_FAULT(tally, QStringLiteral("data folder %1: %2").arg(kind, why));
         Fixture fx;
         fx.platform.folder = data;
         CalvexMain& w = fx.open();

@@ -35,9 +35,9 @@ void FolderListings::startListing(const QString& folder) {
         m_earlyDone = done.get_future();
         m_lister = std::thread([this, done = std::move(done)]() mutable {
             try {
-                m_early.listed = m_files.fileIdsInFolder(
-                    m_early.folder, m_early.names,
-                    [this] { return !m_stopEarly.load(std::memory_order_relaxed); });
+                m_early.listed = m_files.fileIdsInFolder(m_early.folder, m_early.names, [this] {
+                    return !m_stopEarly.load(std::memory_order_relaxed);
+                });
             } catch (const std::bad_alloc&) {
                 m_early.listed = false; // its files are then looked up one by one
             }

@@ -68,6 +68,37 @@ QString mountFuse(const QString& kind, QTemporaryDir& work, Undo& undo, QString&
     return dir;
 }
 
+QString bindReadOnly(const QString& from, const QString& at, Undo& undo) {
+    const Command bind = command(QStringLiteral("mount"), {QStringLiteral("--bind"), from, at});
+    if (!bind.ok)
+        return QStringLiteral("mount refused: ") + bind.output;
+    undo.add([at] { unmount(at); });
+    const Command ro = command(QStringLiteral("mount"),
+                               {QStringLiteral("-o"), QStringLiteral("remount,bind,ro"), at});
+    if (!ro.ok)
+        return QStringLiteral("remount refused: ") + ro.output;
+    return {};
+}
+
+QString mountFullTmpfs(const QString& dir, int pagesLeft, Undo& undo) {
+    const Command m = command(QStringLiteral("mount"),
+                              {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                               QStringLiteral("size=64k"), QStringLiteral("tmpfs"), dir});
+    if (!m.ok)
+        return QStringLiteral("tmpfs mount refused: ") + m.output;
+    undo.add([dir] { unmount(dir); });
+    QFile filler(dir + QStringLiteral("/filler"));
+    if (!filler.open(QIODevice::WriteOnly))
+        return QStringLiteral("the filler cannot be created: ") + filler.errorString();
+    const QByteArray page(4096, 'x');
+    while (filler.write(page) == page.size() && filler.flush()) {
+    }
+    filler.close();
+    if (pagesLeft > 0 && !filler.resize(filler.size() - qint64(pagesLeft) * 4096))
+        return QStringLiteral("the filler cannot be cut: ") + filler.errorString();
+    return {};
+}
+
 // Mounts the ext4 image at dir through a loop device, made new first when
 // `make`; returns dir, or an empty text and why not. The undo unmounts it.
 QString mountExt4(const QString& image, const QString& dir, Undo& undo, QString& why, bool make) {

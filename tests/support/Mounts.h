@@ -24,6 +24,15 @@ void unmount(const QString& dir);
 // image in work; returns its folder, or an empty text and why not.
 QString mountFuse(const QString& kind, QTemporaryDir& work, Undo& undo, QString& why);
 
+// Mounts the folder `from` at `at` and makes that mount read-only; returns
+// why not, or an empty text. The undo unmounts it.
+QString bindReadOnly(const QString& from, const QString& at, Undo& undo);
+
+// Mounts a tmpfs of 64 KiB at dir and fills it with one file until
+// `pagesLeft` pages of it stay free; returns why not, or an empty text. The
+// undo unmounts it.
+QString mountFullTmpfs(const QString& dir, int pagesLeft, Undo& undo);
+
 // Mounts the ext4 image at dir through a loop device, made new first when
 // `make`; returns dir, or an empty text and why not. The undo unmounts it.
 QString mountExt4(const QString& image, const QString& dir, Undo& undo, QString& why,
