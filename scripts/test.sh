@@ -10,7 +10,9 @@ table=tests/fault-table.txt
 rm -f "$table"
 status=0
 start=$SECONDS
-ctest --output-on-failure --timeout 900 "$@" || status=$?
+# Side by side, one test per processor: the tests that share a display or
+# the mounts hold a lock of CTest's.
+ctest --output-on-failure --timeout 900 -j "$(nproc)" "$@" || status=$?
 echo "== tests: $((SECONDS - start)) s" >&2
 echo "== The fault suite's closing table"
 if [[ -f "$table" ]]; then
