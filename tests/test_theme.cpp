@@ -1,5 +1,6 @@
 #include "tests/support/TestSupport.h"
 
+#include "app/ReadableColours.h"
 #include "controls/spanner/Spanner.h"
 
 #include <QAbstractItemModel>
@@ -366,13 +367,62 @@ private slots:
         QVERIFY2(ink.pixels > 0, "no text drawn");
         QVERIFY2(ink.ratio() >= 4.5, qPrintable(said(ink)));
 
-        const QByteArray shots = qgetenv("CALVEX_SCREENSHOTS");
-        if (style == "Adwaita-Dark" && focused && mode == "Replace" && control == "DoPreview" &&
-            !shots.isEmpty()) {
-            w.TxTo->setText("photo ");
-            w.DoPreview_Click();
-            QVERIFY(w.grab().save(QString::fromLocal8Bit(shots) + "/calvex-window-dark.png"));
-            m_shownLook.clear();
+    }
+
+    // A style chosen while the window is open is drawn as readably as one it
+    // opened under.
+    void styleChangedWhileOpen() {
+        if (!QStyleFactory::keys().contains("Adwaita-Dark", Qt::CaseInsensitive))
+            QSKIP("the Adwaita-Dark style is not installed (Debian: adwaita-qt6)");
+        CalvexMain& w = windowUnder({"Fusion"}, true);
+        w.OptReplace->click();
+        QApplication::setStyle(QStyleFactory::create("Adwaita-Dark"));
+        m_shownLook.clear();
+        const Ink disabled = textOf(w, w.CkNumNam);
+        QVERIFY2(disabled.ratio() >= 4.5, qPrintable(said(disabled)));
+        QCOMPARE(luminance(disabled.behind) < 0.1, true); // drawn dark indeed
+        const Ink box = textOf(w, w.TxOffset);
+        QCOMPARE(dominant(part(w, w.TxOffset)), kGrey);
+        QVERIFY2(box.ratio() >= 4.5, qPrintable(said(box)));
+    }
+
+    // The palette's colours that read already are kept; one that does not
+    // moves only as far as it must, a dimmed text staying dimmer than the
+    // active one.
+    void readablePaletteMovesOnlyWhatMust_data() {
+        QTest::addColumn<QColor>("ground");
+        QTest::addColumn<QColor>("activeText");
+        QTest::addColumn<QColor>("disabledText");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("light, reads") << QColor(239, 239, 239) << QColor(Qt::black)
+                                      << QColor(80, 80, 80) << true;
+        QTest::newRow("light, faint") << QColor(239, 239, 239) << QColor(Qt::black)
+                                      << QColor(190, 190, 190) << false;
+        QTest::newRow("dark, reads") << QColor(45, 45, 45) << QColor(230, 230, 230)
+                                     << QColor(200, 200, 200) << true;
+        QTest::newRow("dark, faint") << QColor(45, 45, 45) << QColor(230, 230, 230)
+                                     << QColor(120, 120, 120) << false;
+    }
+
+    void readablePaletteMovesOnlyWhatMust() {
+        QFETCH(QColor, ground);
+        QFETCH(QColor, activeText);
+        QFETCH(QColor, disabledText);
+        QFETCH(bool, kept);
+        QPalette p;
+        for (const auto role : {QPalette::Window, QPalette::Base})
+            p.setColor(role, ground);
+        for (const auto role : {QPalette::WindowText, QPalette::Text}) {
+            p.setColor(role, activeText);
+            p.setColor(QPalette::Disabled, role, disabledText);
+        }
+        const QPalette r = readablePalette(p);
+        for (const auto role : {QPalette::WindowText, QPalette::Text}) {
+            const QColor got = r.color(QPalette::Disabled, role);
+            QCOMPARE(got == disabledText, kept);
+            QVERIFY(contrastRatio(got, ground) >= 4.5);
+            QVERIFY(contrastRatio(got, ground) < contrastRatio(activeText, ground));
+            QCOMPARE(r.color(QPalette::Active, role), activeText);
         }
     }
 };
