@@ -1,8 +1,8 @@
 #include "app/ReadableColours.h"
 
 #include <algorithm>
-#include <initializer_list>
 #include <cmath>
+#include <initializer_list>
 
 namespace calvex {
 
@@ -11,8 +11,7 @@ double relativeLuminance(const QColor& colour) {
         return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
     };
     const QColor c = colour.toRgb();
-    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) +
-           0.0722 * channel(c.blueF());
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
 }
 
 double contrastRatio(const QColor& a, const QColor& b) {
@@ -49,9 +48,8 @@ QColor readableOn(const QColor& colour, const QColor& towards,
 
 // Black or white, whichever reads better on `ground`.
 QColor extremeOn(const QColor& ground) {
-    return contrastRatio(Qt::black, ground) >= contrastRatio(Qt::white, ground)
-               ? QColor(Qt::black)
-               : QColor(Qt::white);
+    return contrastRatio(Qt::black, ground) >= contrastRatio(Qt::white, ground) ? QColor(Qt::black)
+                                                                                : QColor(Qt::white);
 }
 
 } // namespace
@@ -69,9 +67,8 @@ QPalette readablePalette(const QPalette& palette) {
             const QColor text = p.color(group, textRole), ground = p.color(group, groundRole);
             const QColor active = p.color(QPalette::Active, textRole);
             // A button pressed in (a checked one) is shaded towards its text.
-            const QColor pressed = textRole == QPalette::ButtonText
-                                       ? mixed(ground, active, kPressedShade)
-                                       : ground;
+            const QColor pressed =
+                textRole == QPalette::ButtonText ? mixed(ground, active, kPressedShade) : ground;
             if (readsOn(text, {ground, pressed}))
                 continue;
             // Towards the active text first, which keeps its hue; then on to

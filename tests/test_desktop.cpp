@@ -114,23 +114,20 @@ private slots:
         QTest::addColumn<QStringList>("files"); // in the start folder
         QTest::addColumn<QString>("style");
         QTest::addColumn<QStringList>("left");
-        QTest::newRow("apart") << QStringList{"a.txt", "-style", "fusion", "b.txt"}
-                               << QStringList{} << "fusion" << QStringList{"a.txt", "b.txt"};
+        QTest::newRow("apart") << QStringList{"a.txt", "-style", "fusion", "b.txt"} << QStringList{}
+                               << "fusion" << QStringList{"a.txt", "b.txt"};
         QTest::newRow("joined") << QStringList{"-style=Adwaita-Dark", "a.txt"} << QStringList{}
                                 << "Adwaita-Dark" << QStringList{"a.txt"};
-        QTest::newRow("the last one chooses")
-            << QStringList{"-style", "windows", "-style=fusion"} << QStringList{} << "fusion"
-            << QStringList{};
-        QTest::newRow("a file so named") << QStringList{"-style", "fusion"}
-                                         << QStringList{"-style"} << ""
-                                         << QStringList{"-style", "fusion"};
+        QTest::newRow("the last one chooses") << QStringList{"-style", "windows", "-style=fusion"}
+                                              << QStringList{} << "fusion" << QStringList{};
+        QTest::newRow("a file so named") << QStringList{"-style", "fusion"} << QStringList{"-style"}
+                                         << "" << QStringList{"-style", "fusion"};
         QTest::newRow("after --") << QStringList{"--", "-style", "fusion"} << QStringList{} << ""
                                   << QStringList{"--", "-style", "fusion"};
-        QTest::newRow("no name after it")
-            << QStringList{"a.txt", "-style"} << QStringList{} << ""
-            << QStringList{"a.txt", "-style"};
-        QTest::newRow("an empty name") << QStringList{"-style="} << QStringList{} << ""
-                                       << QStringList{"-style="};
+        QTest::newRow("no name after it") << QStringList{"a.txt", "-style"} << QStringList{} << ""
+                                          << QStringList{"a.txt", "-style"};
+        QTest::newRow("an empty name")
+            << QStringList{"-style="} << QStringList{} << "" << QStringList{"-style="};
     }
     void styleOption() {
         QFETCH(QStringList, arguments);

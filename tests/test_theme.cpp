@@ -149,15 +149,16 @@ class ThemeTest : public QObject {
     // conflict (and so shows a note), a selected worklist line and a journal
     // on show in the journal list.
     CalvexMain& windowUnder(const Look& look, bool focused) {
-        const QString key = QStringLiteral("%1/%2/%3").arg(look.style).arg(look.darkDesktop).arg(focused);
+        const QString key =
+            QStringLiteral("%1/%2/%3").arg(look.style).arg(look.darkDesktop).arg(focused);
         if (m_fx && m_shownLook == key)
             return *m_fx->window;
         m_fx.reset();
         m_otherWindow.reset();
         // The palette a style starts with, as at a program's start.
         QApplication::setPalette(QPalette());
-        QApplication::setStyle(QStyleFactory::create(look.style.isEmpty() ? m_defaultStyle
-                                                                          : look.style));
+        QApplication::setStyle(
+            QStyleFactory::create(look.style.isEmpty() ? m_defaultStyle : look.style));
         if (look.darkDesktop)
             QApplication::setPalette(darkDesktopPalette());
         m_fx = std::make_unique<Fixture>();
@@ -260,15 +261,24 @@ private slots:
             {"Recreate", {"LabReplace", "LabOffset", "LabZeros"}},
             {"Restore", {"LabRestore"}},
         };
-        QStringList controls = {"TxFrom", "TxTo", "TxOffset", "TxZeros", "ComboRestore",
-                                "OptReplace", "OptReprocess", "OptRestore", "CkNumNam",
-                                "CkAppend", "CkReverse", "DoRename", "DoPreview"};
+        QStringList controls = {"TxFrom",       "TxTo",       "TxOffset",     "TxZeros",
+                                "ComboRestore", "OptReplace", "OptReprocess", "OptRestore",
+                                "CkNumNam",     "CkAppend",   "CkReverse",    "DoRename",
+                                "DoPreview"};
         for (int i = 0; i < 5; ++i)
             controls << QStringLiteral("DataOrd%1").arg(i);
-        controls << "SpanListIn" << "SpanListOut" << "SpanControls" << "SpanMode"
-                 << "SpanOption" << "SpanOrder" << "SpanAction";
-        controls << "ListIn line" << "ListIn selected line" << "ListOut line"
-                 << "ListOut warned line" << "ListOut note";
+        controls << "SpanListIn"
+                 << "SpanListOut"
+                 << "SpanControls"
+                 << "SpanMode"
+                 << "SpanOption"
+                 << "SpanOrder"
+                 << "SpanAction";
+        controls << "ListIn line"
+                 << "ListIn selected line"
+                 << "ListOut line"
+                 << "ListOut warned line"
+                 << "ListOut note";
 
         // The window with the focus, and in the background (where some
         // styles dim its texts).
@@ -277,8 +287,8 @@ private slots:
                 for (const QString mode : {"Replace", "Recreate", "Restore"}) {
                     for (const QString& control : labels.value(mode) + controls)
                         QTest::addRow("%s, %s, %s, %s", qPrintable(name),
-                                      focused ? "focused" : "in the background",
-                                      qPrintable(mode), qPrintable(control))
+                                      focused ? "focused" : "in the background", qPrintable(mode),
+                                      qPrintable(control))
                             << look.style << look.darkDesktop << focused << mode << control;
                 }
             }
@@ -292,9 +302,9 @@ private slots:
         QFETCH(QString, mode);
         QFETCH(QString, control);
         if (!style.isEmpty() && !QStyleFactory::keys().contains(style, Qt::CaseInsensitive))
-            QSKIP(qPrintable(QStringLiteral("the %1 style is not installed (Debian: %2)")
-                                 .arg(style, style.startsWith("Adwaita") ? "adwaita-qt6"
-                                                                         : "qt6-base")));
+            QSKIP(qPrintable(
+                QStringLiteral("the %1 style is not installed (Debian: %2)")
+                    .arg(style, style.startsWith("Adwaita") ? "adwaita-qt6" : "qt6-base")));
 
         CalvexMain& w = windowUnder({style, darkDesktop}, focused);
         QPushButton* modeButton = mode == "Replace"    ? w.OptReplace
@@ -313,8 +323,8 @@ private slots:
             const Ink ink = textOf(w, box);
             QVERIFY2(ink.pixels > 0, "no text drawn");
             const QRgb drawn = dominant(part(w, box));
-            QVERIFY2(drawn == wanted, qPrintable(QStringLiteral("drawn %1, not %2")
-                                                     .arg(rgb(drawn), rgb(wanted))));
+            QVERIFY2(drawn == wanted,
+                     qPrintable(QStringLiteral("drawn %1, not %2").arg(rgb(drawn), rgb(wanted))));
             QVERIFY2(ink.ratio() >= 4.5, qPrintable(said(ink)));
             return;
         }
@@ -327,8 +337,8 @@ private slots:
             const Ink ink = textOf(w, band);
             QVERIFY2(ink.pixels > 0, "no caption drawn");
             QVERIFY2(ink.behind == kGrey && ink.text == wanted,
-                     qPrintable(said(ink) + QStringLiteral(", not %1 on %2")
-                                                .arg(rgb(wanted), rgb(kGrey))));
+                     qPrintable(said(ink) +
+                                QStringLiteral(", not %1 on %2").arg(rgb(wanted), rgb(kGrey))));
             return;
         }
 
@@ -366,7 +376,6 @@ private slots:
         const Ink ink = textOf(w, box);
         QVERIFY2(ink.pixels > 0, "no text drawn");
         QVERIFY2(ink.ratio() >= 4.5, qPrintable(said(ink)));
-
     }
 
     // A style chosen while the window is open is drawn as readably as one it
@@ -394,14 +403,14 @@ private slots:
         QTest::addColumn<QColor>("activeText");
         QTest::addColumn<QColor>("disabledText");
         QTest::addColumn<bool>("kept");
-        QTest::newRow("light, reads") << QColor(239, 239, 239) << QColor(Qt::black)
-                                      << QColor(80, 80, 80) << true;
-        QTest::newRow("light, faint") << QColor(239, 239, 239) << QColor(Qt::black)
-                                      << QColor(190, 190, 190) << false;
-        QTest::newRow("dark, reads") << QColor(45, 45, 45) << QColor(230, 230, 230)
-                                     << QColor(200, 200, 200) << true;
-        QTest::newRow("dark, faint") << QColor(45, 45, 45) << QColor(230, 230, 230)
-                                     << QColor(120, 120, 120) << false;
+        QTest::newRow("light, reads")
+            << QColor(239, 239, 239) << QColor(Qt::black) << QColor(80, 80, 80) << true;
+        QTest::newRow("light, faint")
+            << QColor(239, 239, 239) << QColor(Qt::black) << QColor(190, 190, 190) << false;
+        QTest::newRow("dark, reads")
+            << QColor(45, 45, 45) << QColor(230, 230, 230) << QColor(200, 200, 200) << true;
+        QTest::newRow("dark, faint")
+            << QColor(45, 45, 45) << QColor(230, 230, 230) << QColor(120, 120, 120) << false;
     }
 
     void readablePaletteMovesOnlyWhatMust() {
