@@ -2,11 +2,13 @@
 
 #include "app/CaptionButton.h"
 #include "app/LineList.h"
+#include "app/ReadableColours.h"
 #include "app/TextBox.h"
 #include "app/WorkLock.h"
 #include "journal/HistoryFile.h"
 #include "rename/RenamePlan.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -31,6 +33,7 @@ CalvexMain::CalvexMain(FileSystem& files, Desktop& desktop, QWidget* parent)
     : QWidget(parent), m_files(files), m_desktop(desktop), m_lock(new WorkLock(this)) {
     initResources();
     Form_Initialize();
+    takeReadableColours();
     createControls();
     buildLayout();
     guardControls();
@@ -154,6 +157,17 @@ void CalvexMain::guardControls() {
     m_lock->guard(ComboRestore);
     m_lock->guard(ListIn);
     m_lock->guard(ListOut);
+}
+
+void CalvexMain::takeReadableColours() {
+    setPalette(readablePalette(QApplication::palette(this)));
+}
+
+bool CalvexMain::event(QEvent* event) {
+    const bool taken = QWidget::event(event);
+    if (event->type() == QEvent::ApplicationPaletteChange || event->type() == QEvent::StyleChange)
+        takeReadableColours();
+    return taken;
 }
 
 bool CalvexMain::refusesInput() const {

@@ -150,6 +150,7 @@ public slots:
     WorkLock& workLock() { return *m_lock; }
 
 protected:
+    bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -158,6 +159,10 @@ private slots:
 
 private:
     void createControls();
+    // The desktop's colours, with every text made readable where a style or
+    // theme draws it too faintly; taken again when the style or the palette
+    // changes.
+    void takeReadableColours();
     void connectEvents();
     void buildLayout();
     void setUpKeyboardAndAccessibility();

@@ -4,29 +4,24 @@
 
 #include <QComboBox>
 #include <QLabel>
-#include <QPalette>
 #include <QPushButton>
 
 namespace calvex {
 
 namespace {
 
-const QColor kGrey(128, 128, 128);
-const QColor kWhite(255, 255, 255);
-const QColor kBlack(0, 0, 0);
-
 // An input the current mode uses is enabled and white, one it does not use is
-// disabled and grey. The text is black on both, whatever the desktop's theme:
-// a dark theme's light text would not read on them.
+// disabled and grey, with black text on both whatever the desktop's theme.
+// The colours go in a style sheet, which every style draws: a style may draw
+// a box's face from its own colours whatever the box's palette says (a dark
+// style draws a disabled box dark grey, and its black text would not read).
 void setInUse(QWidget* input, bool inUse) {
     input->setEnabled(inUse);
-    QPalette palette = input->palette();
-    const QColor& colour = inUse ? kWhite : kGrey;
-    palette.setColor(QPalette::Base, colour);
-    palette.setColor(QPalette::Button, colour);
-    palette.setColor(QPalette::Text, kBlack);
-    palette.setColor(QPalette::ButtonText, kBlack);
-    input->setPalette(palette);
+    QString sheet = inUse ? QStringLiteral("background-color: rgb(255, 255, 255); color: black;")
+                          : QStringLiteral("background-color: rgb(128, 128, 128); color: black;");
+    if (qobject_cast<QComboBox*>(input))
+        sheet += QStringLiteral(" border: 1px solid rgb(64, 64, 64);");
+    input->setStyleSheet(sheet);
 }
 
 } // namespace

@@ -182,6 +182,37 @@ QList<QByteArray> programArguments(int argc, const char* const* argv) {
     return arguments;
 }
 
+namespace {
+// A name that begins with "-" is never absolute: it is read in the start
+// folder, and without one it cannot be a file.
+bool isFileInStartFolder(FileSystem& files, const QByteArray& startFolder,
+                         const QByteArray& argument) {
+    if (startFolder.isEmpty())
+        return false;
+    return files.pathBytesExist((startFolder.endsWith('/') ? startFolder : startFolder + '/') +
+                                argument);
+}
+} // namespace
+
+QByteArray takeStyleOption(FileSystem& files, QList<QByteArray>& arguments,
+                           const QByteArray& startFolder) {
+    QByteArray style;
+    for (qsizetype i = 0; i < arguments.size();) {
+        const QByteArray& argument = arguments.at(i);
+        if (argument == "--")
+            break;
+        const bool joined = argument.startsWith("-style=") && argument.size() > 7;
+        const bool apart = argument == "-style" && i + 1 < arguments.size();
+        if ((!joined && !apart) || isFileInStartFolder(files, startFolder, argument)) {
+            ++i;
+            continue;
+        }
+        style = joined ? argument.mid(7) : arguments.at(i + 1);
+        arguments.remove(i, joined ? 1 : 2);
+    }
+    return style;
+}
+
 CommandLineRequest commandLineRequest(FileSystem& files, const QList<QByteArray>& arguments,
                                       const QByteArray& startFolder) {
     for (const QByteArray& argument : arguments) {
@@ -193,13 +224,7 @@ CommandLineRequest commandLineRequest(FileSystem& files, const QList<QByteArray>
             return {CommandLineRequest::Version, argument};
         if (!argument.startsWith('-'))
             continue;
-        // A name that begins with "-" is never absolute: it is read in the
-        // start folder, and without one it cannot be a file.
-        const QByteArray path =
-            startFolder.isEmpty()
-                ? QByteArray()
-                : (startFolder.endsWith('/') ? startFolder : startFolder + '/') + argument;
-        if (path.isEmpty() || !files.pathBytesExist(path))
+        if (!isFileInStartFolder(files, startFolder, argument))
             return {CommandLineRequest::UnknownOption, argument};
     }
     return {};

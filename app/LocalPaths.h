@@ -85,6 +85,14 @@ private:
 // The arguments after the program's own name, exactly as given.
 QList<QByteArray> programArguments(int argc, const char* const* argv);
 
+// Qt's way of choosing a style, "-style NAME" or "-style=NAME" before the
+// first "--", taken out of the arguments; returns NAME, or nothing when the
+// arguments choose none. As with any argument that begins with "-", a file
+// of that name in startFolder is a file instead ("-style" with no NAME after
+// it is left in, and is then an unknown option).
+QByteArray takeStyleOption(FileSystem& files, QList<QByteArray>& arguments,
+                           const QByteArray& startFolder);
+
 // What the command line asks for before a window opens. Up to the first "--",
 // "-h" and "--help" ask for the help, "--version" for the version; any other
 // argument beginning with "-" is a file when it names one (read in

@@ -76,19 +76,22 @@ int answerCommandLine(const calvex::CommandLineRequest& request, char* argv[]) {
 
 int main(int argc, char* argv[]) {
     calvex::setHeapForLargeWorklists();
-    // The arguments are read before anything can change the current folder,
-    // and none reaches Qt, which would take a file named "-style" for its own
-    // option (its settings come from QT_* variables).
-    const QList<QByteArray> arguments = calvex::programArguments(argc, argv);
+    // The arguments are read before anything can change the current folder.
+    // Of Qt's options only the style reaches Qt (its other settings come from
+    // QT_* variables): Qt would take a file named "-reverse" for an option.
+    QList<QByteArray> arguments = calvex::programArguments(argc, argv);
     calvex::PosixFileSystem files;
     const QByteArray startFolder = files.currentDirectory();
+    const QByteArray style = calvex::takeStyleOption(files, arguments, startFolder);
     if (const int answered =
             answerCommandLine(calvex::commandLineRequest(files, arguments, startFolder), argv);
         answered >= 0)
         return answered;
-    // Qt's own first argument, and "-platform xcb" where a Wayland session
-    // lacks Qt's Wayland platform (see DisplayStart.h).
+    // Qt's own first argument, the style chosen, and "-platform xcb" where a
+    // Wayland session lacks Qt's Wayland platform (see DisplayStart.h).
     QList<QByteArray> qtArguments{QByteArray(argv[0])};
+    if (!style.isEmpty())
+        qtArguments << "-style" << style;
     calvex::watchDisplayStart(qtArguments);
     std::vector<char*> qtArgv;
     for (QByteArray& argument : qtArguments)

@@ -55,6 +55,8 @@ row "a file"                      1 err "$opens"                     a.txt
 row "a file named -style"         1 err "$opens"                     -style
 row "a file named --reverse"      1 err "$opens"                     --reverse a.txt
 row "Qt's options are files"      1 err "$opens"                     -style --reverse
+row "Qt's style option"           1 err "$opens"                     -style=fusion a.txt
+row "an empty style"              2 err "$(unknown -style=)"         -style=
 row "--help after --"             1 err "$opens"                     -- --help
 row "--version after --"          1 err "$opens"                     a.txt -- --version
 row "-x after --"                 1 err "$opens"                     -- -x

@@ -1,4 +1,5 @@
 #include "app/CaptionButton.h"
+#include "app/LocalPaths.h"
 #include "platform/QtDesktop.h"
 #include "tests/support/TestSupport.h"
 
@@ -104,6 +105,47 @@ private slots:
         QCOMPARE(fx.platform.prompts.size(), 0);
         QCOMPARE(w.Names, names);
         QCOMPARE(w.Folders, QStringList(names.size(), fx.filesFolder()));
+    }
+
+    // Qt's way of choosing a style is taken out of the arguments before "--",
+    // unless a file in the start folder bears the name.
+    void styleOption_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("files"); // in the start folder
+        QTest::addColumn<QString>("style");
+        QTest::addColumn<QStringList>("left");
+        QTest::newRow("apart") << QStringList{"a.txt", "-style", "fusion", "b.txt"} << QStringList{}
+                               << "fusion" << QStringList{"a.txt", "b.txt"};
+        QTest::newRow("joined") << QStringList{"-style=Adwaita-Dark", "a.txt"} << QStringList{}
+                                << "Adwaita-Dark" << QStringList{"a.txt"};
+        QTest::newRow("the last one chooses") << QStringList{"-style", "windows", "-style=fusion"}
+                                              << QStringList{} << "fusion" << QStringList{};
+        QTest::newRow("a file so named") << QStringList{"-style", "fusion"} << QStringList{"-style"}
+                                         << "" << QStringList{"-style", "fusion"};
+        QTest::newRow("after --") << QStringList{"--", "-style", "fusion"} << QStringList{} << ""
+                                  << QStringList{"--", "-style", "fusion"};
+        QTest::newRow("no name after it") << QStringList{"a.txt", "-style"} << QStringList{} << ""
+                                          << QStringList{"a.txt", "-style"};
+        QTest::newRow("an empty name")
+            << QStringList{"-style="} << QStringList{} << "" << QStringList{"-style="};
+    }
+    void styleOption() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, files);
+        QFETCH(QString, style);
+        QFETCH(QStringList, left);
+        Fixture fx;
+        for (const QString& name : files)
+            fx.makeFile(name);
+        QList<QByteArray> args;
+        for (const QString& a : arguments)
+            args << a.toUtf8();
+        QCOMPARE(takeStyleOption(fx.platform, args, QFile::encodeName(fx.filesDir.path())),
+                 style.toUtf8());
+        QList<QByteArray> wanted;
+        for (const QString& a : left)
+            wanted << a.toUtf8();
+        QCOMPARE(args, wanted);
     }
 
     void aLongReportShowsTheFirstFewAndACount() {
