@@ -103,11 +103,11 @@ void CalvexMain::createControls() {
     TxTo = box("TxTo", {}, true);
     TxOffset = box("TxOffset", QStringLiteral("0"), false);
     TxZeros = box("TxZeros", QStringLiteral("3"), false);
-    LabSearch = label("LabSearch", tr("Find"));
-    LabReplace = label("LabReplace", tr("Replace with"));
-    LabOffset = label("LabOffset", tr("First number"));
-    LabZeros = label("LabZeros", tr("Digits"));
-    LabRestore = label("LabRestore", tr("Restore File"));
+    LabSearch = label("LabSearch", tr("&Find"));
+    LabReplace = label("LabReplace", tr("Replace &with"));
+    LabOffset = label("LabOffset", tr("First &number"));
+    LabZeros = label("LabZeros", tr("Number of &digits"));
+    LabRestore = label("LabRestore", tr("Restore f&ile"));
 
     PicCombo = new QWidget(this);
     PicCombo->setObjectName(QStringLiteral("PicCombo"));
@@ -116,9 +116,9 @@ void CalvexMain::createControls() {
     ComboRestore->setEditable(false);
     ComboRestore->setInsertPolicy(QComboBox::InsertAlphabetically);
 
-    OptReplace = toggle("OptReplace", tr("Replace"), true);
-    OptReprocess = toggle("OptReprocess", tr("Recreate"), false);
-    OptRestore = toggle("OptRestore", tr("Restore"), false);
+    OptReplace = toggle("OptReplace", tr("R&eplace"), true);
+    OptReprocess = toggle("OptReprocess", tr("Re&create"), false);
+    OptRestore = toggle("OptRestore", tr("Re&store"), false);
     auto* modes = new QButtonGroup(this);
     modes->setExclusive(true);
     for (QPushButton* b : {OptReplace, OptReprocess, OptRestore})
@@ -138,10 +138,10 @@ void CalvexMain::createControls() {
     }
     CkReverse = toggle("CkReverse", tr("Ascending"), false);
 
-    DoRename = new CaptionButton(tr("Rename"), this);
+    DoRename = new CaptionButton(tr("&Rename"), this);
     named(DoRename, "DoRename");
     DoRename->setEnabled(false);
-    DoPreview = new CaptionButton(tr("Preview"), this);
+    DoPreview = new CaptionButton(tr("&Preview"), this);
     named(DoPreview, "DoPreview");
     DoPreview->setEnabled(false);
 }

@@ -1,5 +1,6 @@
 #include "app/CalvexMain.h"
 
+#include "app/AccessKeys.h"
 #include "app/HelpWindow.h"
 #include "app/LineList.h"
 #include "app/LocalPaths.h"
@@ -88,21 +89,19 @@ void CalvexMain::setUpKeyboardAndAccessibility() {
         connect(group, &QButtonGroup::buttonToggled, this, stopOnChecked);
     }
 
-    // Alt access keys on letters the captions hold, without touching the
-    // captions themselves: a button is clicked, a box takes the focus.
-    const std::pair<const char*, QWidget*> keys[] = {
-        {"Alt+R", DoRename},     {"Alt+P", DoPreview},  {"Alt+E", OptReplace},
-        {"Alt+C", OptReprocess}, {"Alt+S", OptRestore}, {"Alt+F", TxFrom},
-        {"Alt+W", TxTo},         {"Alt+N", TxOffset},   {"Alt+D", TxZeros}};
-    for (const auto& [sequence, target] : keys) {
-        auto* shortcut = new QShortcut(QKeySequence(QLatin1String(sequence)), this);
-        connect(shortcut, &QShortcut::activated, this, [this, target] {
-            if (!target->isEnabled() || refusesInput())
-                return;
-            if (auto* button = qobject_cast<QPushButton*>(target))
+    // Access keys: each caption marks its letter with "&" in the language
+    // shown (see AccessKeys.h). A label's key takes the focus to its box, as
+    // the platform does it; a button's is clicked at once, without the focus
+    // moving, and never while work runs.
+    for (QPushButton* button : {DoRename, DoPreview, OptReplace, OptReprocess, OptRestore}) {
+        const QKeySequence sequence = accessKey(button->text());
+        button->setShortcut(QKeySequence()); // the button's own would click later, with focus
+        if (sequence.isEmpty())
+            continue;
+        auto* shortcut = new QShortcut(sequence, this);
+        connect(shortcut, &QShortcut::activated, this, [this, button] {
+            if (button->isEnabled() && !refusesInput())
                 button->click();
-            else
-                target->setFocus(Qt::ShortcutFocusReason);
         });
     }
 }

@@ -43,13 +43,13 @@ void CalvexMain::OptReplace_Click() {
     setInUse(TxZeros, mode == Recreate);
     setInUse(ComboRestore, mode == Restore);
 
-    LabSearch->setText(mode == Replace ? tr("Find") : QString());
-    LabReplace->setText(mode == Replace    ? tr("Replace with")
-                        : mode == Recreate ? tr("Common part")
+    LabSearch->setText(mode == Replace ? tr("&Find") : QString());
+    LabReplace->setText(mode == Replace    ? tr("Replace &with")
+                        : mode == Recreate ? tr("Co&mmon part")
                                            : QString());
-    LabOffset->setText(mode == Recreate ? tr("First number") : QString());
-    LabZeros->setText(mode == Recreate ? tr("Number of digits") : QString());
-    LabRestore->setText(mode == Restore ? tr("Restore file") : QString());
+    LabOffset->setText(mode == Recreate ? tr("First &number") : QString());
+    LabZeros->setText(mode == Recreate ? tr("Number of &digits") : QString());
+    LabRestore->setText(mode == Restore ? tr("Restore f&ile") : QString());
 
     const bool recreate = mode == Recreate;
     setPanelEnabled(SpanOption, recreate);

@@ -102,13 +102,13 @@ RunPaths CalvexMain::preview(FolderListings* listings) {
                           &shownPaths, listings);
     ListOut->addLines(result.listOut, conflicts);
     const int failing = ListOut->lineModel()->warningCount();
-    ListOut->setNote(failing == 0 ? QString()
-                     : failing == 1
-                         ? tr("1 name will fail: select the red line to see why")
-                         : tr("%1 names will fail: select a red line to see why").arg(failing));
+    ListOut->setNote(
+        failing == 0   ? QString()
+        : failing == 1 ? tr("1 name will fail: select the red line to see why")
+                       : tr("%n names will fail: select a red line to see why", nullptr, failing));
 
-    setPanelCaption(SpanListIn, tr("Worklist (%1 items)").arg(ListIn->count()));
-    setPanelCaption(SpanListOut, tr("Preview list (%1 items)").arg(ListOut->count()));
+    setPanelCaption(SpanListIn, tr("Worklist (%n items)", nullptr, ListIn->count()));
+    setPanelCaption(SpanListOut, tr("Preview list (%n items)", nullptr, ListOut->count()));
     return shownPaths;
 }
 

@@ -9,6 +9,7 @@
 #include "app/WorkLock.h"
 #include "journal/JournalName.h"
 #include "journal/JournalReader.h"
+#include "platform/NumberText.h"
 #include "platform/PathEncoding.h"
 #include "platform/fast/FolderListings.h"
 
@@ -165,7 +166,8 @@ void CalvexMain::chooseJournal() {
         // Not damage: the run stopped before its last items.
         m_desktop.inform(tr("The run of this journal stopped after %1 of its %2 items (it was "
                             "cancelled, or its journal could not be written to the end); the "
-                            "items it holds can be restored.")
+                            "items it holds can be restored.",
+                            nullptr, pluralForm(journal.announced + 1))
                              .arg(journal.items())
                              .arg(journal.announced + 1));
         if (LastIndex < 0)
@@ -175,7 +177,8 @@ void CalvexMain::chooseJournal() {
         // announced items is not taken, and the user learns that it is there.
         m_desktop.inform(tr("Line 1 of this journal announces %1 items, and the %2 lines that "
                             "follow them were not read; only the items it announces can be "
-                            "restored: %3")
+                            "restored: %3",
+                            nullptr, pluralForm(journal.announced + 1))
                              .arg(journal.announced + 1)
                              .arg(journal.unreadLines)
                              .arg(m_files.dataFolder() + chosen));
@@ -192,9 +195,9 @@ void CalvexMain::askAboutUncheckedItems(const JournalContents& journal) {
     // answer.
     const QString lineBreaks = QStringLiteral("\r\n\r\n");
     const Answer answer = m_desktop.askYesNo(
-        tr("%1 of the %2 items of this journal, from item %3 on, cannot be checked against the "
-           "files its run renamed: %4.")
-            .arg(journal.unchecked)
+        tr("%n of the %1 items of this journal, from item %2 on, cannot be checked against the "
+           "files its run renamed: %3.",
+           nullptr, int(journal.unchecked))
             .arg(journal.items())
             .arg(journal.firstUnchecked + 1)
             .arg(journal.uncheckedWhy) +

@@ -1,5 +1,7 @@
 #include "app/CaptionButton.h"
 
+#include "app/AccessKeys.h"
+
 #include <QButtonGroup>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -37,14 +39,15 @@ QFont CaptionButton::captionFont() const {
     initStyleOption(&option);
     const QRect contents = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
     const int room = contents.width() - 2;
-    const int need = fontMetrics().horizontalAdvance(text());
+    const int need = fontMetrics().horizontalAdvance(shownCaption(text()));
     QFont f = font();
     if (need <= room || room <= 0 || f.pointSizeF() <= 0)
         return f;
     // Glyph widths do not scale exactly with the size: step down until it fits.
     qreal size = std::max(kSmallestPointSize, f.pointSizeF() * room / need);
     f.setPointSizeF(size);
-    while (size > kSmallestPointSize && QFontMetrics(f).horizontalAdvance(text()) > room) {
+    while (size > kSmallestPointSize &&
+           QFontMetrics(f).horizontalAdvance(shownCaption(text())) > room) {
         size = std::max(kSmallestPointSize, size - 0.25);
         f.setPointSizeF(size);
     }

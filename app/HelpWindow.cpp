@@ -1,5 +1,7 @@
 #include "app/HelpWindow.h"
 
+#include "app/AccessKeys.h"
+
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QMessageBox>
@@ -37,13 +39,12 @@ QString HelpWindow::guideText(const QString& journalFolder) {
               "<p>The journals (\"Log <i>date</i> - <i>time</i>.txt\") live in %1. They "
               "stay there when Calvex is removed.</p>"
               "<h4>Keys</h4>"
-              "<p>Alt+R Rename, Alt+P Preview, Alt+E / Alt+C / Alt+S Replace, Recreate "
-              "and Restore, Alt+F, Alt+W, Alt+N, Alt+D the text boxes; Enter in a text "
-              "box previews; Tab walks the window, and the arrow keys choose within the "
+              "<p>%2; Enter in a text box previews; Tab walks the window, and the arrow keys "
+              "choose within the "
               "modes and the sorting; Ctrl+O adds files; Ctrl+Z offers the last run for "
               "undoing (in a text box it first undoes the typing); F1 shows this "
               "guide.</p>")
-        .arg(journalFolder.toHtmlEscaped());
+        .arg(journalFolder.toHtmlEscaped(), accessKeyList().toHtmlEscaped());
 }
 
 QString HelpWindow::aboutText() {

@@ -274,8 +274,9 @@ QString itemsForReport(const QStringList& items) {
     const QString lineBreak = QLatin1String(kCrLf);
     QString text = items.mid(0, kReportedItems).join(lineBreak);
     if (items.size() > kReportedItems)
-        text += lineBreak + QCoreApplication::translate("calvex::LocalPaths", "... and %1 more")
-                                .arg(items.size() - kReportedItems);
+        text +=
+            lineBreak + QCoreApplication::translate("calvex::LocalPaths", "... and %n more",
+                                                    nullptr, int(items.size() - kReportedItems));
     return text;
 }
 

@@ -5,6 +5,7 @@
 #include "journal/OwnFiles.h"
 #include "journal/QuotedFields.h"
 #include "journal/TemporaryName.h"
+#include "platform/NumberText.h"
 #include "platform/PathEncoding.h"
 #include "platform/fast/FolderListings.h"
 #include "rename/NameRules.h"
@@ -411,10 +412,12 @@ private:
             if (Outcome r = readLine(line); !r) {
                 if (!settle())
                     return stopped();
+                const int form = pluralForm(count + 1);
                 return Failure{r.number(), QCoreApplication::translate(
                                                "calvex::JournalReader",
                                                "%1: the journal ends after %2 of its %3 items, so "
-                                               "only these can be restored: %4")
+                                               "only these can be restored: %4",
+                                               nullptr, form)
                                                .arg(r.description())
                                                .arg(i)
                                                .arg(count + 1)
@@ -423,13 +426,14 @@ private:
             if (const QString why = refusedItemReason(line, m_usable, m_own); !why.isEmpty()) {
                 if (!settle())
                     return stopped();
+                const int before = int(i); // i <= count, which fits an int
                 return Failure{EINVAL, QCoreApplication::translate(
                                            "calvex::JournalReader",
                                            "Line %1 of the journal cannot be used (%2), so only "
-                                           "the %3 items before it can be restored: %4")
+                                           "the %n items before it can be restored: %3",
+                                           nullptr, before)
                                            .arg(m_reader.lineAt(lineStart))
                                            .arg(why)
-                                           .arg(i)
                                            .arg(m_path)};
             }
             if (continues(line))

@@ -68,4 +68,10 @@ std::optional<qint16> roundToInt16(double value) {
     return roundTo<qint16>(value);
 }
 
+int pluralForm(qint64 count) {
+    if (count >= 0 && count <= std::numeric_limits<int>::max())
+        return int(count);
+    return int(1000000 + (count < 0 ? -count : count) % 1000000);
+}
+
 } // namespace calvex

@@ -17,4 +17,11 @@ double leadingNumber(const QString& text);
 std::optional<qint32> roundToInt32(double value);
 std::optional<qint16> roundToInt16(double value);
 
+// The number that chooses the plural form of a text that counts count things
+// (the n of QCoreApplication::translate): count itself where it fits an int,
+// otherwise a number with count's last six digits, which choose the same form
+// under every language's rules. A text whose count may not fit an int shows
+// the count through an argument of its own, not through %n.
+int pluralForm(qint64 count);
+
 } // namespace calvex

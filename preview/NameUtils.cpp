@@ -13,33 +13,6 @@ namespace calvex {
 
 namespace {
 
-// Writes the upper case of text into out, one UTF-16 unit for one: a letter
-// whose upper case would change the length (a surrogate pair turning into a
-// single unit or the reverse) stays as it is.
-void upperInto(QStringView text, QChar* out) {
-    const qsizetype n = text.size();
-    const QChar* in = text.data();
-    for (qsizetype k = 0; k < n; ++k) {
-        const char16_t c = in[k].unicode();
-        if (c < 0x80) {
-            out[k] = QChar(c >= u'a' && c <= u'z' ? char16_t(c - 32) : c);
-        } else if (QChar::isHighSurrogate(c) && k + 1 < n && in[k + 1].isLowSurrogate()) {
-            const char32_t up = QChar::toUpper(QChar::surrogateToUcs4(c, in[k + 1].unicode()));
-            if (QChar::requiresSurrogates(up)) {
-                out[k] = QChar(QChar::highSurrogate(up));
-                out[k + 1] = QChar(QChar::lowSurrogate(up));
-            } else {
-                out[k] = in[k];
-                out[k + 1] = in[k + 1];
-            }
-            ++k;
-        } else {
-            const char32_t up = QChar::toUpper(char32_t(c));
-            out[k] = QChar::requiresSurrogates(up) ? in[k] : QChar(char16_t(up));
-        }
-    }
-}
-
 // The position of the last c in text, -1 where there is none. Names are
 // short and the parts wanted are at their ends: a plain walk back is quickest.
 qsizetype lastIndexOfUnit(QStringView text, char16_t c) {
@@ -161,23 +134,66 @@ void splitPath(const QString& path, QString& folder, QString& name) {
         name = tail.toString();
 }
 
-QString upperOneForOne(QStringView text) {
+LocaleCasing::LocaleCasing(const QLocale& locale) : m_locale(locale) {
+    for (char16_t c = 0; c < 128; ++c)
+        m_ascii[c] = char16_t(upperOf(c));
+}
+
+char32_t LocaleCasing::upperOf(char32_t c) const {
+    if (const auto known = m_known.constFind(c); known != m_known.cend())
+        return *known;
+    const QString one = QString::fromUcs4(&c, 1);
+    const QString up = m_locale.toUpper(one);
+    char32_t result = c;
+    if (up.size() == one.size() && (one.size() == 1 || up.at(0).isHighSurrogate()))
+        result = up.size() == 1 ? char32_t(up.at(0).unicode())
+                                : QChar::surrogateToUcs4(up.at(0), up.at(1));
+    m_known.insert(c, result);
+    return result;
+}
+
+void LocaleCasing::upperInto(QStringView text, QChar* out) const {
+    const qsizetype n = text.size();
+    const QChar* in = text.data();
+    for (qsizetype k = 0; k < n; ++k) {
+        const char16_t c = in[k].unicode();
+        if (c < 0x80) {
+            out[k] = QChar(m_ascii[c]);
+        } else if (QChar::isHighSurrogate(c) && k + 1 < n && in[k + 1].isLowSurrogate()) {
+            const char32_t up = upperOf(QChar::surrogateToUcs4(c, in[k + 1].unicode()));
+            out[k] = QChar(QChar::highSurrogate(up));
+            out[k + 1] = QChar(QChar::lowSurrogate(up));
+            ++k;
+        } else if (QChar::isSurrogate(c)) {
+            out[k] = in[k]; // a lone half of a pair is no letter
+        } else {
+            out[k] = QChar(char16_t(upperOf(c)));
+        }
+    }
+}
+
+QString LocaleCasing::upper(QStringView text) const {
     QString result(text.size(), Qt::Uninitialized);
     upperInto(text, result.data());
     return result;
 }
 
-qsizetype indexIgnoringCase(QStringView name, QStringView find) {
-    return CaseBlindFind(find).in(name);
+QString upperOneForOne(QStringView text, const QLocale& locale) {
+    return LocaleCasing(locale).upper(text);
 }
 
-CaseBlindFind::CaseBlindFind(QStringView find) : m_findUpper(upperOneForOne(find)) {}
+qsizetype indexIgnoringCase(QStringView name, QStringView find, const QLocale& locale) {
+    return CaseBlindFind(find, locale).in(name);
+}
+
+CaseBlindFind::CaseBlindFind(QStringView find, const QLocale& locale)
+    : m_casing(locale), m_findUpper(m_casing.upper(find)) {}
 
 qsizetype CaseBlindFind::in(QStringView name) {
     if (m_findUpper.isEmpty())
         return 0;
     m_upperName.resize(name.size());
-    upperInto(name, m_upperName.data());
+    m_casing.upperInto(name, m_upperName.data());
     return QStringView(m_upperName).indexOf(m_findUpper);
 }
 

@@ -61,7 +61,7 @@ private:
         out.reserve(m_count);
         const QString& find = m_settings.findText;
         const QString& replacement = m_settings.replaceText;
-        CaseBlindFind finder(find);
+        CaseBlindFind finder(find, m_settings.casing);
         for (qsizetype i = 0; i < m_count; ++i) {
             prefetchText(m_list.names, i + kPrefetchAhead);
             prefetchText(m_list.newNames, i + kPrefetchAhead);

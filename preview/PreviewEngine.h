@@ -7,6 +7,7 @@
 #include "preview/ListLines.h"
 #include "rename/Worklist.h"
 
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -36,6 +37,8 @@ struct PreviewSettings {
     bool appendName = false;  // "Append Original Name"
     bool descending = false;
     int sortOption = SortName; // -1: no option selected, every key holds nothing
+    // Replace ignores letter case as this locale upper-cases: the user's.
+    QLocale casing;
 };
 
 // What a preview computed: the worklist with its proposed names (and, in

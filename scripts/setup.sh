@@ -44,7 +44,7 @@ stage_done packages
 # is skipped).
 if [[ "${1:-}" == --tests ]]; then
     wanted=()
-    for loc in de_DE fr_FR tr_TR; do
+    for loc in de_DE fr_FR tr_TR az_AZ; do
         locale -a 2>/dev/null | grep -qix "$loc.utf-\?8" || wanted+=("$loc.UTF-8")
     done
     if ((${#wanted[@]})); then

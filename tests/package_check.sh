@@ -120,6 +120,16 @@ file "$pkg/usr/bin/calvex" | grep -q ', stripped' || fail "calvex is not strippe
 entry=$pkg/usr/share/applications/dev.calvex.Calvex.desktop
 desktop-file-validate "$entry" || fail "desktop entry invalid"
 grep -qx 'Exec=/usr/bin/calvex -- %F' "$entry" || fail "launcher: $(grep '^Exec=' "$entry")"
+# The name and summary in every language shipped, in the menu entry and in
+# Dolphin's "Rename with Calvex".
+for ts in "$root"/translations/calvex_*.ts; do
+    lang=$(basename "$ts" .ts); lang=${lang#calvex_}
+    for key in Name GenericName Comment; do
+        grep -q "^$key\[$lang\]=" "$entry" || fail "the desktop entry has no $key in $lang"
+    done
+    grep -q "^Name\[$lang\]=" "$pkg/usr/share/kio/servicemenus/calvex.desktop" ||
+        fail "Dolphin's menu entry has no name in $lang"
+done
 grep -qx 'Exec=/usr/bin/calvex -- %F' "$pkg/usr/share/kio/servicemenus/calvex.desktop" ||
     fail "Dolphin menu does not run /usr/bin/calvex"
 test ! -x "$pkg/usr/share/kio/servicemenus/calvex.desktop" || fail "service menu is executable"

@@ -340,7 +340,9 @@ private slots:
         }
     }
 
-    void accessKeysLeaveCaptionsAlone() {
+    // A caption marks its access key, which the platform underlines; the
+    // caption reads as before.
+    void accessKeysMarkedInCaptions() {
         Fixture fx;
         CalvexMain& w = fx.open();
         w.show();
@@ -350,8 +352,15 @@ private slots:
         QTRY_VERIFY(w.TxTo->hasFocus());
         QTest::keyClick(&w, Qt::Key_C, Qt::AltModifier);
         QVERIFY(w.OptReprocess->isChecked());
-        QCOMPARE(w.OptReprocess->text(), QString("Recreate"));
-        QCOMPARE(w.DoRename->text(), QString("Rename"));
+        QCOMPARE(w.OptReprocess->text(), QString("Re&create"));
+        QCOMPARE(w.DoRename->text(), QString("&Rename"));
+        // In Recreate mode the common part's label has a key of its own.
+        QTest::keyClick(&w, Qt::Key_M, Qt::AltModifier);
+        QTRY_VERIFY(w.TxTo->hasFocus());
+        QVERIFY(w.ListIn->isEnabled());
+        w.ListIn->setFocus();
+        QTest::keyClick(&w, Qt::Key_W, Qt::AltModifier);
+        QVERIFY(!w.TxTo->hasFocus());
     }
 };
 

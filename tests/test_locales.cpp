@@ -14,8 +14,9 @@ using namespace calvex;
 using namespace calvex::test;
 
 // The same steps give the same names, journals and journal list whatever the
-// user's locale: numbers are read and written with "." and ASCII digits, and
-// letter case is matched as in English (in Turkish, "i" and "I" are not a pair).
+// user's locale: numbers are read and written with "." and ASCII digits. Letter
+// case alone follows the locale: Replace ignores it as the user's language
+// upper-cases (in Turkish and Azerbaijani "i" pairs with "İ", and "ı" with "I").
 class LocalesTest : public QObject {
     Q_OBJECT
 
@@ -36,7 +37,8 @@ private slots:
 
     void sameResult_data() {
         QTest::addColumn<QByteArray>("locale");
-        for (const char* name : {"C.UTF-8", "de_DE.UTF-8", "fr_FR.UTF-8", "tr_TR.UTF-8"})
+        for (const char* name :
+             {"C.UTF-8", "de_DE.UTF-8", "fr_FR.UTF-8", "tr_TR.UTF-8", "az_AZ.UTF-8"})
             QTest::newRow(name) << QByteArray(name);
     }
 
@@ -65,22 +67,16 @@ private slots:
         QTest::mouseClick(w.DoPreview, Qt::LeftButton);
         QCOMPARE(w.NewNames, QStringList({"n002.txt", "n003.txt", "n004.txt"}));
 
-        // Replace ignores letter case as it does in English.
-        const QStringList dotted = {fx.makeFile("IMAGE.jpg"), fx.makeFile("image.png"),
-                                    fx.makeFile("\u0130ris.gif"), fx.makeFile("\u0131rmak.gif")};
-        fx.drop(dotted);
+        // A run that finds no "i" in any casing: the same in every locale.
+        fx.drop({fx.makeFile("IMAGE.jpg"), fx.makeFile("image.png"), fx.makeFile("\u0130ris.gif"),
+                 fx.makeFile("\u0131rmak.gif")});
         QTest::mouseClick(w.OptReplace, Qt::LeftButton);
-        w.TxFrom->setText("i");
-        w.TxTo->setText("_");
-        QTest::mouseClick(w.DoPreview, Qt::LeftButton);
-        QCOMPARE(w.NewNames, QStringList({"_MAGE.jpg", "_mage.png", "\u0130r_s.gif", "_rmak.gif"}));
-
         // A run: its journal's name and its numbers are those of any locale.
-        w.TxFrom->setText("image");
-        w.TxTo->setText("photo");
+        w.TxFrom->setText("mage");
+        w.TxTo->setText("hoto");
         fx.platform.queueAnswers({Answer::Yes});
         w.DoRename_Click();
-        QCOMPARE(filesIn(f), QStringList({"a.txt", "b.txt", "c.txt", "photo.jpg", "photo.png",
+        QCOMPARE(filesIn(f), QStringList({"Ihoto.jpg", "a.txt", "b.txt", "c.txt", "ihoto.png",
                                           "\u0130ris.gif", "\u0131rmak.gif"}));
         QCOMPARE(journalsIn(fx), QStringList({"Log 2026.01.02 - 03.04.05.txt"}));
         const QStringList lines = crlfLines(fx.platform.folder + journalsIn(fx).first());
@@ -95,13 +91,58 @@ private slots:
         w.UpdateStoredLists();
         chooseJournal(w, "Log 2026.01.02 - 03.04.05.txt");
         QCOMPARE(w.Names,
-                 QStringList({"photo.jpg", "photo.png", "\u0130ris.gif", "\u0131rmak.gif"}));
+                 QStringList({"Ihoto.jpg", "ihoto.png", "\u0130ris.gif", "\u0131rmak.gif"}));
         QCOMPARE(w.NewNames,
                  QStringList({"IMAGE.jpg", "image.png", "\u0130ris.gif", "\u0131rmak.gif"}));
         fx.platform.queueAnswers({Answer::Yes});
         w.DoRename_Click();
         QCOMPARE(filesIn(f), QStringList({"IMAGE.jpg", "a.txt", "b.txt", "c.txt", "image.png",
                                           "\u0130ris.gif", "\u0131rmak.gif"}));
+    }
+
+    // Replace ignores letter case as the user's locale upper-cases, one
+    // character for one: the same files and find texts under each locale.
+    void caseFollowsLocale_data() {
+        QTest::addColumn<QByteArray>("locale");
+        QTest::addColumn<QString>("find");
+        QTest::addColumn<QStringList>("proposed");
+        const QStringList plain = {"D\u0130KKAT _i.txt", "_spanak.txt", "_mage.png", "_rmak.gif",
+                                   "Stra\u00dfe.txt"};
+        const QStringList dotted = {"D_KKAT \u0131i.txt", "Ispanak.txt", "_mage.png",
+                                    "\u0131rmak.g_f", "Stra\u00dfe.txt"};
+        const QStringList dotless = {"D\u0130KKAT _i.txt", "_spanak.txt", "image.png", "_rmak.gif",
+                                     "Stra\u00dfe.txt"};
+        // "\u00df" has no one-character upper case and matches only itself.
+        const QStringList sharpS = {"D\u0130KKAT \u0131i.txt", "Ispanak.txt", "image.png",
+                                    "\u0131rmak.gif", "Stra_e.txt"};
+        QTest::newRow("C i") << QByteArray("C.UTF-8") << "i" << plain;
+        QTest::newRow("C I") << QByteArray("C.UTF-8") << "I" << plain;
+        QTest::newRow("C \u00df") << QByteArray("C.UTF-8") << "\u00df" << sharpS;
+        QTest::newRow("de_DE i") << QByteArray("de_DE.UTF-8") << "i" << plain;
+        QTest::newRow("de_DE \u00df") << QByteArray("de_DE.UTF-8") << "\u00df" << sharpS;
+        QTest::newRow("tr_TR i") << QByteArray("tr_TR.UTF-8") << "i" << dotted;
+        QTest::newRow("tr_TR I") << QByteArray("tr_TR.UTF-8") << "I" << dotless;
+        QTest::newRow("tr_TR \u00df") << QByteArray("tr_TR.UTF-8") << "\u00df" << sharpS;
+        QTest::newRow("az_AZ i") << QByteArray("az_AZ.UTF-8") << "i" << dotted;
+        QTest::newRow("az_AZ \u0131") << QByteArray("az_AZ.UTF-8") << "\u0131" << dotless;
+    }
+
+    void caseFollowsLocale() {
+        QFETCH(QByteArray, locale);
+        QFETCH(QString, find);
+        QFETCH(QStringList, proposed);
+        if (!enter(locale))
+            QSKIP(qPrintable("the locale " + locale +
+                             " is not generated on this machine (locale-gen)"));
+        Fixture fx;
+        CalvexMain& w = fx.open();
+        fx.drop({fx.makeFile("D\u0130KKAT \u0131i.txt"), fx.makeFile("Ispanak.txt"),
+                 fx.makeFile("image.png"), fx.makeFile("\u0131rmak.gif"),
+                 fx.makeFile("Stra\u00dfe.txt")});
+        w.TxFrom->setText(find);
+        w.TxTo->setText("_");
+        w.DoPreview_Click();
+        QCOMPARE(w.NewNames, proposed);
     }
 };
 

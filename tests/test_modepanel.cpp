@@ -92,13 +92,13 @@ private slots:
         checkInput(w.TxOffset, recreate);
         checkInput(w.TxZeros, recreate);
         checkInput(w.ComboRestore, restore);
-        QCOMPARE(w.LabSearch->text(), replace ? QString("Find") : QString());
-        QCOMPARE(w.LabReplace->text(), replace    ? QString("Replace with")
-                                       : recreate ? QString("Common part")
+        QCOMPARE(w.LabSearch->text(), replace ? QString("&Find") : QString());
+        QCOMPARE(w.LabReplace->text(), replace    ? QString("Replace &with")
+                                       : recreate ? QString("Co&mmon part")
                                                   : QString());
-        QCOMPARE(w.LabOffset->text(), recreate ? QString("First number") : QString());
-        QCOMPARE(w.LabZeros->text(), recreate ? QString("Number of digits") : QString());
-        QCOMPARE(w.LabRestore->text(), restore ? QString("Restore file") : QString());
+        QCOMPARE(w.LabOffset->text(), recreate ? QString("First &number") : QString());
+        QCOMPARE(w.LabZeros->text(), recreate ? QString("Number of &digits") : QString());
+        QCOMPARE(w.LabRestore->text(), restore ? QString("Restore f&ile") : QString());
         QCOMPARE(w.SpanOption->property("Enabled").toBool(), recreate);
         QCOMPARE(w.SpanOrder->property("Enabled").toBool(), recreate);
         for (QPushButton* b : {w.CkNumNam, w.CkAppend, w.CkReverse})

@@ -220,14 +220,45 @@ private slots:
         QCOMPARE(platform.calls(ScriptedPlatform::Op::ReadAttributes), 0);
     }
 
+    // Upper case as the locale gives it, one character for one: where the
+    // locale's upper case is longer or shorter, the character stays as it is.
+    void upperCaseMapsOneForOne_data() {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("upper");
+        const QString mixed = QString::fromUtf8("straße ǆ ﬁ ŉ \U00010428 ᾳ iı İI");
+        QTest::newRow("C") << QLocale::c() << mixed
+                           << QString::fromUtf8("STRAßE Ǆ ﬁ ŉ \U00010400 ᾳ II İI");
+        QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << mixed
+                                << QString::fromUtf8("STRAßE Ǆ ﬁ ŉ \U00010400 ᾳ II İI");
+        QTest::newRow("Turkish") << QLocale(QLocale::Turkish, QLocale::Turkey) << mixed
+                                 << QString::fromUtf8("STRAßE Ǆ ﬁ ŉ \U00010400 ᾳ İI İI");
+        QTest::newRow("Azerbaijani") << QLocale(QLocale::Azerbaijani, QLocale::Azerbaijan)
+                                     << QString::fromUtf8("ıi Iİ") << QString::fromUtf8("Iİ Iİ");
+        // A lone half of a surrogate pair is left alone.
+        QTest::newRow("lone surrogate")
+            << QLocale::c() << QString(QChar(0xd801)) + "a" << QString(QChar(0xd801)) + "A";
+    }
     void upperCaseMapsOneForOne() {
-        const QString text = QString::fromUtf8("straße ǆ ﬁ ŉ \U00010428 i");
-        const QString upper = upperOneForOne(text);
-        QCOMPARE(upper.size(), text.size());
-        QCOMPARE(upper, QString::fromUtf8("STRAßE Ǆ ﬁ ŉ \U00010400 I"));
-        QCOMPARE(indexIgnoringCase(u"abcABC", u"Cab"), 2);
-        QCOMPARE(indexIgnoringCase(u"abc", u""), 0);
-        QCOMPARE(indexIgnoringCase(u"abc", u"abcd"), -1);
+        QFETCH(QLocale, locale);
+        QFETCH(QString, text);
+        QFETCH(QString, upper);
+        QCOMPARE(upperOneForOne(text, locale), upper);
+    }
+
+    void findIgnoresCaseAsTheLocaleDoes() {
+        const QLocale c = QLocale::c();
+        const QLocale turkish(QLocale::Turkish, QLocale::Turkey);
+        QCOMPARE(indexIgnoringCase(u"abcABC", u"Cab", c), 2);
+        QCOMPARE(indexIgnoringCase(u"abc", u"", c), 0);
+        QCOMPARE(indexIgnoringCase(u"abc", u"abcd", c), -1);
+        // Positions after a character whose full upper case is longer stay right.
+        QCOMPARE(indexIgnoringCase(u"Straße-X", u"-x", QLocale(QLocale::German)), 6);
+        QCOMPARE(indexIgnoringCase(u"Strasse", u"ß", QLocale(QLocale::German)), -1);
+        QCOMPARE(indexIgnoringCase(u"D\u0130KKAT \u0131i", u"i", c), 7);
+        QCOMPARE(indexIgnoringCase(u"D\u0130KKAT \u0131i", u"i", turkish), 1);
+        QCOMPARE(indexIgnoringCase(u"D\u0130KKAT \u0131i", u"I", turkish), 7);
+        QCOMPARE(indexIgnoringCase(u"Ispanak", u"i", turkish), -1);
     }
 
     void lineFormats() {

@@ -8,52 +8,20 @@
         <translation>Calvex - Dateien in die Arbeitsliste ziehen - calvex@calvex.dev</translation>
     </message>
     <message>
-        <source>Find</source>
-        <translation>Suchen</translation>
-    </message>
-    <message>
-        <source>Replace with</source>
-        <translation>Ersetzen durch</translation>
-    </message>
-    <message>
-        <source>First number</source>
-        <translation>Startnummer</translation>
-    </message>
-    <message>
-        <source>Digits</source>
-        <translation>Stellen</translation>
-    </message>
-    <message>
-        <source>Restore File</source>
-        <translation>Protokolldatei</translation>
-    </message>
-    <message>
-        <source>Replace</source>
-        <translation>Ersetzen</translation>
-    </message>
-    <message>
-        <source>Recreate</source>
-        <translation>Neu benennen</translation>
-    </message>
-    <message>
-        <source>Restore</source>
-        <translation>Wiederherstellen</translation>
-    </message>
-    <message>
         <source>Name / Number</source>
         <translation>Name / Nummer</translation>
     </message>
     <message>
         <source>Delete Original Name</source>
-        <translation>Originalnamen löschen</translation>
+        <translation>Ohne alten Namen</translation>
     </message>
     <message>
         <source>Created</source>
-        <translation>Erstellt</translation>
+        <translation>Erstellung</translation>
     </message>
     <message>
         <source>Modified</source>
-        <translation>Geändert</translation>
+        <translation>Änderung</translation>
     </message>
     <message>
         <source>Accessed</source>
@@ -70,14 +38,6 @@
     <message>
         <source>Ascending</source>
         <translation>Aufsteigend</translation>
-    </message>
-    <message>
-        <source>Rename</source>
-        <translation>Umbenennen</translation>
-    </message>
-    <message>
-        <source>Preview</source>
-        <translation>Vorschau</translation>
     </message>
     <message>
         <source>These items were left out, because they are not existing local files or folders:</source>
@@ -97,7 +57,7 @@
     </message>
     <message>
         <source>Undo the last run</source>
-        <translation>Letzten Durchgang rückgängig machen</translation>
+        <translation>Letzte Umbenennung rückgängig machen</translation>
     </message>
     <message>
         <source>Restore file</source>
@@ -112,20 +72,12 @@
         <translation>Vorschauliste</translation>
     </message>
     <message>
-        <source>Common part</source>
-        <translation>Gemeinsamer Teil</translation>
-    </message>
-    <message>
-        <source>Number of digits</source>
-        <translation>Anzahl der Stellen</translation>
-    </message>
-    <message>
         <source>Number / Name</source>
         <translation>Nummer / Name</translation>
     </message>
     <message>
         <source>Append Original Name</source>
-        <translation>Originalnamen anhängen</translation>
+        <translation>Mit altem Namen</translation>
     </message>
     <message>
         <source>Descending</source>
@@ -133,19 +85,7 @@
     </message>
     <message>
         <source>1 name will fail: select the red line to see why</source>
-        <translation>1 Name wird scheitern: die rote Zeile auswählen, um den Grund zu sehen</translation>
-    </message>
-    <message>
-        <source>%1 names will fail: select a red line to see why</source>
-        <translation>%1 Namen werden scheitern: eine rote Zeile auswählen, um den Grund zu sehen</translation>
-    </message>
-    <message>
-        <source>Worklist (%1 items)</source>
-        <translation>Arbeitsliste (%1 Einträge)</translation>
-    </message>
-    <message>
-        <source>Preview list (%1 items)</source>
-        <translation>Vorschauliste (%1 Einträge)</translation>
+        <translation>1 Name kann nicht vergeben werden: die rote Zeile auswählen, um den Grund zu sehen</translation>
     </message>
     <message>
         <source>Confirm file rename?</source>
@@ -165,15 +105,14 @@
     </message>
     <message>
         <source>These items were given more than once and are taken once:</source>
-        <translation>Diese Einträge wurden mehrfach angegeben und werden nur einmal übernommen:</translation>
+        <translation>Diese Einträge kamen mehrfach vor und werden nur einmal übernommen:</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>The run of this journal stopped after %1 of its %2 items (it was cancelled, or its journal could not be written to the end); the items it holds can be restored.</source>
-        <translation>Der Durchlauf dieses Protokolls endete nach %1 von %2 Einträgen (er wurde abgebrochen, oder sein Protokoll konnte nicht zu Ende geschrieben werden); die Einträge, die es enthält, können wiederhergestellt werden.</translation>
-    </message>
-    <message>
-        <source>%1 of the %2 items of this journal, from item %3 on, cannot be checked against the files its run renamed: %4.</source>
-        <translation>%1 der %2 Einträge dieses Protokolls, ab Eintrag %3, können nicht mit den Dateien abgeglichen werden, die sein Durchlauf umbenannt hat: %4.</translation>
+        <translation>
+            <numerusform>Die Umbenennung dieses Protokolls endete nach %1 von %2 Eintrag (sie wurde abgebrochen, oder ihr Protokoll konnte nicht zu Ende geschrieben werden); die Einträge, die es enthält, können wiederhergestellt werden.</numerusform>
+            <numerusform>Die Umbenennung dieses Protokolls endete nach %1 von %2 Einträgen (sie wurde abgebrochen, oder ihr Protokoll konnte nicht zu Ende geschrieben werden); die Einträge, die es enthält, können wiederhergestellt werden.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Restored by their names alone, they could rename other files that bear those names now.</source>
@@ -187,9 +126,12 @@
         <source>Calvex adds nothing to this file. For a fresh history, move or delete %1; Calvex starts a new one with the next texts it remembers.</source>
         <translation>Calvex fügt dieser Datei nichts hinzu. Für einen neuen Verlauf verschieben oder löschen Sie %1; Calvex beginnt mit den nächsten Texten, die es sich merkt, einen neuen.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Line 1 of this journal announces %1 items, and the %2 lines that follow them were not read; only the items it announces can be restored: %3</source>
-        <translation>Zeile 1 dieses Protokolls kündigt %1 Einträge an, und die %2 Zeilen, die ihnen folgen, wurden nicht gelesen; nur die angekündigten Einträge können wiederhergestellt werden: %3</translation>
+        <translation>
+            <numerusform>Zeile 1 dieses Protokolls kündigt %1 Eintrag an, und die %2 Zeilen, die ihm folgen, wurden nicht gelesen; nur der angekündigte Eintrag kann wiederhergestellt werden: %3</numerusform>
+            <numerusform>Zeile 1 dieses Protokolls kündigt %1 Einträge an, und die %2 Zeilen, die ihnen folgen, wurden nicht gelesen; nur die angekündigten Einträge können wiederhergestellt werden: %3</numerusform>
+        </translation>
     </message>
     <message>
         <source>These items were left out, because their paths are longer than the %1 bytes the system takes:</source>
@@ -202,6 +144,78 @@
     <message>
         <source>%1 (adding to the history of find and replace texts, %2)</source>
         <translation>%1 (beim Ergänzen des Verlaufs der Such- und Ersetzungstexte, %2)</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>&amp;Umbenennen</translation>
+    </message>
+    <message>
+        <source>&amp;Preview</source>
+        <translation>&amp;Vorschau</translation>
+    </message>
+    <message>
+        <source>R&amp;eplace</source>
+        <translation>&amp;Ersetzen</translation>
+    </message>
+    <message>
+        <source>Re&amp;create</source>
+        <translation>&amp;Neu nummerieren</translation>
+    </message>
+    <message>
+        <source>Re&amp;store</source>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>&amp;Find</source>
+        <translation>&amp;Suchen</translation>
+    </message>
+    <message>
+        <source>Replace &amp;with</source>
+        <translation>Ersetzen &amp;durch</translation>
+    </message>
+    <message>
+        <source>Co&amp;mmon part</source>
+        <translation>&amp;Gemeinsamer Teil</translation>
+    </message>
+    <message>
+        <source>First &amp;number</source>
+        <translation>Sta&amp;rtnummer</translation>
+    </message>
+    <message>
+        <source>Number of &amp;digits</source>
+        <translation>&amp;Anzahl der Stellen</translation>
+    </message>
+    <message>
+        <source>Restore f&amp;ile</source>
+        <translation>&amp;Protokolldatei</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n names will fail: select a red line to see why</source>
+        <translation>
+            <numerusform>%n Name kann nicht vergeben werden: eine rote Zeile auswählen, um den Grund zu sehen</numerusform>
+            <numerusform>%n Namen können nicht vergeben werden: eine rote Zeile auswählen, um den Grund zu sehen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Worklist (%n items)</source>
+        <translation>
+            <numerusform>Arbeitsliste (%n Eintrag)</numerusform>
+            <numerusform>Arbeitsliste (%n Einträge)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Preview list (%n items)</source>
+        <translation>
+            <numerusform>Vorschauliste (%n Eintrag)</numerusform>
+            <numerusform>Vorschauliste (%n Einträge)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of the %1 items of this journal, from item %2 on, cannot be checked against the files its run renamed: %3.</source>
+        <translation>
+            <numerusform>%n der %1 Einträge dieses Protokolls, ab Eintrag %2, kann nicht mit den Dateien abgeglichen werden, die seine Umbenennung umbenannt hat: %3.</numerusform>
+            <numerusform>%n der %1 Einträge dieses Protokolls, ab Eintrag %2, können nicht mit den Dateien abgeglichen werden, die seine Umbenennung umbenannt hat: %3.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -238,7 +252,7 @@
     <name>calvex::FileIdentity</name>
     <message>
         <source>it lies on another file system than the file the run renamed</source>
-        <translation>sie liegt auf einem anderen Dateisystem als die Datei, die der Durchgang umbenannt hat</translation>
+        <translation>sie liegt auf einem anderen Dateisystem als die Datei, die die Umbenennung umbenannt hat</translation>
     </message>
     <message>
         <source>it is another file: its inode number differs</source>
@@ -250,7 +264,7 @@
     </message>
     <message>
         <source>its size or modification time differs from the file the run renamed</source>
-        <translation>ihre Größe oder Änderungszeit weicht von der Datei ab, die der Durchgang umbenannt hat</translation>
+        <translation>ihre Größe oder Änderungszeit weicht von der Datei ab, die die Umbenennung umbenannt hat</translation>
     </message>
     <message>
         <source>it is another file that got the same inode number: its size differs</source>
@@ -258,15 +272,11 @@
     </message>
     <message>
         <source>it is another file that the run renamed</source>
-        <translation>es ist eine andere Datei, die der Durchgang umbenannt hat</translation>
+        <translation>es ist eine andere Datei, die die Umbenennung umbenannt hat</translation>
     </message>
 </context>
 <context>
     <name>calvex::HelpWindow</name>
-    <message>
-        <source>&lt;h3&gt;Calvex: renaming many files at once&lt;/h3&gt;&lt;p&gt;Drop files onto the worklist (or press Ctrl+O), choose a mode, and press Preview: the preview list shows every new name before anything changes. Rename asks once more, then renames.&lt;/p&gt;&lt;h4&gt;Modes&lt;/h4&gt;&lt;p&gt;&lt;b&gt;Replace&lt;/b&gt; finds the text of Find in each name, ignoring letter case, and replaces its first occurrence with the text of Replace with.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Recreate&lt;/b&gt; gives each file a new name: the common part and a running number that starts at the first number, with at least the number of digits given. The files are numbered in the order chosen (by date created, modified or accessed, by name or by size); Ascending and Descending turn the order round. Name / Number puts the number after the common part, Number / Name before it; Delete Original Name leaves the old name out, Append Original Name adds it to the new one.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Restore&lt;/b&gt; reads a journal: the preview shows the names the files had before that run, and Rename puts them back.&lt;/p&gt;&lt;h4&gt;Undo&lt;/h4&gt;&lt;p&gt;Each run writes a journal. To undo the last run, press Ctrl+Z, check the preview and press Rename. An older run is undone by choosing its journal in Restore mode. A rename never replaces an existing file.&lt;/p&gt;&lt;h4&gt;Journals&lt;/h4&gt;&lt;p&gt;The journals (&quot;Log &lt;i&gt;date&lt;/i&gt; - &lt;i&gt;time&lt;/i&gt;.txt&quot;) live in %1. They stay there when Calvex is removed.&lt;/p&gt;&lt;h4&gt;Keys&lt;/h4&gt;&lt;p&gt;Alt+R Rename, Alt+P Preview, Alt+E / Alt+C / Alt+S Replace, Recreate and Restore, Alt+F, Alt+W, Alt+N, Alt+D the text boxes; Enter in a text box previews; Tab walks the window, and the arrow keys choose within the modes and the sorting; Ctrl+O adds files; Ctrl+Z offers the last run for undoing (in a text box it first undoes the typing); F1 shows this guide.&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Calvex: viele Dateien auf einmal umbenennen&lt;/h3&gt;&lt;p&gt;Ziehen Sie Dateien in die Arbeitsliste (oder drücken Sie Strg+O), wählen Sie einen Modus und klicken Sie auf „Vorschau“: Die Vorschauliste zeigt jeden neuen Namen, bevor sich etwas ändert. „Umbenennen“ fragt noch einmal nach und benennt dann um.&lt;/p&gt;&lt;h4&gt;Modi&lt;/h4&gt;&lt;p&gt;&lt;b&gt;Ersetzen&lt;/b&gt; sucht den Text aus „Suchen“ in jedem Namen, ohne Beachtung der Groß-/Kleinschreibung, und ersetzt sein erstes Vorkommen durch den Text aus „Ersetzen durch“.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Neu benennen&lt;/b&gt; gibt jeder Datei einen neuen Namen: den gemeinsamen Teil und eine laufende Nummer, die bei der Startnummer beginnt und mindestens die angegebene Anzahl Stellen hat. Die Dateien werden in der gewählten Reihenfolge nummeriert (nach Erstellungs-, Änderungs- oder Zugriffsdatum, nach Name oder nach Größe); „Aufsteigend“ und „Absteigend“ kehren die Reihenfolge um. „Name / Nummer“ setzt die Nummer hinter den gemeinsamen Teil, „Nummer / Name“ davor; „Originalnamen löschen“ lässt den alten Namen weg, „Originalnamen anhängen“ fügt ihn dem neuen hinzu.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Wiederherstellen&lt;/b&gt; liest ein Protokoll: Die Vorschau zeigt die Namen, die die Dateien vor diesem Durchgang hatten, und „Umbenennen“ stellt sie wieder her.&lt;/p&gt;&lt;h4&gt;Rückgängig machen&lt;/h4&gt;&lt;p&gt;Jeder Durchgang schreibt ein Protokoll. Um den letzten Durchgang rückgängig zu machen, drücken Sie Strg+Z, prüfen die Vorschau und klicken auf „Umbenennen“. Ein älterer Durchgang wird rückgängig gemacht, indem Sie sein Protokoll im Modus „Wiederherstellen“ wählen. Eine Umbenennung ersetzt nie eine vorhandene Datei.&lt;/p&gt;&lt;h4&gt;Protokolle&lt;/h4&gt;&lt;p&gt;Die Protokolle („Log &lt;i&gt;Datum&lt;/i&gt; - &lt;i&gt;Uhrzeit&lt;/i&gt;.txt“) liegen in %1. Sie bleiben dort, wenn Calvex entfernt wird.&lt;/p&gt;&lt;h4&gt;Tasten&lt;/h4&gt;&lt;p&gt;Alt+R Umbenennen, Alt+P Vorschau, Alt+E / Alt+C / Alt+S Ersetzen, Neu benennen und Wiederherstellen, Alt+F, Alt+W, Alt+N, Alt+D die Textfelder; Eingabe in einem Textfeld zeigt die Vorschau; Tab geht durch das Fenster, und die Pfeiltasten wählen innerhalb der Modi und der Sortierung; Strg+O fügt Dateien hinzu; Strg+Z bietet den letzten Durchgang zum Rückgängigmachen an (in einem Textfeld macht es zuerst die Eingabe rückgängig); F1 zeigt diese Hilfe.&lt;/p&gt;</translation>
-    </message>
     <message>
         <source>&lt;h3&gt;Calvex %1&lt;/h3&gt;&lt;p&gt;A bulk file renamer with a preview and an undo.&lt;/p&gt;&lt;p&gt;Calvex is free software: you can redistribute it and/or modify it under the terms of the GNU General Public License as published by the Free Software Foundation, either version 3 of the License, or (at your option) any later version. It comes with no warranty.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Calvex %1&lt;/h3&gt;&lt;p&gt;Ein Programm, das viele Dateien auf einmal umbenennt, mit Vorschau und Rückgängig.&lt;/p&gt;&lt;p&gt;Calvex ist freie Software: Sie können es unter den Bedingungen der GNU General Public License, wie von der Free Software Foundation veröffentlicht, weitergeben und/oder verändern, entweder gemäß Version 3 der Lizenz oder (nach Ihrer Wahl) jeder späteren Version. Es wird ohne jede Gewährleistung bereitgestellt.&lt;/p&gt;</translation>
@@ -278,6 +288,20 @@
     <message>
         <source>About Calvex</source>
         <translation>Über Calvex</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>an access key, then what it reaches</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between two access keys</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Calvex: renaming many files at once&lt;/h3&gt;&lt;p&gt;Drop files onto the worklist (or press Ctrl+O), choose a mode, and press Preview: the preview list shows every new name before anything changes. Rename asks once more, then renames.&lt;/p&gt;&lt;h4&gt;Modes&lt;/h4&gt;&lt;p&gt;&lt;b&gt;Replace&lt;/b&gt; finds the text of Find in each name, ignoring letter case, and replaces its first occurrence with the text of Replace with.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Recreate&lt;/b&gt; gives each file a new name: the common part and a running number that starts at the first number, with at least the number of digits given. The files are numbered in the order chosen (by date created, modified or accessed, by name or by size); Ascending and Descending turn the order round. Name / Number puts the number after the common part, Number / Name before it; Delete Original Name leaves the old name out, Append Original Name adds it to the new one.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Restore&lt;/b&gt; reads a journal: the preview shows the names the files had before that run, and Rename puts them back.&lt;/p&gt;&lt;h4&gt;Undo&lt;/h4&gt;&lt;p&gt;Each run writes a journal. To undo the last run, press Ctrl+Z, check the preview and press Rename. An older run is undone by choosing its journal in Restore mode. A rename never replaces an existing file.&lt;/p&gt;&lt;h4&gt;Journals&lt;/h4&gt;&lt;p&gt;The journals (&quot;Log &lt;i&gt;date&lt;/i&gt; - &lt;i&gt;time&lt;/i&gt;.txt&quot;) live in %1. They stay there when Calvex is removed.&lt;/p&gt;&lt;h4&gt;Keys&lt;/h4&gt;&lt;p&gt;%2; Enter in a text box previews; Tab walks the window, and the arrow keys choose within the modes and the sorting; Ctrl+O adds files; Ctrl+Z offers the last run for undoing (in a text box it first undoes the typing); F1 shows this guide.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Calvex: viele Dateien auf einmal umbenennen&lt;/h3&gt;&lt;p&gt;Ziehen Sie Dateien in die Arbeitsliste (oder drücken Sie Strg+O), wählen Sie einen Modus und klicken Sie auf „Vorschau“: Die Vorschauliste zeigt jeden neuen Namen, bevor sich etwas ändert. „Umbenennen“ fragt noch einmal nach und benennt dann um.&lt;/p&gt;&lt;h4&gt;Modi&lt;/h4&gt;&lt;p&gt;&lt;b&gt;Ersetzen&lt;/b&gt; sucht den Text aus „Suchen“ in jedem Namen, ohne Beachtung der Groß-/Kleinschreibung, und ersetzt sein erstes Vorkommen durch den Text aus „Ersetzen durch“.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Neu nummerieren&lt;/b&gt; gibt jeder Datei einen neuen Namen: den gemeinsamen Teil und eine laufende Nummer, die bei der Startnummer beginnt und mindestens die angegebene Anzahl Stellen hat. Die Dateien werden in der gewählten Reihenfolge nummeriert (nach Erstellungs-, Änderungs- oder Zugriffsdatum, nach Name oder nach Größe); „Aufsteigend“ und „Absteigend“ kehren die Reihenfolge um. „Name / Nummer“ setzt die Nummer hinter den gemeinsamen Teil, „Nummer / Name“ davor; „Ohne alten Namen“ lässt den alten Namen im neuen weg, „Mit altem Namen“ fügt ihn dem neuen hinzu.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Wiederherstellen&lt;/b&gt; liest ein Protokoll: Die Vorschau zeigt die Namen, die die Dateien vor dieser Umbenennung hatten, und „Umbenennen“ stellt sie wieder her.&lt;/p&gt;&lt;h4&gt;Rückgängig machen&lt;/h4&gt;&lt;p&gt;Jede Umbenennung schreibt ein Protokoll. Um die letzte Umbenennung rückgängig zu machen, drücken Sie Strg+Z, prüfen die Vorschau und klicken auf „Umbenennen“. Eine ältere Umbenennung wird rückgängig gemacht, indem Sie ihr Protokoll im Modus „Wiederherstellen“ wählen. Eine Umbenennung ersetzt nie eine vorhandene Datei.&lt;/p&gt;&lt;h4&gt;Protokolle&lt;/h4&gt;&lt;p&gt;Die Protokolle („Log &lt;i&gt;Datum&lt;/i&gt; - &lt;i&gt;Uhrzeit&lt;/i&gt;.txt“) liegen in %1. Sie bleiben dort, wenn Calvex entfernt wird.&lt;/p&gt;&lt;h4&gt;Tasten&lt;/h4&gt;&lt;p&gt;%2; die Eingabetaste in einem Textfeld zeigt die Vorschau; Tab geht durch das Fenster, und die Pfeiltasten wählen innerhalb der Modi und der Sortierung; Strg+O fügt Dateien hinzu; Strg+Z bietet die letzte Umbenennung zum Rückgängigmachen an (in einem Textfeld macht es zuerst das Getippte rückgängig); F1 zeigt diese Hilfe.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -326,13 +350,12 @@
         <source>Reading the journal was cancelled: %1</source>
         <translation>Das Lesen des Protokolls wurde abgebrochen: %1</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1: the journal ends after %2 of its %3 items, so only these can be restored: %4</source>
-        <translation>%1: Das Protokoll endet nach %2 seiner %3 Einträge, daher können nur diese wiederhergestellt werden: %4</translation>
-    </message>
-    <message>
-        <source>Line %1 of the journal cannot be used (%2), so only the %3 items before it can be restored: %4</source>
-        <translation>Zeile %1 des Protokolls ist nicht verwendbar (%2), daher können nur die %3 Einträge davor wiederhergestellt werden: %4</translation>
+        <translation>
+            <numerusform>%1: Das Protokoll endet nach %2 von %3 Eintrag, daher können nur diese wiederhergestellt werden: %4</numerusform>
+            <numerusform>%1: Das Protokoll endet nach %2 von %3 Einträgen, daher können nur diese wiederhergestellt werden: %4</numerusform>
+        </translation>
     </message>
     <message>
         <source>there is no record of its files&apos; identities beside it (%1): the journal was written by an earlier version of Calvex, or the record was removed</source>
@@ -349,6 +372,13 @@
     <message>
         <source>the record of its files&apos; identities, %1, does not describe them (it was cut short or changed)</source>
         <translation>die Aufzeichnung der Identitäten seiner Dateien, %1, beschreibt sie nicht (sie wurde gekürzt oder verändert)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Line %1 of the journal cannot be used (%2), so only the %n items before it can be restored: %3</source>
+        <translation>
+            <numerusform>Zeile %1 des Protokolls ist nicht verwendbar (%2), daher kann nur %n Eintrag davor wiederhergestellt werden: %3</numerusform>
+            <numerusform>Zeile %1 des Protokolls ist nicht verwendbar (%2), daher können nur die %n Einträge davor wiederhergestellt werden: %3</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -378,11 +408,11 @@
     </message>
     <message>
         <source>RECREATE OPTIONS</source>
-        <translation>OPTIONEN: NEU BENENNEN</translation>
+        <translation>NUMMERIERUNG: OPTIONEN</translation>
     </message>
     <message>
         <source>RECREATE SORTING METHOD</source>
-        <translation>SORTIERUNG: NEU BENENNEN</translation>
+        <translation>NUMMERIERUNG: REIHENFOLGE</translation>
     </message>
     <message>
         <source>ACTIONS</source>
@@ -391,9 +421,12 @@
 </context>
 <context>
     <name>calvex::LocalPaths</name>
-    <message>
-        <source>... and %1 more</source>
-        <translation>… und %1 weitere</translation>
+    <message numerus="yes">
+        <source>... and %n more</source>
+        <translation>
+            <numerusform>… und %n weiterer</numerusform>
+            <numerusform>… und %n weitere</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -544,11 +577,11 @@
     <name>calvex::RenamePlan</name>
     <message>
         <source>The name is kept by a file of this run that is not renamed: %1</source>
-        <translation>Den Namen behält eine Datei dieses Durchgangs, die nicht umbenannt wird: %1</translation>
+        <translation>Den Namen behält eine Datei dieser Umbenennung, die nicht umbenannt wird: %1</translation>
     </message>
     <message>
         <source>An earlier item of this run is given the same name: %1</source>
-        <translation>Ein früherer Eintrag dieses Durchgangs erhält denselben Namen: %1</translation>
+        <translation>Ein früherer Eintrag dieser Umbenennung erhält denselben Namen: %1</translation>
     </message>
     <message>
         <source>A file name holds at most %1 bytes</source>
@@ -560,15 +593,15 @@
     </message>
     <message>
         <source>A file that is not renamed in this run already bears this name: %1</source>
-        <translation>Eine Datei, die in diesem Durchgang nicht umbenannt wird, trägt bereits diesen Namen: %1</translation>
+        <translation>Eine Datei, die bei dieser Umbenennung nicht umbenannt wird, trägt bereits diesen Namen: %1</translation>
     </message>
     <message>
         <source>An earlier item of this run is given the same name, letter case ignored: %1</source>
-        <translation>Ein früherer Eintrag dieses Durchgangs erhält denselben Namen (ohne Beachtung der Groß-/Kleinschreibung): %1</translation>
+        <translation>Ein früherer Eintrag dieser Umbenennung erhält denselben Namen (ohne Beachtung der Groß-/Kleinschreibung): %1</translation>
     </message>
     <message>
         <source>An earlier item of this run renames the same file: %1</source>
-        <translation>Ein früherer Eintrag dieses Durchgangs benennt dieselbe Datei um: %1</translation>
+        <translation>Ein früherer Eintrag dieser Umbenennung benennt dieselbe Datei um: %1</translation>
     </message>
 </context>
 <context>
@@ -591,7 +624,7 @@
     </message>
     <message>
         <source>%1 is not the file that the run being undone renamed (%2): it is left alone</source>
-        <translation>%1 ist nicht die Datei, die der rückgängig zu machende Durchgang umbenannt hat (%2), und bleibt unberührt</translation>
+        <translation>%1 ist nicht die Datei, die die rückgängig zu machende Umbenennung umbenannt hat (%2), und bleibt unberührt</translation>
     </message>
     <message>
         <source> (%1 is not renamed)</source>

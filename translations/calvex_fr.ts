@@ -8,44 +8,12 @@
         <translation>Calvex - Glissez des fichiers dans la liste de travail - calvex@calvex.dev</translation>
     </message>
     <message>
-        <source>Find</source>
-        <translation>Rechercher</translation>
-    </message>
-    <message>
-        <source>Replace with</source>
-        <translation>Remplacer par</translation>
-    </message>
-    <message>
-        <source>First number</source>
-        <translation>Premier numéro</translation>
-    </message>
-    <message>
-        <source>Digits</source>
-        <translation>Chiffres</translation>
-    </message>
-    <message>
-        <source>Restore File</source>
-        <translation>Fichier journal</translation>
-    </message>
-    <message>
-        <source>Replace</source>
-        <translation>Remplacer</translation>
-    </message>
-    <message>
-        <source>Recreate</source>
-        <translation>Recréer</translation>
-    </message>
-    <message>
-        <source>Restore</source>
-        <translation>Restaurer</translation>
-    </message>
-    <message>
         <source>Name / Number</source>
         <translation>Nom / Numéro</translation>
     </message>
     <message>
         <source>Delete Original Name</source>
-        <translation>Supprimer le nom d&apos;origine</translation>
+        <translation>Sans l’ancien nom</translation>
     </message>
     <message>
         <source>Created</source>
@@ -72,14 +40,6 @@
         <translation>Croissant</translation>
     </message>
     <message>
-        <source>Rename</source>
-        <translation>Renommer</translation>
-    </message>
-    <message>
-        <source>Preview</source>
-        <translation>Aperçu</translation>
-    </message>
-    <message>
         <source>These items were left out, because they are not existing local files or folders:</source>
         <translation>Ces éléments ont été ignorés, car ce ne sont pas des fichiers ou dossiers locaux existants&#xa0;:</translation>
     </message>
@@ -97,11 +57,11 @@
     </message>
     <message>
         <source>Undo the last run</source>
-        <translation>Annuler la dernière opération</translation>
+        <translation>Annuler le dernier renommage</translation>
     </message>
     <message>
         <source>Restore file</source>
-        <translation>Fichier journal</translation>
+        <translation>Journal à restaurer</translation>
     </message>
     <message>
         <source>Worklist</source>
@@ -112,20 +72,12 @@
         <translation>Liste d&apos;aperçu</translation>
     </message>
     <message>
-        <source>Common part</source>
-        <translation>Partie commune</translation>
-    </message>
-    <message>
-        <source>Number of digits</source>
-        <translation>Nombre de chiffres</translation>
-    </message>
-    <message>
         <source>Number / Name</source>
         <translation>Numéro / Nom</translation>
     </message>
     <message>
         <source>Append Original Name</source>
-        <translation>Ajouter le nom d&apos;origine</translation>
+        <translation>Avec l’ancien nom</translation>
     </message>
     <message>
         <source>Descending</source>
@@ -133,19 +85,7 @@
     </message>
     <message>
         <source>1 name will fail: select the red line to see why</source>
-        <translation>1 nom échouera&#xa0;: sélectionnez la ligne rouge pour en voir la raison</translation>
-    </message>
-    <message>
-        <source>%1 names will fail: select a red line to see why</source>
-        <translation>%1 noms échoueront&#xa0;: sélectionnez une ligne rouge pour en voir la raison</translation>
-    </message>
-    <message>
-        <source>Worklist (%1 items)</source>
-        <translation>Liste de travail (%1 éléments)</translation>
-    </message>
-    <message>
-        <source>Preview list (%1 items)</source>
-        <translation>Liste d&apos;aperçu (%1 éléments)</translation>
+        <translation>1 nom ne pourra pas être attribué&#xa0;: sélectionnez la ligne rouge pour savoir pourquoi</translation>
     </message>
     <message>
         <source>Confirm file rename?</source>
@@ -165,15 +105,14 @@
     </message>
     <message>
         <source>These items were given more than once and are taken once:</source>
-        <translation>Ces éléments ont été donnés plusieurs fois et ne sont pris qu&apos;une fois&#xa0;:</translation>
+        <translation>Ces éléments figuraient plusieurs fois et ne sont pris en compte qu’une fois&#xa0;:</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>The run of this journal stopped after %1 of its %2 items (it was cancelled, or its journal could not be written to the end); the items it holds can be restored.</source>
-        <translation>L’opération de ce journal s’est arrêtée après %1 de ses %2 éléments (elle a été annulée, ou son journal n’a pas pu être écrit jusqu’au bout)&#xa0;; les éléments qu’il contient peuvent être rétablis.</translation>
-    </message>
-    <message>
-        <source>%1 of the %2 items of this journal, from item %3 on, cannot be checked against the files its run renamed: %4.</source>
-        <translation>%1 des %2 éléments de ce journal, à partir de l’élément %3, ne peuvent pas être vérifiés par rapport aux fichiers que son opération a renommés&#xa0;: %4.</translation>
+        <translation>
+            <numerusform>Le renommage de ce journal s’est arrêté après %1 de ses %2 élément (il a été annulé, ou son journal n’a pas pu être écrit jusqu’au bout)&#xa0;; les éléments qu’il contient peuvent être rétablis.</numerusform>
+            <numerusform>Le renommage de ce journal s’est arrêté après %1 de ses %2 éléments (il a été annulé, ou son journal n’a pas pu être écrit jusqu’au bout)&#xa0;; les éléments qu’il contient peuvent être rétablis.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Restored by their names alone, they could rename other files that bear those names now.</source>
@@ -187,9 +126,12 @@
         <source>Calvex adds nothing to this file. For a fresh history, move or delete %1; Calvex starts a new one with the next texts it remembers.</source>
         <translation>Calvex n&apos;ajoute rien à ce fichier. Pour un historique neuf, déplacez ou supprimez %1 ; Calvex en commence un nouveau avec les prochains textes qu&apos;il retient.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Line 1 of this journal announces %1 items, and the %2 lines that follow them were not read; only the items it announces can be restored: %3</source>
-        <translation>La ligne 1 de ce journal annonce %1 éléments, et les %2 lignes qui les suivent n&apos;ont pas été lues ; seuls les éléments annoncés peuvent être restaurés : %3</translation>
+        <translation>
+            <numerusform>La ligne 1 de ce journal annonce %1 élément, et les %2 lignes qui suivent n’ont pas été lues&#xa0;; seul ce qu’elle annonce peut être rétabli&#xa0;: %3</numerusform>
+            <numerusform>La ligne 1 de ce journal annonce %1 éléments, et les %2 lignes qui les suivent n’ont pas été lues&#xa0;; seuls les éléments annoncés peuvent être rétablis&#xa0;: %3</numerusform>
+        </translation>
     </message>
     <message>
         <source>These items were left out, because their paths are longer than the %1 bytes the system takes:</source>
@@ -202,6 +144,78 @@
     <message>
         <source>%1 (adding to the history of find and replace texts, %2)</source>
         <translation>%1 (en ajoutant à l&apos;historique des textes à rechercher et à remplacer, %2)</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>&amp;Renommer</translation>
+    </message>
+    <message>
+        <source>&amp;Preview</source>
+        <translation>&amp;Aperçu</translation>
+    </message>
+    <message>
+        <source>R&amp;eplace</source>
+        <translation>R&amp;emplacer</translation>
+    </message>
+    <message>
+        <source>Re&amp;create</source>
+        <translation>Re&amp;numéroter</translation>
+    </message>
+    <message>
+        <source>Re&amp;store</source>
+        <translation>Re&amp;staurer</translation>
+    </message>
+    <message>
+        <source>&amp;Find</source>
+        <translation>&amp;Chercher</translation>
+    </message>
+    <message>
+        <source>Replace &amp;with</source>
+        <translation>Remplacer &amp;par</translation>
+    </message>
+    <message>
+        <source>Co&amp;mmon part</source>
+        <translation>Partie comm&amp;une</translation>
+    </message>
+    <message>
+        <source>First &amp;number</source>
+        <translation>Pre&amp;mier numéro</translation>
+    </message>
+    <message>
+        <source>Number of &amp;digits</source>
+        <translation>Nom&amp;bre de chiffres</translation>
+    </message>
+    <message>
+        <source>Restore f&amp;ile</source>
+        <translation>&amp;Journal à restaurer</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n names will fail: select a red line to see why</source>
+        <translation>
+            <numerusform>%n nom ne pourra pas être attribué&#xa0;: sélectionnez une ligne rouge pour savoir pourquoi</numerusform>
+            <numerusform>%n noms ne pourront pas être attribués&#xa0;: sélectionnez une ligne rouge pour savoir pourquoi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Worklist (%n items)</source>
+        <translation>
+            <numerusform>Liste de travail (%n élément)</numerusform>
+            <numerusform>Liste de travail (%n éléments)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Preview list (%n items)</source>
+        <translation>
+            <numerusform>Liste d’aperçu (%n élément)</numerusform>
+            <numerusform>Liste d’aperçu (%n éléments)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of the %1 items of this journal, from item %2 on, cannot be checked against the files its run renamed: %3.</source>
+        <translation>
+            <numerusform>%n des %1 éléments de ce journal, à partir de l’élément %2, ne peut pas être vérifié par rapport aux fichiers que son renommage a renommés&#xa0;: %3.</numerusform>
+            <numerusform>%n des %1 éléments de ce journal, à partir de l’élément %2, ne peuvent pas être vérifiés par rapport aux fichiers que son renommage a renommés&#xa0;: %3.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -238,7 +252,7 @@
     <name>calvex::FileIdentity</name>
     <message>
         <source>it lies on another file system than the file the run renamed</source>
-        <translation>il se trouve sur un autre système de fichiers que le fichier renommé par l&apos;opération</translation>
+        <translation>il se trouve sur un autre système de fichiers que le fichier renommé par le renommage</translation>
     </message>
     <message>
         <source>it is another file: its inode number differs</source>
@@ -250,7 +264,7 @@
     </message>
     <message>
         <source>its size or modification time differs from the file the run renamed</source>
-        <translation>sa taille ou sa date de modification diffère de celle du fichier renommé par l&apos;opération</translation>
+        <translation>sa taille ou sa date de modification diffère de celle du fichier renommé par le renommage</translation>
     </message>
     <message>
         <source>it is another file that got the same inode number: its size differs</source>
@@ -258,15 +272,11 @@
     </message>
     <message>
         <source>it is another file that the run renamed</source>
-        <translation>c&apos;est un autre fichier renommé par l&apos;opération</translation>
+        <translation>c’est un autre fichier renommé par le renommage</translation>
     </message>
 </context>
 <context>
     <name>calvex::HelpWindow</name>
-    <message>
-        <source>&lt;h3&gt;Calvex: renaming many files at once&lt;/h3&gt;&lt;p&gt;Drop files onto the worklist (or press Ctrl+O), choose a mode, and press Preview: the preview list shows every new name before anything changes. Rename asks once more, then renames.&lt;/p&gt;&lt;h4&gt;Modes&lt;/h4&gt;&lt;p&gt;&lt;b&gt;Replace&lt;/b&gt; finds the text of Find in each name, ignoring letter case, and replaces its first occurrence with the text of Replace with.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Recreate&lt;/b&gt; gives each file a new name: the common part and a running number that starts at the first number, with at least the number of digits given. The files are numbered in the order chosen (by date created, modified or accessed, by name or by size); Ascending and Descending turn the order round. Name / Number puts the number after the common part, Number / Name before it; Delete Original Name leaves the old name out, Append Original Name adds it to the new one.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Restore&lt;/b&gt; reads a journal: the preview shows the names the files had before that run, and Rename puts them back.&lt;/p&gt;&lt;h4&gt;Undo&lt;/h4&gt;&lt;p&gt;Each run writes a journal. To undo the last run, press Ctrl+Z, check the preview and press Rename. An older run is undone by choosing its journal in Restore mode. A rename never replaces an existing file.&lt;/p&gt;&lt;h4&gt;Journals&lt;/h4&gt;&lt;p&gt;The journals (&quot;Log &lt;i&gt;date&lt;/i&gt; - &lt;i&gt;time&lt;/i&gt;.txt&quot;) live in %1. They stay there when Calvex is removed.&lt;/p&gt;&lt;h4&gt;Keys&lt;/h4&gt;&lt;p&gt;Alt+R Rename, Alt+P Preview, Alt+E / Alt+C / Alt+S Replace, Recreate and Restore, Alt+F, Alt+W, Alt+N, Alt+D the text boxes; Enter in a text box previews; Tab walks the window, and the arrow keys choose within the modes and the sorting; Ctrl+O adds files; Ctrl+Z offers the last run for undoing (in a text box it first undoes the typing); F1 shows this guide.&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Calvex&#xa0;: renommer de nombreux fichiers en une fois&lt;/h3&gt;&lt;p&gt;Glissez des fichiers dans la liste de travail (ou appuyez sur Ctrl+O), choisissez un mode et cliquez sur «&#xa0;Aperçu&#xa0;»&#xa0;: la liste d&apos;aperçu montre chaque nouveau nom avant que rien ne change. «&#xa0;Renommer&#xa0;» demande une dernière confirmation, puis renomme.&lt;/p&gt;&lt;h4&gt;Modes&lt;/h4&gt;&lt;p&gt;&lt;b&gt;Remplacer&lt;/b&gt; cherche le texte de «&#xa0;Rechercher&#xa0;» dans chaque nom, sans tenir compte de la casse, et remplace sa première occurrence par le texte de «&#xa0;Remplacer par&#xa0;».&lt;/p&gt;&lt;p&gt;&lt;b&gt;Recréer&lt;/b&gt; donne à chaque fichier un nouveau nom&#xa0;: la partie commune et un numéro qui commence au premier numéro, avec au moins le nombre de chiffres indiqué. Les fichiers sont numérotés dans l&apos;ordre choisi (par date de création, de modification ou d&apos;accès, par nom ou par taille)&#xa0;; «&#xa0;Croissant&#xa0;» et «&#xa0;Décroissant&#xa0;» inversent l&apos;ordre. «&#xa0;Nom / Numéro&#xa0;» place le numéro après la partie commune, «&#xa0;Numéro / Nom&#xa0;» avant&#xa0;; «&#xa0;Supprimer le nom d&apos;origine&#xa0;» omet l&apos;ancien nom, «&#xa0;Ajouter le nom d&apos;origine&#xa0;» l&apos;ajoute au nouveau.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Restaurer&lt;/b&gt; lit un journal&#xa0;: l&apos;aperçu montre les noms que les fichiers avaient avant cette opération, et «&#xa0;Renommer&#xa0;» les rétablit.&lt;/p&gt;&lt;h4&gt;Annuler&lt;/h4&gt;&lt;p&gt;Chaque opération écrit un journal. Pour annuler la dernière opération, appuyez sur Ctrl+Z, vérifiez l&apos;aperçu et cliquez sur «&#xa0;Renommer&#xa0;». Une opération plus ancienne s&apos;annule en choisissant son journal en mode «&#xa0;Restaurer&#xa0;». Un renommage ne remplace jamais un fichier existant.&lt;/p&gt;&lt;h4&gt;Journaux&lt;/h4&gt;&lt;p&gt;Les journaux («&#xa0;Log &lt;i&gt;date&lt;/i&gt; - &lt;i&gt;heure&lt;/i&gt;.txt&#xa0;») se trouvent dans %1. Ils y restent quand Calvex est désinstallé.&lt;/p&gt;&lt;h4&gt;Touches&lt;/h4&gt;&lt;p&gt;Alt+R Renommer, Alt+P Aperçu, Alt+E / Alt+C / Alt+S Remplacer, Recréer et Restaurer, Alt+F, Alt+W, Alt+N, Alt+D les zones de texte&#xa0;; Entrée dans une zone de texte affiche l&apos;aperçu&#xa0;; Tab parcourt la fenêtre, et les flèches choisissent parmi les modes et les tris&#xa0;; Ctrl+O ajoute des fichiers&#xa0;; Ctrl+Z propose d&apos;annuler la dernière opération (dans une zone de texte, il annule d&apos;abord la saisie)&#xa0;; F1 affiche ce guide.&lt;/p&gt;</translation>
-    </message>
     <message>
         <source>&lt;h3&gt;Calvex %1&lt;/h3&gt;&lt;p&gt;A bulk file renamer with a preview and an undo.&lt;/p&gt;&lt;p&gt;Calvex is free software: you can redistribute it and/or modify it under the terms of the GNU General Public License as published by the Free Software Foundation, either version 3 of the License, or (at your option) any later version. It comes with no warranty.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Calvex %1&lt;/h3&gt;&lt;p&gt;Un outil pour renommer de nombreux fichiers en une fois, avec un aperçu et une annulation.&lt;/p&gt;&lt;p&gt;Calvex est un logiciel libre&#xa0;: vous pouvez le redistribuer et/ou le modifier selon les termes de la Licence publique générale GNU telle que publiée par la Free Software Foundation, soit la version 3 de la licence, soit (à votre choix) toute version ultérieure. Il est fourni sans aucune garantie.&lt;/p&gt;</translation>
@@ -278,6 +288,20 @@
     <message>
         <source>About Calvex</source>
         <translation>À propos de Calvex</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>an access key, then what it reaches</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between two access keys</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Calvex: renaming many files at once&lt;/h3&gt;&lt;p&gt;Drop files onto the worklist (or press Ctrl+O), choose a mode, and press Preview: the preview list shows every new name before anything changes. Rename asks once more, then renames.&lt;/p&gt;&lt;h4&gt;Modes&lt;/h4&gt;&lt;p&gt;&lt;b&gt;Replace&lt;/b&gt; finds the text of Find in each name, ignoring letter case, and replaces its first occurrence with the text of Replace with.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Recreate&lt;/b&gt; gives each file a new name: the common part and a running number that starts at the first number, with at least the number of digits given. The files are numbered in the order chosen (by date created, modified or accessed, by name or by size); Ascending and Descending turn the order round. Name / Number puts the number after the common part, Number / Name before it; Delete Original Name leaves the old name out, Append Original Name adds it to the new one.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Restore&lt;/b&gt; reads a journal: the preview shows the names the files had before that run, and Rename puts them back.&lt;/p&gt;&lt;h4&gt;Undo&lt;/h4&gt;&lt;p&gt;Each run writes a journal. To undo the last run, press Ctrl+Z, check the preview and press Rename. An older run is undone by choosing its journal in Restore mode. A rename never replaces an existing file.&lt;/p&gt;&lt;h4&gt;Journals&lt;/h4&gt;&lt;p&gt;The journals (&quot;Log &lt;i&gt;date&lt;/i&gt; - &lt;i&gt;time&lt;/i&gt;.txt&quot;) live in %1. They stay there when Calvex is removed.&lt;/p&gt;&lt;h4&gt;Keys&lt;/h4&gt;&lt;p&gt;%2; Enter in a text box previews; Tab walks the window, and the arrow keys choose within the modes and the sorting; Ctrl+O adds files; Ctrl+Z offers the last run for undoing (in a text box it first undoes the typing); F1 shows this guide.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Calvex&#xa0;: renommer de nombreux fichiers en une fois&lt;/h3&gt;&lt;p&gt;Glissez des fichiers dans la liste de travail (ou appuyez sur Ctrl+O), choisissez un mode et cliquez sur «&#xa0;Aperçu&#xa0;»&#xa0;: la liste d’aperçu montre chaque nouveau nom avant que rien ne change. «&#xa0;Renommer&#xa0;» demande une dernière confirmation, puis renomme.&lt;/p&gt;&lt;h4&gt;Modes&lt;/h4&gt;&lt;p&gt;&lt;b&gt;Remplacer&lt;/b&gt; cherche le texte de «&#xa0;Chercher&#xa0;» dans chaque nom, sans tenir compte de la casse, et remplace sa première occurrence par le texte de «&#xa0;Remplacer par&#xa0;».&lt;/p&gt;&lt;p&gt;&lt;b&gt;Renuméroter&lt;/b&gt; donne à chaque fichier un nouveau nom&#xa0;: la partie commune et un numéro qui commence au premier numéro, avec au moins le nombre de chiffres indiqué. Les fichiers sont numérotés dans l’ordre choisi (par date de création, de modification ou d’accès, par nom ou par taille)&#xa0;; «&#xa0;Croissant&#xa0;» et «&#xa0;Décroissant&#xa0;» inversent l’ordre. «&#xa0;Nom / Numéro&#xa0;» place le numéro après la partie commune, «&#xa0;Numéro / Nom&#xa0;» avant&#xa0;; «&#xa0;Sans l’ancien nom&#xa0;» laisse l’ancien nom hors du nouveau, «&#xa0;Avec l’ancien nom&#xa0;» l’ajoute au nouveau.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Restaurer&lt;/b&gt; lit un journal&#xa0;: l’aperçu montre les noms que les fichiers avaient avant ce renommage, et «&#xa0;Renommer&#xa0;» les rétablit.&lt;/p&gt;&lt;h4&gt;Annuler&lt;/h4&gt;&lt;p&gt;Chaque renommage écrit un journal. Pour annuler le dernier renommage, appuyez sur Ctrl+Z, vérifiez l’aperçu et cliquez sur «&#xa0;Renommer&#xa0;». Un renommage plus ancien s’annule en choisissant son journal en mode «&#xa0;Restaurer&#xa0;». Un renommage ne remplace jamais un fichier existant.&lt;/p&gt;&lt;h4&gt;Journaux&lt;/h4&gt;&lt;p&gt;Les journaux («&#xa0;Log &lt;i&gt;date&lt;/i&gt; - &lt;i&gt;heure&lt;/i&gt;.txt&#xa0;») se trouvent dans %1. Ils y restent quand Calvex est désinstallé.&lt;/p&gt;&lt;h4&gt;Touches&lt;/h4&gt;&lt;p&gt;%2&#xa0;; Entrée dans une zone de texte affiche l’aperçu&#xa0;; Tab parcourt la fenêtre, et les flèches choisissent parmi les modes et les tris&#xa0;; Ctrl+O ajoute des fichiers&#xa0;; Ctrl+Z propose d’annuler le dernier renommage (dans une zone de texte, il annule d’abord la saisie)&#xa0;; F1 affiche ce guide.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -326,13 +350,12 @@
         <source>Reading the journal was cancelled: %1</source>
         <translation>La lecture du journal a été annulée&#xa0;: %1</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1: the journal ends after %2 of its %3 items, so only these can be restored: %4</source>
-        <translation>%1&#xa0;: le journal s&apos;arrête après %2 de ses %3 éléments, seuls ceux-ci peuvent donc être restaurés&#xa0;: %4</translation>
-    </message>
-    <message>
-        <source>Line %1 of the journal cannot be used (%2), so only the %3 items before it can be restored: %4</source>
-        <translation>La ligne %1 du journal est inutilisable (%2), seuls les %3 éléments qui la précèdent peuvent donc être restaurés&#xa0;: %4</translation>
+        <translation>
+            <numerusform>%1&#xa0;: le journal s’arrête après %2 de ses %3 élément, seuls ceux-ci peuvent donc être rétablis&#xa0;: %4</numerusform>
+            <numerusform>%1&#xa0;: le journal s’arrête après %2 de ses %3 éléments, seuls ceux-ci peuvent donc être rétablis&#xa0;: %4</numerusform>
+        </translation>
     </message>
     <message>
         <source>there is no record of its files&apos; identities beside it (%1): the journal was written by an earlier version of Calvex, or the record was removed</source>
@@ -349,6 +372,13 @@
     <message>
         <source>the record of its files&apos; identities, %1, does not describe them (it was cut short or changed)</source>
         <translation>le relevé des identités de ses fichiers, %1, ne les décrit pas (il a été tronqué ou modifié)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Line %1 of the journal cannot be used (%2), so only the %n items before it can be restored: %3</source>
+        <translation>
+            <numerusform>La ligne %1 du journal est inutilisable (%2), seuls les éléments qui la précèdent (%n) peuvent donc être rétablis&#xa0;: %3</numerusform>
+            <numerusform>La ligne %1 du journal est inutilisable (%2), seuls les éléments qui la précèdent (%n) peuvent donc être rétablis&#xa0;: %3</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -378,11 +408,11 @@
     </message>
     <message>
         <source>RECREATE OPTIONS</source>
-        <translation>OPTIONS DE RECRÉATION</translation>
+        <translation>OPTIONS DE NUMÉROTATION</translation>
     </message>
     <message>
         <source>RECREATE SORTING METHOD</source>
-        <translation>TRI POUR RECRÉER</translation>
+        <translation>ORDRE DE NUMÉROTATION</translation>
     </message>
     <message>
         <source>ACTIONS</source>
@@ -391,9 +421,12 @@
 </context>
 <context>
     <name>calvex::LocalPaths</name>
-    <message>
-        <source>... and %1 more</source>
-        <translation>… et %1 de plus</translation>
+    <message numerus="yes">
+        <source>... and %n more</source>
+        <translation>
+            <numerusform>… et %n autre</numerusform>
+            <numerusform>… et %n autres</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -544,11 +577,11 @@
     <name>calvex::RenamePlan</name>
     <message>
         <source>The name is kept by a file of this run that is not renamed: %1</source>
-        <translation>Le nom est gardé par un fichier de cette opération qui n&apos;est pas renommé&#xa0;: %1</translation>
+        <translation>Le nom est gardé par un fichier de ce renommage qui n’est pas renommé&#xa0;: %1</translation>
     </message>
     <message>
         <source>An earlier item of this run is given the same name: %1</source>
-        <translation>Un élément précédent de cette opération reçoit le même nom&#xa0;: %1</translation>
+        <translation>Un élément précédent de ce renommage reçoit le même nom&#xa0;: %1</translation>
     </message>
     <message>
         <source>A file name holds at most %1 bytes</source>
@@ -560,15 +593,15 @@
     </message>
     <message>
         <source>A file that is not renamed in this run already bears this name: %1</source>
-        <translation>Un fichier qui n&apos;est pas renommé dans cette opération porte déjà ce nom&#xa0;: %1</translation>
+        <translation>Un fichier qui n’est pas renommé par ce renommage porte déjà ce nom&#xa0;: %1</translation>
     </message>
     <message>
         <source>An earlier item of this run is given the same name, letter case ignored: %1</source>
-        <translation>Un élément précédent de cette opération reçoit le même nom, sans tenir compte de la casse&#xa0;: %1</translation>
+        <translation>Un élément précédent de ce renommage reçoit le même nom, sans tenir compte de la casse&#xa0;: %1</translation>
     </message>
     <message>
         <source>An earlier item of this run renames the same file: %1</source>
-        <translation>Un élément précédent de cette opération renomme le même fichier&#xa0;: %1</translation>
+        <translation>Un élément précédent de ce renommage renomme le même fichier&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -591,7 +624,7 @@
     </message>
     <message>
         <source>%1 is not the file that the run being undone renamed (%2): it is left alone</source>
-        <translation>%1 n&apos;est pas le fichier que l&apos;opération annulée a renommé (%2)&#xa0;: il est laissé tel quel</translation>
+        <translation>%1 n’est pas le fichier que le renommage annulé a renommé (%2)&#xa0;: il est laissé tel quel</translation>
     </message>
     <message>
         <source> (%1 is not renamed)</source>

@@ -7,6 +7,7 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLocale>
 #include <QPainter>
 
 #include <algorithm>
@@ -153,7 +154,8 @@ void Spanner::setColumnCount(int value) {
 }
 
 void Spanner::setCaption(const QString& value) {
-    m_label->setText(value.toUpper());
+    // Upper case as the user's language writes it (Turkish "i" becomes "İ").
+    m_label->setText(QLocale().toUpper(value));
     ReSpan();
 }
 
