@@ -146,9 +146,6 @@ public slots:
     void TxFrom_KeyDown(int key, Qt::KeyboardModifiers shift);
     void Txto_KeyDown(int key, Qt::KeyboardModifiers shift);
 
-    // One procedure at a time: refuses input while work runs.
-    WorkLock& workLock() { return *m_lock; }
-
 protected:
     bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

@@ -59,7 +59,6 @@ void WorkLock::guard(QAbstractButton* button) {
     m_buttons.emplace_back(button);
     connect(button, &QAbstractButton::toggled, this, [this, button](bool on) {
         if (refuses() && !m_puttingBack) {
-            refused();
             putButtonsBack(button, on);
         }
     });
@@ -68,7 +67,6 @@ void WorkLock::guard(QAbstractButton* button) {
         // once the work is over: the press is refused now, and its click then.
         connect(caption, &QAbstractButton::pressed, this, [this, caption] {
             if (refuses()) {
-                refused();
                 caption->refusePress();
             }
         });
@@ -98,7 +96,6 @@ void WorkLock::guard(QLineEdit* box) {
         }
         if (text == m_texts.value(box))
             return;
-        refused();
         const QSignalBlocker silenced(box);
         box->setText(m_texts.value(box));
     });
@@ -113,7 +110,6 @@ void WorkLock::guard(QComboBox* list) {
         }
         if (index == m_indexes.value(list))
             return;
-        refused();
         const QSignalBlocker silenced(list);
         list->setCurrentIndex(m_indexes.value(list));
     });
@@ -159,7 +155,6 @@ bool WorkLock::inWindow(QObject* object) const {
 
 bool WorkLock::eventFilter(QObject* watched, QEvent* event) {
     if (m_depth > 0 && isInput(event->type()) && inWindow(watched)) {
-        refused();
         event->ignore();
         return true;
     }

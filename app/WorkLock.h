@@ -73,8 +73,6 @@ public:
     // True while work runs and a change does not come from the work itself:
     // input, which is refused.
     bool refuses() const { return m_depth > 0 && m_own == 0; }
-    // How many inputs were refused since the window was made.
-    int refusedCount() const { return m_refused; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -82,14 +80,12 @@ protected:
 private:
     void enter();
     void leave();
-    void refused() { ++m_refused; }
     bool inWindow(QObject* object) const;
     void putButtonsBack(QAbstractButton* changed, bool on);
 
     QPointer<QWidget> m_window;
     int m_depth = 0;
     int m_own = 0;
-    int m_refused = 0;
     std::vector<QPointer<QAbstractButton>> m_buttons;
     // The state each control showed last with the lock's consent.
     QHash<QLineEdit*, QString> m_texts;

@@ -466,7 +466,7 @@ bool RenameRun::renameItems(qint32& itemIndex) {
         case PlanStep::Kind::Duplicate:
             // The name is refused only while the item first given it holds
             // it: once that item's rename has failed, the duplicate is tried.
-            if (const qint32 first = plan.duplicateOf.value(i, -1);
+            if (const qint32 first = plan.paths.duplicateOf.value(i, -1);
                 first >= 0 && !holdsItsName(first) && !takenByDuplicate.contains(first)) {
                 goOn = renameOnce(i, nullptr);
                 if (holdsItsName(i))
@@ -475,7 +475,7 @@ bool RenameRun::renameItems(qint32& itemIndex) {
             }
             [[fallthrough]];
         case PlanStep::Kind::Refused: {
-            const Failure failure = plan.failures.value(i);
+            const Failure failure = plan.paths.failures.value(i);
             goOn = renameOnce(i, &failure);
             break;
         }

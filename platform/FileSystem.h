@@ -36,7 +36,6 @@ using FolderHandle = int;
 struct FolderIdentity {
     quint64 device = 0;
     quint64 inode = 0;
-    bool isKnown() const { return device != 0 || inode != 0; }
     friend bool operator==(const FolderIdentity&, const FolderIdentity&) = default;
 };
 

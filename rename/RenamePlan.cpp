@@ -195,8 +195,6 @@ RenamePlan planRename(const Worklist& worklist, RunPaths* previewPaths,
         for (qint32 p : path)
             state[p] = Done;
     }
-    plan.failures = std::move(paths.failures);
-    plan.duplicateOf = std::move(paths.duplicateOf);
     plan.paths = std::move(paths);
     return plan;
 }

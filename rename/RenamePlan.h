@@ -66,7 +66,8 @@ public:
 
     // Why a Refused or Duplicate item fails.
     QHash<qint32, Failure> failures;
-    // A Duplicate item -> the moving item first given its name.
+    // A Duplicate item -> the moving item first given its name. The name is
+    // free for the duplicate again when that item's rename fails.
     QHash<qint32, qint32> duplicateOf;
 
 private:
@@ -104,13 +105,9 @@ private:
 // file system compares them.
 struct RenamePlan {
     std::vector<PlanStep> steps;
-    // Why a Refused or Duplicate step fails.
-    QHash<qint32, Failure> failures;
-    // A Duplicate item -> the moving item first given its name. The name is
-    // free for the duplicate again when that item's rename fails.
-    QHash<qint32, qint32> duplicateOf;
     // Every full path the run starts from or aims at, so that a temporary
-    // name can stay clear of all of them.
+    // name can stay clear of all of them; why each Refused or Duplicate step
+    // fails, and which item each Duplicate waits on.
     RunPaths paths;
 
     bool usesPath(const QString& path) const { return paths.uses(JoinedPath(path)); }

@@ -9,6 +9,7 @@
 
 using namespace calvex;
 using namespace calvex::test;
+using namespace Qt::StringLiterals;
 
 class BusyCursorTest : public QObject {
     Q_OBJECT
@@ -33,14 +34,14 @@ void BusyCursorTest::restoredOnEveryWayOut() {
     // proposed name is looked up on its own rather than in one listing of
     // the folder.
     QStringList paths;
-    QVERIFY(QDir().mkdir(f.filesFolder() + "gone"));
+    QVERIFY(QDir().mkdir(f.filesFolder() + u"gone"_s));
     for (int i = 0; i < 2500; ++i) {
         paths << f.filesFolder() + QStringLiteral("gone/missing_%1.jpg").arg(i);
         QVERIFY(QFile(paths.last()).open(QIODevice::WriteOnly));
     }
     f.drop(paths);
     QCOMPARE(w.LastIndex, 2499);
-    QVERIFY(QDir(f.filesFolder() + "gone").removeRecursively());
+    QVERIFY(QDir(f.filesFolder() + u"gone"_s).removeRecursively());
     QVERIFY(!QGuiApplication::overrideCursor());
 
     // Every row reads the files while it works: attributes in Recreate, and

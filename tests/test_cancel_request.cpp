@@ -13,6 +13,7 @@
 
 using namespace calvex;
 using namespace calvex::test;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -33,8 +34,8 @@ enum class Stop { AtFailureWithYes, ByRequest };
 RunResult renameAndStop(const QStringList& before, const QStringList& proposed, int at, Stop how) {
     QTemporaryDir data, files;
     ScriptedPlatform platform;
-    platform.folder = data.path() + '/';
-    const QString folder = files.path() + '/';
+    platform.folder = data.path() + u'/';
+    const QString folder = files.path() + u'/';
     QStringList fullPaths, folders;
     for (const QString& name : before) {
         QFile f(folder + name);
@@ -85,13 +86,13 @@ private slots:
         QTest::addColumn<QStringList>("proposed");
         QTest::addColumn<int>("at");
         QTest::newRow("before the second of five")
-            << QStringList{"a", "b", "c", "d", "e"} << QStringList{"a2", "b2", "c2", "d2", "e2"}
-            << 1;
+            << QStringList{u"a"_s, u"b"_s, u"c"_s, u"d"_s, u"e"_s}
+            << QStringList{u"a2"_s, u"b2"_s, u"c2"_s, u"d2"_s, u"e2"_s} << 1;
         QTest::newRow("before the last")
-            << QStringList{"a", "b", "c"} << QStringList{"a2", "b2", "c2"} << 2;
+            << QStringList{u"a"_s, u"b"_s, u"c"_s} << QStringList{u"a2"_s, u"b2"_s, u"c2"_s} << 2;
         // A swap takes three renames: stopped inside it, the run undoes it.
         QTest::newRow("inside a swap")
-            << QStringList{"a", "b", "c"} << QStringList{"b", "a", "c2"} << 2;
+            << QStringList{u"a"_s, u"b"_s, u"c"_s} << QStringList{u"b"_s, u"a"_s, u"c2"_s} << 2;
     }
     void renameRunStopsAsAtAYes() {
         QFETCH(QStringList, before);
@@ -112,16 +113,16 @@ private slots:
     void previewStopsAsAtAYes() {
         QTemporaryDir files;
         QStringList fullPaths, folders, names;
-        for (const char* name : {"a", "b", "c", "d"}) {
-            QFile f(files.path() + '/' + name);
+        for (const QString& name : {u"a"_s, u"b"_s, u"c"_s, u"d"_s}) {
+            QFile f(files.path() + u'/' + name);
             QVERIFY(f.open(QIODevice::WriteOnly));
             fullPaths << f.fileName();
-            folders << files.path() + '/';
+            folders << files.path() + u'/';
             names << name;
         }
         PreviewSettings settings;
         settings.mode = PreviewMode::Recreate;
-        settings.replaceText = "n";
+        settings.replaceText = u"n"_s;
         settings.sortOption = SortModified;
         const auto preview = [&](Stop how) {
             const QStringList paths = fullPaths, inFolders = folders, inNames = names,

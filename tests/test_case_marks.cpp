@@ -11,6 +11,7 @@
 
 using namespace calvex;
 using namespace calvex::test;
+using namespace Qt::StringLiterals;
 
 namespace {} // namespace
 
@@ -28,34 +29,34 @@ private slots:
             m_skip = QStringLiteral("exFAT: mounting needs root");
             return;
         }
-        const QString image = m_work.path() + "/exfat.img";
-        m_mount = m_work.path() + "/mnt";
+        const QString image = m_work.path() + u"/exfat.img"_s;
+        m_mount = m_work.path() + u"/mnt"_s;
         QVERIFY(QDir().mkpath(m_mount));
         QFile file(image);
         QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(16 << 20));
         file.close();
-        if (const Command mkfs = command("mkfs.exfat", {image}); !mkfs.ok) {
-            m_skip = "exFAT: cannot make the file system: " + mkfs.output;
+        if (const Command mkfs = command(u"mkfs.exfat"_s, {image}); !mkfs.ok) {
+            m_skip = u"exFAT: cannot make the file system: "_s + mkfs.output;
             return;
         }
         // As root, exfat-fuse wants a block device.
-        const Command loop = command("losetup", {"-f", "--show", image});
+        const Command loop = command(u"losetup"_s, {u"-f"_s, u"--show"_s, image});
         if (!loop.ok) {
-            m_skip = "exFAT: no loop device: " + loop.output;
+            m_skip = u"exFAT: no loop device: "_s + loop.output;
             return;
         }
         m_loop = loop.output;
-        if (const Command mount = command("mount.exfat-fuse", {m_loop, m_mount}); !mount.ok) {
-            m_skip = "exFAT: mount refused: " + mount.output;
+        if (const Command mount = command(u"mount.exfat-fuse"_s, {m_loop, m_mount}); !mount.ok) {
+            m_skip = u"exFAT: mount refused: "_s + mount.output;
             return;
         }
         m_mounted = true;
     }
     void cleanupTestCase() {
-        if (m_mounted && !command("umount", {m_mount}).ok)
-            command("fusermount", {"-u", m_mount});
+        if (m_mounted && !command(u"umount"_s, {m_mount}).ok)
+            command(u"fusermount"_s, {u"-u"_s, m_mount});
         if (!m_loop.isEmpty())
-            command("losetup", {"-d", m_loop});
+            command(u"losetup"_s, {u"-d"_s, m_loop});
     }
 
     void marksAreTheFailuresOfTheRun_data() {
@@ -86,25 +87,22 @@ private slots:
         QStringList paths, proposed;
         for (int k = 0; k < count; ++k) {
             const QString number = QStringLiteral("%1").arg(k, 3, 10, QLatin1Char('0'));
-            paths << make("a" + number + ".txt");
-            proposed << "b" + number + ".txt";
+            paths << make(u"a"_s + number + u".txt"_s);
+            proposed << u"b"_s + number + u".txt"_s;
         }
-        make("B000.TXT"); // outside the run
+        make(u"B000.TXT"_s); // outside the run
         // A change of case alone; two spellings of one new name.
-        paths << make("c.txt") << make("x1.txt") << make("x2.txt");
-        proposed << "C.txt"
-                 << "dup.txt"
-                 << "DUP.TXT";
+        paths << make(u"c.txt"_s) << make(u"x1.txt"_s) << make(u"x2.txt"_s);
+        proposed << u"C.txt"_s << u"dup.txt"_s << u"DUP.TXT"_s;
         QStringList failing;
         if (exfat) {
-            failing << "b000.txt"
-                    << "DUP.TXT";
+            failing << u"b000.txt"_s << u"DUP.TXT"_s;
         } else {
             // A change of case alone beside a file of that spelling.
-            paths << make("e.txt");
-            make("E.txt");
-            proposed << "E.txt";
-            failing << "E.txt";
+            paths << make(u"e.txt"_s);
+            make(u"E.txt"_s);
+            proposed << u"E.txt"_s;
+            failing << u"E.txt"_s;
         }
 
         fx.drop(paths);
@@ -128,7 +126,7 @@ private slots:
         w.DoRename_Click();
         QStringList failed;
         for (const QString& status : w.ListIn->lines())
-            if (status.startsWith("[Error ] "))
+            if (status.startsWith(u"[Error ] "_s))
                 failed << status.mid(9);
         failed.sort();
         QCOMPARE(failed, failing);

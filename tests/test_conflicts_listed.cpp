@@ -6,6 +6,7 @@
 
 using namespace calvex;
 using namespace calvex::test;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -44,11 +45,11 @@ private slots:
         }
         // Three items aim at names held by files outside the run, one of
         // them plain ASCII.
-        fx.makeFile("ü_7.txt");
+        fx.makeFile(u"ü_7.txt"_s);
         fx.makeFile(name("ñ_", 399));
-        fx.makeFile("plain_50.txt");
-        proposed[7] = "ü_7.txt";
-        proposed[50] = "plain_50.txt";
+        fx.makeFile(u"plain_50.txt"_s);
+        proposed[7] = u"ü_7.txt"_s;
+        proposed[50] = u"plain_50.txt"_s;
 
         const QStringList why =
             proposalConflicts(Worklist{full, folders, names, proposed, qint32(full.size()) - 1},
@@ -75,13 +76,13 @@ private slots:
             names << name;
             proposed << name.toUpper();
         }
-        fx.makeFile("F_007.TXT");
+        fx.makeFile(u"F_007.TXT"_s);
         const QStringList why =
             proposalConflicts(Worklist{full, folders, names, proposed, qint32(full.size()) - 1},
                               qint32(full.size()), fx.platform);
         for (int k = 0; k < 300; ++k)
             QVERIFY2(why.at(k).isEmpty() == (k != 7), qPrintable(QString::number(k) + why.at(k)));
-        QVERIFY(why.at(7).contains(folder + "F_007.TXT"));
+        QVERIFY(why.at(7).contains(folder + u"F_007.TXT"_s));
     }
 
     // A listing made beforehand (as choosing a journal makes it) stands in
@@ -104,10 +105,10 @@ private slots:
             names << name;
             proposed << QStringLiteral("b_%1.txt").arg(k, 3, 10, QLatin1Char('0'));
         }
-        fx.makeFile("Taken.txt");
-        fx.makeFile("Ünï.txt");
-        proposed[7] = "Taken.txt";
-        proposed[8] = "Ünï.txt";
+        fx.makeFile(u"Taken.txt"_s);
+        fx.makeFile(u"Ünï.txt"_s);
+        proposed[7] = u"Taken.txt"_s;
+        proposed[8] = u"Ünï.txt"_s;
 
         using Op = ScriptedPlatform::Op;
         CasePlatform platform;

@@ -17,6 +17,7 @@
 
 using namespace calvex;
 using namespace calvex::test;
+using namespace Qt::StringLiterals;
 
 class DesktopTest : public QObject {
     Q_OBJECT
@@ -26,7 +27,7 @@ private slots:
         dropped.open();
         opened.open();
         QStringList paths;
-        for (const char* name : {"b.txt", "a.txt", "c d.txt"}) {
+        for (const QString& name : {u"b.txt"_s, u"a.txt"_s, u"c d.txt"_s}) {
             dropped.makeFile(name);
             paths << opened.makeFile(name);
         }
@@ -35,7 +36,7 @@ private slots:
             args << QFile::encodeName(p);
         opened.window->openCommandLine(args, {});
         QStringList droppedPaths;
-        for (const char* name : {"b.txt", "a.txt", "c d.txt"})
+        for (const QString& name : {u"b.txt"_s, u"a.txt"_s, u"c d.txt"_s})
             droppedPaths << dropped.filesFolder() + name;
         dropped.drop(droppedPaths);
 
@@ -60,7 +61,7 @@ private slots:
         QFETCH(QString, argument);
         QFETCH(bool, taken);
         Fixture fx;
-        fx.makeFile("a.txt");
+        fx.makeFile(u"a.txt"_s);
         CalvexMain& w = fx.open();
         w.openCommandLine({QFile::encodeName(argument.arg(fx.filesDir.path()))}, {});
         QCOMPARE(w.LastIndex, taken ? 0 : -1);
@@ -68,7 +69,7 @@ private slots:
         if (taken)
             QVERIFY(!w.Names.at(0).isEmpty());
         else
-            QVERIFY(fx.platform.prompts.first().text.contains("not existing local files"));
+            QVERIFY(fx.platform.prompts.first().text.contains(u"not existing local files"_s));
     }
 
     // Every argument is a path, read in the folder the program was started
@@ -77,22 +78,24 @@ private slots:
     void argumentsArePathsInTheStartFolder_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QStringList>("names"); // the worklist's names, in order
-        QTest::newRow("relative") << QStringList{"a.txt", "./b.txt"}
-                                  << QStringList{"a.txt", "b.txt"};
+        QTest::newRow("relative") << QStringList{u"a.txt"_s, u"./b.txt"_s}
+                                  << QStringList{u"a.txt"_s, u"b.txt"_s};
         QTest::newRow("names Qt takes for its options")
-            << QStringList{"-platform", "a.txt", "-style", "-reverse"}
-            << QStringList{"-platform", "a.txt", "-style", "-reverse"};
+            << QStringList{u"-platform"_s, u"a.txt"_s, u"-style"_s, u"-reverse"_s}
+            << QStringList{u"-platform"_s, u"a.txt"_s, u"-style"_s, u"-reverse"_s};
         QTest::newRow("after --, a name like a URL or another --")
-            << QStringList{"--", "file:x", "--", "-style"} << QStringList{"file:x", "--", "-style"};
+            << QStringList{u"--"_s, u"file:x"_s, u"--"_s, u"-style"_s}
+            << QStringList{u"file:x"_s, u"--"_s, u"-style"_s};
         QTest::newRow("before --, a file URL")
-            << QStringList{"file://%1/b.txt", "--", "a.txt"} << QStringList{"b.txt", "a.txt"};
+            << QStringList{u"file://%1/b.txt"_s, u"--"_s, u"a.txt"_s}
+            << QStringList{u"b.txt"_s, u"a.txt"_s};
     }
     void argumentsArePathsInTheStartFolder() {
         QFETCH(QStringList, arguments);
         QFETCH(QStringList, names);
         Fixture fx;
-        for (const char* name :
-             {"a.txt", "b.txt", "-platform", "-style", "-reverse", "file:x", "--"})
+        for (const QString& name : {u"a.txt"_s, u"b.txt"_s, u"-platform"_s, u"-style"_s,
+                                    u"-reverse"_s, u"file:x"_s, u"--"_s})
             fx.makeFile(name);
         CalvexMain& w = fx.open();
         QList<QByteArray> args;
@@ -156,11 +159,11 @@ private slots:
             args << "missing-" + QByteArray::number(k);
         w.openCommandLine(args, QFile::encodeName(fx.filesDir.path()));
         QCOMPARE(fx.platform.okCount(), 1);
-        const QStringList lines = fx.platform.prompts.first().text.split("\r\n");
+        const QStringList lines = fx.platform.prompts.first().text.split(u"\r\n"_s);
         QCOMPARE(lines.size(), 12);
-        QCOMPARE(lines.at(1), QString("missing-0"));
-        QCOMPARE(lines.at(10), QString("missing-9"));
-        QCOMPARE(lines.at(11), QString("... and 99990 more"));
+        QCOMPARE(lines.at(1), QString(u"missing-0"_s));
+        QCOMPARE(lines.at(10), QString(u"missing-9"_s));
+        QCOMPARE(lines.at(11), QString(u"... and 99990 more"_s));
         QCOMPARE(w.LastIndex, -1);
     }
 
@@ -213,12 +216,12 @@ private slots:
 
     void missingPathsAreReportedOnceAndLeftOut() {
         Fixture fx;
-        const QString a = fx.makeFile("a.txt");
+        const QString a = fx.makeFile(u"a.txt"_s);
         CalvexMain& w = fx.open();
         w.openCommandLine({QFile::encodeName(a), "/no/such/one", "/no/such/two"}, {});
         QCOMPARE(w.FullPaths, QStringList({a}));
         QCOMPARE(fx.platform.okCount(), 1);
-        QVERIFY(fx.platform.prompts.first().text.contains("/no/such/one\r\n/no/such/two"));
+        QVERIFY(fx.platform.prompts.first().text.contains(u"/no/such/one\r\n/no/such/two"_s));
     }
 
     void ctrlOOpensTheFileDialogAndReplacesTheWorklist() {
@@ -226,8 +229,8 @@ private slots:
         CalvexMain& w = fx.open();
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        fx.drop({fx.makeFile("old.txt")});
-        const QString x = fx.makeFile("x.txt"), y = fx.makeFile("y.txt");
+        fx.drop({fx.makeFile(u"old.txt"_s)});
+        const QString x = fx.makeFile(u"x.txt"_s), y = fx.makeFile(u"y.txt"_s);
         fx.platform.fileChoices.append({QUrl::fromLocalFile(y), QUrl::fromLocalFile(x)});
         QTest::keyClick(&w, Qt::Key_O, Qt::ControlModifier);
         QCOMPARE(fx.platform.fileDialogs, 1);
@@ -245,7 +248,7 @@ private slots:
         Fixture fx;
         CalvexMain& w = fx.open();
         QTemporaryDir chosenDir;
-        const QString chosen = chosenDir.path() + "/c.txt";
+        const QString chosen = chosenDir.path() + u"/c.txt"_s;
         QFile(chosen).open(QIODevice::WriteOnly);
         fx.platform.fileChoices.append({QUrl::fromLocalFile(chosen)});
         auto dialogFolder = [&] {
@@ -253,8 +256,8 @@ private slots:
             return fx.platform.fileDialogFolder;
         };
         QCOMPARE(dialogFolder(), QDir::homePath()); // nothing added yet
-        QCOMPARE(dialogFolder(), chosenDir.path() + "/");
-        fx.drop({fx.makeFile("a.txt")});
+        QCOMPARE(dialogFolder(), chosenDir.path() + u"/"_s);
+        fx.drop({fx.makeFile(u"a.txt"_s)});
         QCOMPARE(dialogFolder(), fx.filesFolder());
         w.openCommandLine({QFile::encodeName(chosen)}, {});
         chosenDir.remove();
@@ -270,8 +273,8 @@ private slots:
         QStringList texts;
         for (QAction* action : actions)
             texts << action->text();
-        QCOMPARE(texts, QStringList({"Add files...", "Help", "About Calvex"}));
-        const QString a = fx.makeFile("a.txt");
+        QCOMPARE(texts, QStringList({u"Add files..."_s, u"Help"_s, u"About Calvex"_s}));
+        const QString a = fx.makeFile(u"a.txt"_s);
         fx.platform.fileChoices.append({QUrl::fromLocalFile(a)});
         actions.first()->trigger();
         QCOMPARE(w.FullPaths, QStringList({a}));
@@ -283,20 +286,20 @@ private slots:
         auto name = [](QWidget* widget) {
             return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
         };
-        QCOMPARE(name(w.TxFrom), QString("Find"));
-        QCOMPARE(name(w.TxTo), QString("Replace with"));
-        QCOMPARE(name(w.ComboRestore), QString("Restore file"));
-        QCOMPARE(name(w.ListIn), QString("Worklist"));
-        QCOMPARE(name(w.ListOut), QString("Preview list"));
-        QCOMPARE(name(w.DoRename), QString("Rename"));
+        QCOMPARE(name(w.TxFrom), QString(u"Find"_s));
+        QCOMPARE(name(w.TxTo), QString(u"Replace with"_s));
+        QCOMPARE(name(w.ComboRestore), QString(u"Restore file"_s));
+        QCOMPARE(name(w.ListIn), QString(u"Worklist"_s));
+        QCOMPARE(name(w.ListOut), QString(u"Preview list"_s));
+        QCOMPARE(name(w.DoRename), QString(u"Rename"_s));
 
-        fx.drop({fx.makeFile("x.txt")});
+        fx.drop({fx.makeFile(u"x.txt"_s)});
         QAccessibleInterface* rename = QAccessible::queryAccessibleInterface(w.DoRename);
         QVERIFY(rename->actionInterface()->actionNames().contains(
             QAccessibleActionInterface::pressAction()));
         QAccessibleInterface* list = QAccessible::queryAccessibleInterface(w.ListIn);
         QCOMPARE(list->childCount(), 1);
-        QCOMPARE(list->child(0)->text(QAccessible::Name), QString("x.txt"));
+        QCOMPARE(list->child(0)->text(QAccessible::Name), QString(u"x.txt"_s));
     }
 
     void tabOrderRunsFromSettingsToActions() {
@@ -331,7 +334,7 @@ private slots:
                     b->style()->subElementRect(QStyle::SE_PushButtonContents, &option, b);
                 QVERIFY2(QFontMetrics(b->captionFont()).horizontalAdvance(b->text()) <=
                              room.width(),
-                         qPrintable(b->objectName() + ": " + b->text()));
+                         qPrintable(b->objectName() + u": "_s + b->text()));
                 QVERIFY(b->captionFont().pointSizeF() >= 6.0);
             }
             w.OptReprocess->click();

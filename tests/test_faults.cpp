@@ -39,6 +39,7 @@
 
 using namespace calvex;
 using namespace calvex::test;
+using namespace Qt::StringLiterals;
 
 class FaultTest : public QObject {
     Q_OBJECT
@@ -75,30 +76,32 @@ private slots:
         Run run;
         QString taken;
         if (mode == QLatin1String("replace")) {
-            const QStringList paths = makeFiles(folder, {"a1.txt", "a2.txt"});
-            taken = makeFile(folder, "b1.txt");
+            const QStringList paths = makeFiles(folder, {u"a1.txt"_s, u"a2.txt"_s});
+            taken = makeFile(folder, u"b1.txt"_s);
             fx.drop(paths);
-            w.TxFrom->setText("a");
-            w.TxTo->setText("b");
-            run = confirmRename(fx);
-            QCOMPARE(sortedStatus(run.status), QStringList({"[  OK  ] b2.txt", "[Error ] b1.txt"}));
-        } else if (mode == QLatin1String("recreate")) {
-            const QStringList paths = makeFiles(folder, {"a.txt", "b.txt"});
-            taken = makeFile(folder, "n001.txt");
-            fx.drop(paths);
-            w.OptReprocess->click();
-            w.TxTo->setText("n");
+            w.TxFrom->setText(u"a"_s);
+            w.TxTo->setText(u"b"_s);
             run = confirmRename(fx);
             QCOMPARE(sortedStatus(run.status),
-                     QStringList({"[  OK  ] n000.txt", "[Error ] n001.txt"}));
+                     QStringList({u"[  OK  ] b2.txt"_s, u"[Error ] b1.txt"_s}));
+        } else if (mode == QLatin1String("recreate")) {
+            const QStringList paths = makeFiles(folder, {u"a.txt"_s, u"b.txt"_s});
+            taken = makeFile(folder, u"n001.txt"_s);
+            fx.drop(paths);
+            w.OptReprocess->click();
+            w.TxTo->setText(u"n"_s);
+            run = confirmRename(fx);
+            QCOMPARE(sortedStatus(run.status),
+                     QStringList({u"[  OK  ] n000.txt"_s, u"[Error ] n001.txt"_s}));
         } else {
             // Restore proposes the old name, which another file took meanwhile.
-            const Run first =
-                renameInWindow(fx, makeFiles(folder, {"a.txt", "c.txt"}), {"b.txt", "d.txt"});
+            const Run first = renameInWindow(fx, makeFiles(folder, {u"a.txt"_s, u"c.txt"_s}),
+                                             {u"b.txt"_s, u"d.txt"_s});
             QCOMPARE(first.prompts, QStringList());
-            taken = makeFile(folder, "a.txt");
+            taken = makeFile(folder, u"a.txt"_s);
             run = restoreFrom(fx, first.journal);
-            QCOMPARE(sortedStatus(run.status), QStringList({"[  OK  ] c.txt", "[Error ] a.txt"}));
+            QCOMPARE(sortedStatus(run.status),
+                     QStringList({u"[  OK  ] c.txt"_s, u"[Error ] a.txt"_s}));
         }
         const Snapshot before = snapshot(folder);
         QCOMPARE(run.numbers(), QList<int>{EEXIST});
@@ -113,7 +116,7 @@ private slots:
         const Snapshot after = snapshot(folder);
         QCOMPARE(after.value(encodePath(QFileInfo(taken).fileName())), takenSum);
         QCOMPARE(after.size(), before.size());
-        QCOMPARE(back.status.filter("[  OK  ]").size(), 1);
+        QCOMPARE(back.status.filter(u"[  OK  ]"_s).size(), 1);
         const int lost = lostFiles(before, after);
         tally.done(QStringLiteral("refused with EEXIST, the other file intact; run undone"), lost);
         QCOMPARE(lost, 0);
@@ -131,27 +134,28 @@ private slots:
         QFETCH(bool, noReplaceMissing);
         Tally tally(QStringLiteral("target appears before the rename"));
         QTemporaryDir data, files;
-        const QString folder = files.path() + "/";
-        makeFiles(folder, {"a.txt", "b.txt"});
+        const QString folder = files.path() + u"/"_s;
+        makeFiles(folder, {u"a.txt"_s, u"b.txt"_s});
         const Snapshot before = snapshot(folder);
 
         QProcessEnvironment env = childEnvironment();
-        env.insert("LD_PRELOAD", TARGET_SHIM);
-        env.insert("CALVEX_INTRUDE_NAME", "x.txt");
-        env.insert("CALVEX_INTRUDE_AT", at);
+        env.insert(u"LD_PRELOAD"_s, QString::fromUtf8(TARGET_SHIM));
+        env.insert(u"CALVEX_INTRUDE_NAME"_s, u"x.txt"_s);
+        env.insert(u"CALVEX_INTRUDE_AT"_s, at);
         if (noReplaceMissing)
-            env.insert("CALVEX_NO_NOREPLACE", "1");
+            env.insert(u"CALVEX_NO_NOREPLACE"_s, u"1"_s);
         bool ok = false;
-        const Run run =
-            runChild({}, pairArgs(data.path() + "/", folder, {"a.txt", "x.txt", "b.txt", "y.txt"}),
-                     env, &ok);
+        const Run run = runChild({},
+                                 pairArgs(data.path() + u"/"_s, folder,
+                                          {u"a.txt"_s, u"x.txt"_s, u"b.txt"_s, u"y.txt"_s}),
+                                 env, &ok);
         QVERIFY(ok);
-        QCOMPARE(run.status, QStringList({"[  OK  ] y.txt", "[Error ] x.txt"}));
+        QCOMPARE(run.status, QStringList({u"[  OK  ] y.txt"_s, u"[Error ] x.txt"_s}));
         QCOMPARE(run.numbers(), QList<int>{EEXIST});
         const Snapshot after = snapshot(folder);
-        QCOMPARE(namesOf(after), QStringList({"a.txt", "x.txt", "y.txt"}));
+        QCOMPARE(namesOf(after), QStringList({u"a.txt"_s, u"x.txt"_s, u"y.txt"_s}));
         QCOMPARE(after.value("a.txt"), before.value("a.txt"));
-        QCOMPARE(QFile(folder + "x.txt").size(), qint64(27)); // the other program's file
+        QCOMPARE(QFile(folder + u"x.txt"_s).size(), qint64(27)); // the other program's file
         QCOMPARE(journalItems(run.journal), 2);
         const int lost = lostFiles(before, after);
         tally.done(QStringLiteral("refused with EEXIST, the new file intact"), lost);
@@ -163,22 +167,22 @@ private slots:
         Fixture fx;
         CalvexMain& w = fx.open();
         const QString folder = fx.filesFolder();
-        fx.drop(makeFiles(folder, {"a.txt", "b.txt", "c.txt"}));
-        w.TxFrom->setText(".txt");
-        w.TxTo->setText(".dat");
+        fx.drop(makeFiles(folder, {u"a.txt"_s, u"b.txt"_s, u"c.txt"_s}));
+        w.TxFrom->setText(u".txt"_s);
+        w.TxTo->setText(u".dat"_s);
         w.DoPreview_Click();
-        QVERIFY(QFile::rename(folder + "b.txt", folder + "moved away"));
+        QVERIFY(QFile::rename(folder + u"b.txt"_s, folder + u"moved away"_s));
         const Snapshot before = snapshot(folder);
         const Run run = confirmRename(fx);
         QCOMPARE(sortedStatus(run.status),
-                 QStringList({"[  OK  ] a.dat", "[  OK  ] c.dat", "[Error ] b.dat"}));
+                 QStringList({u"[  OK  ] a.dat"_s, u"[  OK  ] c.dat"_s, u"[Error ] b.dat"_s}));
         QCOMPARE(run.numbers(), QList<int>{ENOENT});
-        QCOMPARE(namesOf(snapshot(folder)), QStringList({"a.dat", "c.dat", "moved away"}));
+        QCOMPARE(namesOf(snapshot(folder)), QStringList({u"a.dat"_s, u"c.dat"_s, u"moved away"_s}));
         QCOMPARE(journalItems(run.journal), 3);
 
         const Run back = restoreFrom(fx, run.journal);
         const Snapshot after = snapshot(folder);
-        QCOMPARE(namesOf(after), QStringList({"a.txt", "c.txt", "moved away"}));
+        QCOMPARE(namesOf(after), QStringList({u"a.txt"_s, u"c.txt"_s, u"moved away"_s}));
         QCOMPARE(back.numbers(), QList<int>{ENOENT}); // b.dat never existed
         const int lost = lostFiles(before, after);
         tally.done(QStringLiteral("ENOENT reported, the others renamed; run undone"), lost);
@@ -200,8 +204,8 @@ private slots:
         Tally tally(QStringLiteral("folder cannot be written"));
         QTemporaryDir data, files, mountDir;
         Undo undo; // before the folders go
-        QString folder = files.path() + "/";
-        makeFiles(folder, {"a.txt", "b.txt"});
+        QString folder = files.path() + u"/"_s;
+        makeFiles(folder, {u"a.txt"_s, u"b.txt"_s});
 
         if (how == QLatin1String("bind-ro")) {
             if (const QString why = bindReadOnly(files.path(), mountDir.path(), undo);
@@ -209,33 +213,34 @@ private slots:
                 SKIP_FAULT(tally, "read-only bind mount (EROFS): " + why);
             folder = mountDir.path() + "/";
         } else if (how == QLatin1String("immutable")) {
-            const Command c = command("chattr", {"+i", files.path()});
+            const Command c = command(u"chattr"_s, {u"+i"_s, files.path()});
             if (!c.ok)
-                SKIP_FAULT(tally, "immutable folder (EPERM): chattr refused: " + c.output);
-            undo.add([d = files.path()] { command("chattr", {"-i", d}); });
+                SKIP_FAULT(tally, u"immutable folder (EPERM): chattr refused: "_s + c.output);
+            undo.add([d = files.path()] { command(u"chattr"_s, {u"-i"_s, d}); });
         } else {
             if (::chown(encodePath(files.path()).constData(), 4242, 4242) != 0 ||
                 ::chmod(encodePath(files.path()).constData(), 0755) != 0)
-                SKIP_FAULT(tally, "user namespace (EACCES): chown refused");
+                SKIP_FAULT(tally, u"user namespace (EACCES): chown refused"_s);
         }
         const Snapshot before = snapshot(folder);
 
         Run run;
         if (how == QLatin1String("userns")) {
             bool ok = false;
-            run =
-                runChild({"unshare", "-U", "-r"},
-                         pairArgs(data.path() + "/", folder, {"a.txt", "c.txt", "b.txt", "d.txt"}),
-                         childEnvironment(), &ok);
+            run = runChild({u"unshare"_s, u"-U"_s, u"-r"_s},
+                           pairArgs(data.path() + u"/"_s, folder,
+                                    {u"a.txt"_s, u"c.txt"_s, u"b.txt"_s, u"d.txt"_s}),
+                           childEnvironment(), &ok);
             if (!ok && run.journal.isEmpty())
-                SKIP_FAULT(tally, "user namespace (EACCES): unshare -U -r refused");
+                SKIP_FAULT(tally, u"user namespace (EACCES): unshare -U -r refused"_s);
         } else {
             Fixture fx;
-            fx.platform.folder = data.path() + "/";
+            fx.platform.folder = data.path() + u"/"_s;
             fx.open();
-            run = renameInWindow(fx, {folder + "a.txt", folder + "b.txt"}, {"c.txt", "d.txt"});
+            run = renameInWindow(fx, {folder + u"a.txt"_s, folder + u"b.txt"_s},
+                                 {u"c.txt"_s, u"d.txt"_s});
         }
-        QCOMPARE(sortedStatus(run.status), QStringList({"[Error ] c.txt", "[Error ] d.txt"}));
+        QCOMPARE(sortedStatus(run.status), QStringList({u"[Error ] c.txt"_s, u"[Error ] d.txt"_s}));
         QCOMPARE(run.numbers(), QList<int>({expected, expected}));
         QCOMPARE(journalItems(run.journal), 2);
         const Snapshot after = snapshot(folder);
@@ -252,17 +257,17 @@ private slots:
         Undo undo; // before the folders go
         fx.open();
         const QString folder = fx.filesFolder();
-        const QStringList paths = makeFiles(folder, {"a.txt", "b.txt", "c.txt"});
-        const Command c = command("chattr", {"+i", paths[1]});
+        const QStringList paths = makeFiles(folder, {u"a.txt"_s, u"b.txt"_s, u"c.txt"_s});
+        const Command c = command(u"chattr"_s, {u"+i"_s, paths[1]});
         if (!c.ok)
-            SKIP_FAULT(tally, "immutable file (EPERM): chattr refused: " + c.output);
-        undo.add([p = paths[1]] { command("chattr", {"-i", p}); });
+            SKIP_FAULT(tally, u"immutable file (EPERM): chattr refused: "_s + c.output);
+        undo.add([p = paths[1]] { command(u"chattr"_s, {u"-i"_s, p}); });
         const Snapshot before = snapshot(folder);
-        const Run run = renameInWindow(fx, paths, {"x.txt", "y.txt", "z.txt"});
+        const Run run = renameInWindow(fx, paths, {u"x.txt"_s, u"y.txt"_s, u"z.txt"_s});
         QCOMPARE(sortedStatus(run.status),
-                 QStringList({"[  OK  ] x.txt", "[  OK  ] z.txt", "[Error ] y.txt"}));
+                 QStringList({u"[  OK  ] x.txt"_s, u"[  OK  ] z.txt"_s, u"[Error ] y.txt"_s}));
         QCOMPARE(run.numbers(), QList<int>{EPERM});
-        QCOMPARE(namesOf(snapshot(folder)), QStringList({"b.txt", "x.txt", "z.txt"}));
+        QCOMPARE(namesOf(snapshot(folder)), QStringList({u"b.txt"_s, u"x.txt"_s, u"z.txt"_s}));
         const Run back = restoreFrom(fx, run.journal);
         const Snapshot after = snapshot(folder);
         QCOMPARE(after, before);
@@ -287,12 +292,12 @@ private slots:
         const QStringList paths = makeFiles(folder, names);
         const QStringList proposed = numberedNames(QStringLiteral("b"), count, 4);
         const Snapshot before = snapshot(folder);
-        undo.add([d = fx.filesDir.path()] { command("chattr", {"-i", d}); });
+        undo.add([d = fx.filesDir.path()] { command(u"chattr"_s, {u"-i"_s, d}); });
         Command chattr;
         int renames = 0;
         fx.platform.beforeCall(ScriptedPlatform::Op::RenameFile, [&](const QString&) {
             if (renames++ == done)
-                chattr = command("chattr", {"+i", fx.filesDir.path()});
+                chattr = command(u"chattr"_s, {u"+i"_s, fx.filesDir.path()});
         });
         fx.drop(paths);
         w.OptRestore->setChecked(true); // the preview keeps the names proposed here
@@ -302,8 +307,8 @@ private slots:
         fx.platform.defaultAnswer = Answer::No;
         w.DoRename_Click();
         if (!chattr.ok)
-            SKIP_FAULT(tally, "folder made immutable (EPERM): chattr refused: " + chattr.output);
-        command("chattr", {"-i", fx.filesDir.path()});
+            SKIP_FAULT(tally, u"folder made immutable (EPERM): chattr refused: "_s + chattr.output);
+        command(u"chattr"_s, {u"-i"_s, fx.filesDir.path()});
         fx.platform.beforeCall(ScriptedPlatform::Op::RenameFile, {});
 
         QList<int> asked; // the numbers of the questions after the confirmation
@@ -344,11 +349,11 @@ private slots:
             SKIP_FAULT(tally, "read-only data folder (EROFS): " + why);
         fx.open();
         const QString folder = fx.filesFolder();
-        const QStringList paths = makeFiles(folder, {"a.txt", "b.txt", "c.txt"});
+        const QStringList paths = makeFiles(folder, {u"a.txt"_s, u"b.txt"_s, u"c.txt"_s});
         const Snapshot before = snapshot(folder);
-        const Run run = renameInWindow(fx, paths, {"x.txt", "y.txt", "z.txt"});
+        const Run run = renameInWindow(fx, paths, {u"x.txt"_s, u"y.txt"_s, u"z.txt"_s});
         QCOMPARE(sortedStatus(run.status),
-                 QStringList({"[Error ] x.txt", "[Error ] y.txt", "[Error ] z.txt"}));
+                 QStringList({u"[Error ] x.txt"_s, u"[Error ] y.txt"_s, u"[Error ] z.txt"_s}));
         // Creating the journal, line 1, and each item.
         QCOMPARE(run.numbers(), QList<int>(5, EROFS));
         QVERIFY(run.journal.isEmpty());
@@ -375,17 +380,17 @@ private slots:
         const QString folder = fx.filesFolder();
         QStringList names, proposed;
         for (int i = 0; i < 300; ++i) {
-            names << QStringLiteral("file-%1.dat").arg(i, 3, 10, QChar('0'));
-            proposed << QStringLiteral("renamed-%1.dat").arg(i, 3, 10, QChar('0'));
+            names << QStringLiteral("file-%1.dat").arg(i, 3, 10, QChar(u'0'));
+            proposed << QStringLiteral("renamed-%1.dat").arg(i, 3, 10, QChar(u'0'));
         }
         const QStringList paths = makeFiles(folder, names);
         const Snapshot before = snapshot(folder);
         const Run run = renameInWindow(fx, paths, proposed);
 
-        const int renamed = static_cast<int>(run.status.filter("[  OK  ]").size());
+        const int renamed = static_cast<int>(run.status.filter(u"[  OK  ]"_s).size());
         QVERIFY2(renamed > 0 && renamed < 300, qPrintable(QString::number(renamed)));
         QCOMPARE(run.numbers(), QList<int>(300 - renamed, ENOSPC));
-        QCOMPARE(namesOf(snapshot(folder)).filter("renamed-").size(), renamed);
+        QCOMPARE(namesOf(snapshot(folder)).filter(u"renamed-"_s).size(), renamed);
         // Whole lines only, and a line for every rename done.
         QVERIFY(fileBytes(run.journal).endsWith("\r\n"));
         // Read as the journal of a run that stopped early, not as damage.
@@ -393,7 +398,7 @@ private slots:
         QCOMPARE(journalItems(run.journal, &read), renamed);
         QVERIFY(read.ok());
 
-        QVERIFY(QFile::remove(data + "filler"));
+        QVERIFY(QFile::remove(data + u"filler"_s));
         QStringList messages;
         const Run back = restoreFrom(fx, run.journal, &messages);
         QCOMPARE(messages.size(), 1); // the run stopped before its announced items
@@ -426,14 +431,15 @@ private slots:
         QString why;
         const QString dir = mountFuse(kind, work, undo, why);
         if (dir.isEmpty())
-            SKIP_FAULT(tally, what + ": " + why);
-        const QString folder = dir + "/";
+            SKIP_FAULT(tally, what + u": "_s + why);
+        const QString folder = dir + u"/"_s;
         const QString probe = probeRename(folder);
 
         const QString e100 = QString(100, QChar(0xE9));
-        const QStringList names{"a.txt", "c.txt", "d.txt", "e.txt", "f.txt", "g.txt", "a" + e100};
-        const QStringList proposed{"b.txt", "C.txt", "E.txt",   "e.txt",
-                                   "g.txt", "g.txt", "A" + e100};
+        const QStringList names{u"a.txt"_s, u"c.txt"_s, u"d.txt"_s,   u"e.txt"_s,
+                                u"f.txt"_s, u"g.txt"_s, u"a"_s + e100};
+        const QStringList proposed{u"b.txt"_s, u"C.txt"_s, u"E.txt"_s,   u"e.txt"_s,
+                                   u"g.txt"_s, u"g.txt"_s, u"A"_s + e100};
         const QStringList paths = makeFiles(folder, names);
         const Snapshot before = snapshot(folder);
 
@@ -441,17 +447,18 @@ private slots:
         fx.open();
         const Run run = renameInWindow(fx, paths, proposed);
         // A clash of letter case is one only where case is ignored.
-        QStringList expected{"[  OK  ] b.txt",
-                             "[  OK  ] C.txt",
-                             "[      ] e.txt",
-                             "[Error ] g.txt",
-                             "[      ] g.txt",
-                             "[  OK  ] A" + e100,
-                             exfat ? "[Error ] E.txt" : "[  OK  ] E.txt"};
+        QStringList expected{u"[  OK  ] b.txt"_s,
+                             u"[  OK  ] C.txt"_s,
+                             u"[      ] e.txt"_s,
+                             u"[Error ] g.txt"_s,
+                             u"[      ] g.txt"_s,
+                             u"[  OK  ] A"_s + e100,
+                             exfat ? u"[Error ] E.txt"_s : u"[  OK  ] E.txt"_s};
         QCOMPARE(sortedStatus(run.status), sortedStatus(expected));
         QCOMPARE(run.numbers(), exfat ? QList<int>({EEXIST, EEXIST}) : QList<int>{EEXIST});
-        QStringList onDisk{
-            "b.txt", "C.txt", "e.txt", "g.txt", "A" + e100, exfat ? "d.txt" : "E.txt", "f.txt"};
+        QStringList onDisk{u"b.txt"_s, u"C.txt"_s,    u"e.txt"_s,
+                           u"g.txt"_s, u"A"_s + e100, exfat ? u"d.txt"_s : u"E.txt"_s,
+                           u"f.txt"_s};
         onDisk.sort();
         QCOMPARE(namesOf(snapshot(folder)), onDisk);
 
@@ -494,27 +501,29 @@ private slots:
         QTemporaryDir work, data;
         Undo undo;
         QString why;
-        const QString dir = mountFuse("exfat", work, undo, why);
+        const QString dir = mountFuse(u"exfat"_s, work, undo, why);
         if (dir.isEmpty())
-            SKIP_FAULT(tally, "exFAT through FUSE: " + why);
-        const QString folder = dir + "/";
+            SKIP_FAULT(tally, u"exFAT through FUSE: "_s + why);
+        const QString folder = dir + u"/"_s;
         const int count = 40;
-        makeFiles(folder, numberedNames("P", count, 5, ".JPG"));
+        makeFiles(folder, numberedNames(u"P"_s, count, 5, u".JPG"_s));
         const Snapshot before = snapshot(folder);
 
         QProcess child;
         child.setProcessEnvironment(childEnvironment());
-        child.start(FAULT_CHILD, {"kill", data.path() + "/", folder, QString::number(count),
-                                  "rename", QString::number(killAt), "case"});
+        child.start(QString::fromUtf8(FAULT_CHILD),
+                    {u"kill"_s, data.path() + u"/"_s, folder, QString::number(count), u"rename"_s,
+                     QString::number(killAt), u"case"_s});
         QVERIFY(child.waitForFinished(120000));
         QCOMPARE(child.exitStatus(), QProcess::CrashExit);
         const Snapshot killed = snapshot(folder);
         QCOMPARE(lostFiles(before, killed), 0);
-        const QStringList temporary = namesOf(killed).filter(QRegularExpression("^\\.calvex-tmp-"));
+        const QStringList temporary =
+            namesOf(killed).filter(QRegularExpression(u"^\\.calvex-tmp-"_s));
         QCOMPARE(temporary.size(), underTemporary);
 
         Fixture fx;
-        fx.platform.folder = data.path() + "/";
+        fx.platform.folder = data.path() + u"/"_s;
         fx.open();
         const QStringList journals = journalsIn(fx);
         QCOMPARE(journals.size(), 1);
@@ -535,12 +544,12 @@ private slots:
         Fixture fx;
         fx.open();
         const QString folder = fx.filesFolder();
-        const QString n255 = QString(127, QChar(0xE9)) + "a";
+        const QString n255 = QString(127, QChar(0xE9)) + u"a"_s;
         const QString n256 = QString(128, QChar(0xE9));
         QCOMPARE(n255.toUtf8().size(), 255);
         QCOMPARE(n256.toUtf8().size(), 256);
-        const QStringList proposed{n255,       n256,      "say \"hi\".txt",  "a\rb.txt",
-                                   "a\nb.txt", "-rf.txt", "Ünïcødé ΑΒΓ.txt", "😀🎉.txt"};
+        const QStringList proposed{n255,          n256,         u"say \"hi\".txt"_s,  u"a\rb.txt"_s,
+                                   u"a\nb.txt"_s, u"-rf.txt"_s, u"Ünïcødé ΑΒΓ.txt"_s, u"😀🎉.txt"_s};
         QStringList names;
         for (int i = 0; i < proposed.size(); ++i)
             names << QStringLiteral("plain-%1").arg(i);
@@ -548,10 +557,10 @@ private slots:
         const Snapshot before = snapshot(folder);
         const Run run = renameInWindow(fx, paths, proposed);
         QCOMPARE(run.numbers(), QList<int>{ENAMETOOLONG});
-        QCOMPARE(run.status.filter("[  OK  ]").size(), proposed.size() - 1);
-        QVERIFY(run.status.contains("[Error ] " + n256));
+        QCOMPARE(run.status.filter(u"[  OK  ]"_s).size(), proposed.size() - 1);
+        QVERIFY(run.status.contains(u"[Error ] "_s + n256));
         QStringList onDisk = proposed;
-        onDisk.replace(1, "plain-1");
+        onDisk.replace(1, u"plain-1"_s);
         onDisk.sort();
         QCOMPARE(namesOf(snapshot(folder)), onDisk);
         QCOMPARE(journalItems(run.journal), proposed.size());
@@ -583,18 +592,19 @@ private slots:
         // Dropped: refused with a message, the worklist stays empty.
         fx.dropUrls({QUrl::fromEncoded("file://" + folder.toPercentEncoding("/") + "x%FF.txt")});
         QCOMPARE(fx.platform.okCount(), 1);
-        QVERIFY(fx.platform.prompts[0].text.contains("not valid UTF-8"));
+        QVERIFY(fx.platform.prompts[0].text.contains(u"not valid UTF-8"_s));
         QCOMPARE(w.LastIndex, -1);
         w.DoRename_Click();
         QCOMPARE(fx.platform.yesNoCount(), 0);
 
         // A journal edited to name it: its field is refused, nothing loaded.
-        writeBytes(fx.platform.folder + "Log edited.txt",
+        writeBytes(fx.platform.folder + u"Log edited.txt"_s,
                    "0\r\n\"" + folder + "\",\"x\xFF.txt\",\"y.txt\"\r\n");
         QStringList messages;
-        const Run run = restoreFrom(fx, fx.platform.folder + "Log edited.txt", &messages);
+        const Run run = restoreFrom(fx, fx.platform.folder + u"Log edited.txt"_s, &messages);
         QCOMPARE(messages.size(), 1);
-        QVERIFY2(messages[0].startsWith(QString::number(EILSEQ) + "\r\n"), qPrintable(messages[0]));
+        QVERIFY2(messages[0].startsWith(QString::number(EILSEQ) + u"\r\n"_s),
+                 qPrintable(messages[0]));
         QCOMPARE(w.LastIndex, -1);
         QVERIFY(run.journal.isEmpty());
         const Snapshot after = snapshot(fx.filesFolder());
@@ -613,22 +623,23 @@ private slots:
         Fixture fx;
         fx.open();
         const QString folder = fx.filesFolder();
-        const QStringList paths = makeFiles(folder, {"a.txt", "b.txt", "c.txt"});
+        const QStringList paths = makeFiles(folder, {u"a.txt"_s, u"b.txt"_s, u"c.txt"_s});
         const Snapshot before = snapshot(folder);
-        const Run run = renameInWindow(fx, paths, {"x.txt", "y.txt", "z.txt"});
+        const Run run = renameInWindow(fx, paths, {u"x.txt"_s, u"y.txt"_s, u"z.txt"_s});
         QCOMPARE(run.prompts, QStringList());
         // As a kill in the middle of the third line leaves it: the line torn,
         // the third rename never done.
         const QByteArray whole = fileBytes(run.journal);
         const qsizetype lastLine = whole.lastIndexOf("\r\n", whole.size() - 3) + 2;
         writeBytes(run.journal, whole.left(lastLine + (whole.size() - lastLine) / 2));
-        QVERIFY(QFile::rename(folder + "z.txt", folder + "c.txt"));
+        QVERIFY(QFile::rename(folder + u"z.txt"_s, folder + u"c.txt"_s));
 
         QStringList messages;
         const Run back = restoreFrom(fx, run.journal, &messages);
         QCOMPARE(messages.size(), 1);
-        QVERIFY(messages[0].contains("ends after 2 of its 3 items"));
-        QCOMPARE(sortedStatus(back.status), QStringList({"[  OK  ] a.txt", "[  OK  ] b.txt"}));
+        QVERIFY(messages[0].contains(u"ends after 2 of its 3 items"_s));
+        QCOMPARE(sortedStatus(back.status),
+                 QStringList({u"[  OK  ] a.txt"_s, u"[  OK  ] b.txt"_s}));
         const Snapshot after = snapshot(folder);
         QCOMPARE(after, before);
         const int lost = lostFiles(before, after);
@@ -655,13 +666,14 @@ private slots:
 
             Fixture fx;
             const QString folder = fx.filesFolder();
-            makeFiles(folder, numberedNames("f", count, 5, ".dat"));
+            makeFiles(folder, numberedNames(u"f"_s, count, 5, u".dat"_s));
             const Snapshot before = snapshot(folder);
 
             QProcess child;
             child.setProcessEnvironment(childEnvironment());
-            child.start(FAULT_CHILD, {"kill", fx.platform.folder, folder, QString::number(count),
-                                      op, QString::number(at)});
+            child.start(QString::fromUtf8(FAULT_CHILD),
+                        {u"kill"_s, fx.platform.folder, folder, QString::number(count),
+                         QString::fromLatin1(op), QString::number(at)});
             QVERIFY(child.waitForFinished(120000));
             QVERIFY2(child.exitStatus() == QProcess::CrashExit,
                      qPrintable(QStringLiteral("seed %1: the run was not killed").arg(seed)));
@@ -676,7 +688,7 @@ private slots:
             const QByteArray written = fileBytes(journal);
             QVERIFY(written.isEmpty() || written.endsWith("\r\n"));
             const int renamed =
-                static_cast<int>(namesOf(killed).filter(QRegularExpression("^g")).size());
+                static_cast<int>(namesOf(killed).filter(QRegularExpression(u"^g"_s)).size());
             const int lines = qMax(0, static_cast<int>(crlfLines(journal).size()) - 1);
             // Every rename has its line; the lines written ahead of their
             // renames are at most one batch.
@@ -693,7 +705,7 @@ private slots:
             const int lost = lostFiles(before, after);
             tally.done(
                 QStringLiteral("killed before %1 call %2 (seed %3): %4 renamed, all restored")
-                    .arg(op)
+                    .arg(QLatin1StringView(op))
                     .arg(at)
                     .arg(seed)
                     .arg(renamed),
@@ -722,53 +734,55 @@ private slots:
         Tally tally(QStringLiteral("power cut"));
         QTemporaryDir work;
         Undo undo; // before the folder goes
-        const QString image = work.path() + "/fs.img";
-        const QString dir = work.path() + "/mnt";
+        const QString image = work.path() + u"/fs.img"_s;
+        const QString dir = work.path() + u"/mnt"_s;
         QVERIFY(QDir().mkpath(dir));
         QVERIFY(QFile(image).open(QIODevice::WriteOnly));
         QVERIFY(QFile(image).resize(64 << 20));
-        if (const Command mkfs = command("mkfs.ext4", {"-q", "-F", image}); !mkfs.ok)
-            SKIP_FAULT(tally, "cannot make ext4: " + mkfs.output);
-        auto mount = [&] { return command("mount", {"-o", "loop,commit=1", image, dir}); };
+        if (const Command mkfs = command(u"mkfs.ext4"_s, {u"-q"_s, u"-F"_s, image}); !mkfs.ok)
+            SKIP_FAULT(tally, u"cannot make ext4: "_s + mkfs.output);
+        auto mount = [&] { return command(u"mount"_s, {u"-o"_s, u"loop,commit=1"_s, image, dir}); };
         if (const Command m = mount(); !m.ok)
-            SKIP_FAULT(tally, "loop mount refused: " + m.output);
+            SKIP_FAULT(tally, u"loop mount refused: "_s + m.output);
         undo.add([dir] { unmount(dir); });
-        const QString folder = dir + "/files/";
-        const QString data = dir + "/data/";
+        const QString folder = dir + u"/files/"_s;
+        const QString data = dir + u"/data/"_s;
         QVERIFY(QDir().mkpath(folder) && QDir().mkpath(data));
 
         const int count = 1000;
-        makeFiles(folder, numberedNames("f", count, 5, ".dat"));
-        makeFile(folder, "g00600.dat"); // the item that fails and prompts
-        QVERIFY(command("sync", {}).ok);
+        makeFiles(folder, numberedNames(u"f"_s, count, 5, u".dat"_s));
+        makeFile(folder, u"g00600.dat"_s); // the item that fails and prompts
+        QVERIFY(command(u"sync"_s, {}).ok);
         const Snapshot before = snapshot(folder);
 
         QProcess child;
         child.setProcessEnvironment(childEnvironment());
-        child.start(FAULT_CHILD, {"cut", data, folder, QString::number(count), op,
-                                  QString::number(at), dir, QString::number(waitMs)});
+        child.start(QString::fromUtf8(FAULT_CHILD),
+                    {u"cut"_s, data, folder, QString::number(count), op, QString::number(at), dir,
+                     QString::number(waitMs)});
         QVERIFY(child.waitForFinished(120000));
         QVERIFY2(child.exitStatus() == QProcess::CrashExit,
-                 qPrintable("the power was not cut: " + child.readAllStandardError()));
+                 qPrintable(u"the power was not cut: "_s +
+                            QString::fromLocal8Bit(child.readAllStandardError())));
         unmount(dir);
         if (const Command m = mount(); !m.ok)
-            QFAIL(qPrintable("mounting again failed: " + m.output));
+            QFAIL(qPrintable(u"mounting again failed: "_s + m.output));
 
         const Snapshot cut = snapshot(folder);
         QCOMPARE(lostFiles(before, cut), 0);
-        const QStringList journals = QDir(data).entryList({"Log*.txt"}, QDir::Files);
+        const QStringList journals = QDir(data).entryList({u"Log*.txt"_s}, QDir::Files);
         QCOMPARE(journals.size(), 1);
         const QString journal = data + journals.first();
         QSet<QString> recorded; // the old names the journal holds a line for
         for (const QString& line : crlfLines(journal).mid(1))
-            recorded.insert(line.section('"', 5, 5));
+            recorded.insert(line.section(u'"', 5, 5));
         int renamed = 0;
         QStringList unrecorded;
         for (const QString& name : namesOf(cut)) {
-            if (!name.startsWith('g') || name == "g00600.dat")
+            if (!name.startsWith(u'g') || name == u"g00600.dat"_s)
                 continue;
             ++renamed;
-            const QString old = "f" + name.mid(1);
+            const QString old = u"f"_s + name.mid(1);
             if (!recorded.contains(old))
                 unrecorded << old;
         }
@@ -804,8 +818,8 @@ private slots:
         Fixture fx;
         fx.open();
         const QString folder = fx.filesFolder();
-        const QStringList names{"a.txt", "b.txt", "c.txt", "d.txt"};
-        const QStringList given{"x,1.txt", "say \"hi\".txt", "two\r\nlines", "é😀.txt"};
+        const QStringList names{u"a.txt"_s, u"b.txt"_s, u"c.txt"_s, u"d.txt"_s};
+        const QStringList given{u"x,1.txt"_s, u"say \"hi\".txt"_s, u"two\r\nlines"_s, u"é😀.txt"_s};
         const Run run = renameInWindow(fx, makeFiles(folder, names), given);
         QCOMPARE(run.prompts, QStringList());
         const QByteArray journal = fileBytes(run.journal);
@@ -827,19 +841,19 @@ private slots:
         blankLines.replace("\r\n", "\r\n\r\n");
         QString utf16Text = QString::fromUtf8(journal);
         QByteArray utf16(reinterpret_cast<const char*>(utf16Text.utf16()), utf16Text.size() * 2);
-        variants.append({"line ends made LF", lfOnly});
-        variants.append({"line ends made CR", crOnly});
-        variants.append({"item lines swapped", swapped});
-        variants.append({"line 1 gone", noFirstLine});
-        variants.append({"blank lines between", blankLines});
-        variants.append({"copied twice", doubled});
-        variants.append({"byte-order mark", "\xEF\xBB\xBF" + journal});
-        variants.append({"saved as UTF-16", "\xFF\xFE" + utf16});
-        variants.append({"NUL bytes", QByteArray(journal).replace('a', '\0')});
-        variants.append({"quotes gone", QByteArray(journal).replace("\"", "")});
-        variants.append({"commas gone", QByteArray(journal).replace(",", "")});
-        variants.append({"count made huge", "2147483647" + journal.mid(journal.indexOf('\r'))});
-        variants.append({"count made negative", "-5" + journal.mid(journal.indexOf('\r'))});
+        variants.append({u"line ends made LF"_s, lfOnly});
+        variants.append({u"line ends made CR"_s, crOnly});
+        variants.append({u"item lines swapped"_s, swapped});
+        variants.append({u"line 1 gone"_s, noFirstLine});
+        variants.append({u"blank lines between"_s, blankLines});
+        variants.append({u"copied twice"_s, doubled});
+        variants.append({u"byte-order mark"_s, "\xEF\xBB\xBF" + journal});
+        variants.append({u"saved as UTF-16"_s, "\xFF\xFE" + utf16});
+        variants.append({u"NUL bytes"_s, QByteArray(journal).replace('a', '\0')});
+        variants.append({u"quotes gone"_s, QByteArray(journal).replace("\"", "")});
+        variants.append({u"commas gone"_s, QByteArray(journal).replace(",", "")});
+        variants.append({u"count made huge"_s, "2147483647" + journal.mid(journal.indexOf('\r'))});
+        variants.append({u"count made negative"_s, "-5" + journal.mid(journal.indexOf('\r'))});
         QRandomGenerator random(6);
         for (int k = 0; k < 150; ++k) {
             QByteArray v = journal;
@@ -866,7 +880,7 @@ private slots:
         int restored = 0, lost = 0, undidSome = 0;
         for (const auto& [label, bytes] : variants) {
             JournalContents read;
-            readJournalBytes(bytes, "damaged", read,
+            readJournalBytes(bytes, u"damaged"_s, read,
                              [](const QString&, quint64&) { return false; });
             QVERIFY2(read.items() <= bytes.size() / 3, qPrintable(label));
 
@@ -875,9 +889,10 @@ private slots:
             // very files the run renamed), then the damaged journal restored.
             const QStringList present = QDir(folder).entryList(QDir::Files);
             for (int k = 0; k < present.size(); ++k)
-                QVERIFY(QFile::rename(folder + present[k], folder + QString("parked-%1").arg(k)));
+                QVERIFY(
+                    QFile::rename(folder + present[k], folder + QString(u"parked-%1"_s).arg(k)));
             for (int k = 0; k < present.size(); ++k) {
-                const QString parked = folder + QString("parked-%1").arg(k);
+                const QString parked = folder + QString(u"parked-%1"_s).arg(k);
                 const QByteArray name = contents.key(fileBytes(parked));
                 QVERIFY(!name.isEmpty());
                 QVERIFY(QFile::rename(parked, decodePath(encodePath(folder) + name)));
@@ -885,9 +900,9 @@ private slots:
             for (const QString& j : journalsIn(fx))
                 QVERIFY(QFile::remove(fx.platform.folder + j));
             QCOMPARE(snapshot(folder), renamedState);
-            writeBytes(fx.platform.folder + "Log damaged.txt", bytes);
-            const Run back = restoreFrom(fx, fx.platform.folder + "Log damaged.txt");
-            undidSome += back.status.filter("[  OK  ]").isEmpty() ? 0 : 1;
+            writeBytes(fx.platform.folder + u"Log damaged.txt"_s, bytes);
+            const Run back = restoreFrom(fx, fx.platform.folder + u"Log damaged.txt"_s);
+            undidSome += back.status.filter(u"[  OK  ]"_s).isEmpty() ? 0 : 1;
             const Snapshot after = snapshot(folder);
             QVERIFY2(after.size() == renamedState.size(), qPrintable(label));
             const int lostHere = lostFiles(renamedState, after);
@@ -929,12 +944,12 @@ private slots:
         int windows = 0;
         for (const QByteArray& bytes : variants) {
             QStringList texts;
-            readHistoryBytes(bytes, "damaged", texts);
+            readHistoryBytes(bytes, u"damaged"_s, texts);
             QVERIFY(texts.size() <= bytes.size());
             if (windows < 40) {
                 // The window starts with whatever the file holds.
                 Fixture fx;
-                writeBytes(fx.platform.folder + "StringList.txt", bytes);
+                writeBytes(fx.platform.folder + u"StringList.txt"_s, bytes);
                 CalvexMain& w = fx.open();
                 QCOMPARE(w.History.value(0), QString());
                 QCOMPARE(w.HistoryCount, w.History.size() - 1);
@@ -953,19 +968,19 @@ private slots:
     void sharesAndDrives_data() {
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("step");
-        const QList<QPair<Medium::Kind, QString>> media{{Medium::Kind::Smb, "SMB share"},
-                                                        {Medium::Kind::Ssh, "SSH share"},
-                                                        {Medium::Kind::Fat, "FAT"}};
+        const QList<QPair<Medium::Kind, QString>> media{{Medium::Kind::Smb, u"SMB share"_s},
+                                                        {Medium::Kind::Ssh, u"SSH share"_s},
+                                                        {Medium::Kind::Fat, u"FAT"_s}};
         const QList<QPair<QString, QString>> steps{
-            {"replace", "Replace run of 1,000 files, undone"},
-            {"recreate", "Recreate run of 1,000 files, undone"},
-            {"swap", "swap and a cycle of three"},
-            {"case", "case-only renames and a case clash"},
-            {"intruder", "target appears before the rename"},
-            {"kill", "SIGKILL in a 1,000-file run, then Restore"}};
+            {u"replace"_s, u"Replace run of 1,000 files, undone"_s},
+            {u"recreate"_s, u"Recreate run of 1,000 files, undone"_s},
+            {u"swap"_s, u"swap and a cycle of three"_s},
+            {u"case"_s, u"case-only renames and a case clash"_s},
+            {u"intruder"_s, u"target appears before the rename"_s},
+            {u"kill"_s, u"SIGKILL in a 1,000-file run, then Restore"_s}};
         for (const auto& [kind, name] : media)
             for (const auto& [step, text] : steps)
-                QTest::newRow(qPrintable(name + ": " + text)) << int(kind) << step;
+                QTest::newRow(qPrintable(name + u": "_s + text)) << int(kind) << step;
     }
     void sharesAndDrives() {
         QFETCH(int, kind);
@@ -984,7 +999,7 @@ private slots:
 
         if (step == QLatin1String("replace") || step == QLatin1String("recreate")) {
             const bool replace = step == QLatin1String("replace");
-            const QStringList paths = spreadFiles(folder, count, "photo-", ".jpg");
+            const QStringList paths = spreadFiles(folder, count, u"photo-"_s, u".jpg"_s);
             before = snapshotTree(storage);
             QCOMPARE(before.size(), count);
             Fixture fx;
@@ -992,11 +1007,11 @@ private slots:
             fx.drop(paths);
             if (!replace)
                 w.OptReprocess->click();
-            w.TxFrom->setText("photo-");
-            w.TxTo->setText(replace ? "trip-" : "n");
+            w.TxFrom->setText(u"photo-"_s);
+            w.TxTo->setText(replace ? u"trip-"_s : u"n"_s);
             const Run run = confirmRename(fx);
             QCOMPARE(run.prompts, QStringList());
-            QCOMPARE(run.status.filter("[  OK  ]").size(), count);
+            QCOMPARE(run.status.filter(u"[  OK  ]"_s).size(), count);
             const Snapshot renamed = snapshotTree(storage);
             if (replace) {
                 Snapshot expected;
@@ -1008,7 +1023,7 @@ private slots:
                 QSet<QString> numbers;
                 for (const QString& name : namesOf(renamed)) {
                     const QRegularExpressionMatch m =
-                        QRegularExpression("^folder-\\d\\d/n(\\d{3})\\.jpg$").match(name);
+                        QRegularExpression(u"^folder-\\d\\d/n(\\d{3})\\.jpg$"_s).match(name);
                     QVERIFY2(m.hasMatch(), qPrintable(name));
                     numbers.insert(m.captured(1));
                 }
@@ -1017,20 +1032,21 @@ private slots:
             }
             const Run back = restoreFrom(fx, run.journal);
             QCOMPARE(back.prompts, QStringList());
-            QCOMPARE(back.status.filter("[  OK  ]").size(), count);
+            QCOMPARE(back.status.filter(u"[  OK  ]"_s).size(), count);
             outcome = QStringLiteral("%1 renamed, all restored").arg(count);
         } else if (step == QLatin1String("swap")) {
             const QStringList paths =
-                makeFiles(folder, {"a.txt", "b.txt", "c.txt", "d.txt", "e.txt"});
+                makeFiles(folder, {u"a.txt"_s, u"b.txt"_s, u"c.txt"_s, u"d.txt"_s, u"e.txt"_s});
             before = snapshotTree(storage);
             Fixture fx;
             fx.open();
-            const Run run =
-                renameInWindow(fx, paths, {"b.txt", "a.txt", "d.txt", "e.txt", "c.txt"});
+            const Run run = renameInWindow(
+                fx, paths, {u"b.txt"_s, u"a.txt"_s, u"d.txt"_s, u"e.txt"_s, u"c.txt"_s});
             QCOMPARE(run.prompts, QStringList());
-            QCOMPARE(run.status.filter("[  OK  ]").size(), 5);
+            QCOMPARE(run.status.filter(u"[  OK  ]"_s).size(), 5);
             const Snapshot renamed = snapshotTree(storage);
-            QCOMPARE(namesOf(renamed), QStringList({"a.txt", "b.txt", "c.txt", "d.txt", "e.txt"}));
+            QCOMPARE(namesOf(renamed),
+                     QStringList({u"a.txt"_s, u"b.txt"_s, u"c.txt"_s, u"d.txt"_s, u"e.txt"_s}));
             QCOMPARE(renamed.value("b.txt"), before.value("a.txt"));
             QCOMPARE(renamed.value("a.txt"), before.value("b.txt"));
             QCOMPARE(renamed.value("d.txt"), before.value("c.txt"));
@@ -1040,17 +1056,20 @@ private slots:
             QCOMPARE(back.prompts, QStringList());
             outcome = QStringLiteral("swapped through a temporary name, undone");
         } else if (step == QLatin1String("case")) {
-            const QStringList paths = makeFiles(folder, {"photo.jpg", "x.txt", "d.txt", "e.txt"});
+            const QStringList paths =
+                makeFiles(folder, {u"photo.jpg"_s, u"x.txt"_s, u"d.txt"_s, u"e.txt"_s});
             before = snapshotTree(storage);
             Fixture fx;
             fx.open();
-            const Run run = renameInWindow(fx, paths, {"Photo.JPG", "X.txt", "E.txt", "e.txt"});
+            const Run run =
+                renameInWindow(fx, paths, {u"Photo.JPG"_s, u"X.txt"_s, u"E.txt"_s, u"e.txt"_s});
             const bool ignores = medium.ignoresCase();
-            QStringList expected{"[  OK  ] Photo.JPG", "[  OK  ] X.txt", "[      ] e.txt",
-                                 ignores ? "[Error ] E.txt" : "[  OK  ] E.txt"};
+            QStringList expected{u"[  OK  ] Photo.JPG"_s, u"[  OK  ] X.txt"_s, u"[      ] e.txt"_s,
+                                 ignores ? u"[Error ] E.txt"_s : u"[  OK  ] E.txt"_s};
             QCOMPARE(sortedStatus(run.status), sortedStatus(expected));
             QCOMPARE(run.numbers(), ignores ? QList<int>{EEXIST} : QList<int>{});
-            QStringList onDisk{"Photo.JPG", "X.txt", "e.txt", ignores ? "d.txt" : "E.txt"};
+            QStringList onDisk{u"Photo.JPG"_s, u"X.txt"_s, u"e.txt"_s,
+                               ignores ? u"d.txt"_s : u"E.txt"_s};
             onDisk.sort();
             QCOMPARE(namesOf(snapshotTree(storage)), onDisk);
             const Run back = restoreFrom(fx, run.journal);
@@ -1064,24 +1083,25 @@ private slots:
             // rename where link() is offered, and before the check that
             // precedes rename() where it is not.
             QTemporaryDir data;
-            makeFiles(folder, {"a.txt", "b.txt"});
+            makeFiles(folder, {u"a.txt"_s, u"b.txt"_s});
             before = snapshotTree(storage);
             QProcessEnvironment env = childEnvironment();
-            env.insert("LD_PRELOAD", TARGET_SHIM);
-            env.insert("CALVEX_INTRUDE_NAME", "x.txt");
-            env.insert("CALVEX_INTRUDE_AT", "link");
+            env.insert(u"LD_PRELOAD"_s, QString::fromUtf8(TARGET_SHIM));
+            env.insert(u"CALVEX_INTRUDE_NAME"_s, u"x.txt"_s);
+            env.insert(u"CALVEX_INTRUDE_AT"_s, u"link"_s);
             bool ok = false;
-            const Run run = runChild(
-                {}, pairArgs(data.path() + "/", folder, {"a.txt", "x.txt", "b.txt", "y.txt"}), env,
-                &ok);
+            const Run run = runChild({},
+                                     pairArgs(data.path() + u"/"_s, folder,
+                                              {u"a.txt"_s, u"x.txt"_s, u"b.txt"_s, u"y.txt"_s}),
+                                     env, &ok);
             QVERIFY(ok);
-            QCOMPARE(run.status, QStringList({"[  OK  ] y.txt", "[Error ] x.txt"}));
+            QCOMPARE(run.status, QStringList({u"[  OK  ] y.txt"_s, u"[Error ] x.txt"_s}));
             QCOMPARE(run.numbers(), QList<int>{EEXIST});
             const Snapshot after = snapshotTree(storage);
-            QCOMPARE(namesOf(after), QStringList({"a.txt", "x.txt", "y.txt"}));
+            QCOMPARE(namesOf(after), QStringList({u"a.txt"_s, u"x.txt"_s, u"y.txt"_s}));
             QCOMPARE(after.value("a.txt"), before.value("a.txt"));
             QCOMPARE(after.value("y.txt"), before.value("b.txt"));
-            QCOMPARE(QFile(storage + "x.txt").size(), qint64(27)); // the other program's file
+            QCOMPARE(QFile(storage + u"x.txt"_s).size(), qint64(27)); // the other program's file
             QCOMPARE(journalItems(run.journal), 2);
             const int lost = lostFiles(before, after);
             tally.done(probe + QStringLiteral(": refused with EEXIST, the new file intact"), lost);
@@ -1089,13 +1109,14 @@ private slots:
             return;
         } else {
             Fixture fx;
-            spreadFiles(folder, count, "f", ".dat");
+            spreadFiles(folder, count, u"f"_s, u".dat"_s);
             before = snapshotTree(storage);
             const int at = count / 2 + 1;
             QProcess child;
             child.setProcessEnvironment(childEnvironment());
-            child.start(FAULT_CHILD, {"kill", fx.platform.folder, folder, QString::number(count),
-                                      "rename", QString::number(at), QString::number(kSpread)});
+            child.start(QString::fromUtf8(FAULT_CHILD),
+                        {u"kill"_s, fx.platform.folder, folder, QString::number(count), u"rename"_s,
+                         QString::number(at), QString::number(kSpread)});
             QVERIFY(child.waitForFinished(300000));
             QCOMPARE(child.exitStatus(), QProcess::CrashExit);
             const Snapshot killed = snapshotTree(storage);
@@ -1105,14 +1126,14 @@ private slots:
             QCOMPARE(journals.size(), 1);
             const QString journal = fx.platform.folder + journals.first();
             QVERIFY(fileBytes(journal).endsWith("\r\n"));
-            const int renamed = static_cast<int>(namesOf(killed).filter("/g").size());
+            const int renamed = static_cast<int>(namesOf(killed).filter(u"/g"_s).size());
             const int lines = static_cast<int>(crlfLines(journal).size()) - 1;
             QCOMPARE(renamed, at - 1);
             // The lines written ahead of their renames are at most one batch.
             QVERIFY(renamed <= lines && lines - renamed <= RenameRun::kLinesAhead);
             fx.open();
             const Run back = restoreFrom(fx, journal);
-            QCOMPARE(back.status.filter("[  OK  ]").size(), renamed);
+            QCOMPARE(back.status.filter(u"[  OK  ]"_s).size(), renamed);
             outcome = QStringLiteral("killed before rename %1: %2 renamed, all restored")
                           .arg(at)
                           .arg(renamed);
@@ -1141,9 +1162,9 @@ private slots:
         Fixture fx;
         CalvexMain& w = fx.open();
         const QString base = fx.filesFolder();
-        const QString a = base + "A/", b = base + "B/", moved = base + "A moved/";
+        const QString a = base + u"A/"_s, b = base + u"B/"_s, moved = base + u"A moved/"_s;
         QVERIFY(QDir().mkpath(a) && QDir().mkpath(b));
-        const QStringList names = numberedNames("f", 20, 3, ".txt");
+        const QStringList names = numberedNames(u"f"_s, 20, 3, u".txt"_s);
         makeFiles(a, names);
         makeFiles(b, names);
         const auto tree = [&] {
@@ -1161,8 +1182,8 @@ private slots:
         const Snapshot before = tree();
         QString given = a;
         if (how == QLatin1String("flip link")) {
-            given = base + "L/";
-            QVERIFY(QFile::link(base + "A", base + "L"));
+            given = base + u"L/"_s;
+            QVERIFY(QFile::link(base + u"A"_s, base + u"L"_s));
         }
         QStringList paths;
         for (const QString& n : names)
@@ -1171,38 +1192,38 @@ private slots:
         fx.platform.beforeCall(ScriptedPlatform::Op::RenameFile, [&](const QString&) {
             ++renames;
             if (how == QLatin1String("flip link")) {
-                const QString to = renames % 2 ? base + "B" : base + "A";
-                QFile::remove(base + "L");
-                QFile::link(to, base + "L");
+                const QString to = renames % 2 ? base + u"B"_s : base + u"A"_s;
+                QFile::remove(base + u"L"_s);
+                QFile::link(to, base + u"L"_s);
             } else if (renames == 5) {
-                QDir().rename(base + "A", base + "A moved");
-                QFile::link(base + "B", base + "A");
+                QDir().rename(base + u"A"_s, base + u"A moved"_s);
+                QFile::link(base + u"B"_s, base + u"A"_s);
             }
         });
         fx.drop(paths);
         const QSignalBlocker quiet(w.OptRestore);
         w.OptRestore->setChecked(true);
-        w.NewNames = numberedNames("g", 20, 3, ".txt");
+        w.NewNames = numberedNames(u"g"_s, 20, 3, u".txt"_s);
         const Run run = confirmRename(fx);
         fx.platform.beforeCall(ScriptedPlatform::Op::RenameFile, {});
         QCOMPARE(run.prompts, QStringList());
-        QCOMPARE(run.status.filter("[  OK  ]").size(), 20);
+        QCOMPARE(run.status.filter(u"[  OK  ]"_s).size(), 20);
         const Snapshot after = tree();
         // Folder B as it was; the files of A renamed where they are.
-        const QString home = how == QLatin1String("flip link") ? "A/" : "A moved/";
+        const QString home = how == QLatin1String("flip link") ? u"A/"_s : u"A moved/"_s;
         QStringList expected;
         for (const QString& n : names)
-            expected << "B/" + n;
-        for (const QString& n : numberedNames("g", 20, 3, ".txt"))
+            expected << u"B/"_s + n;
+        for (const QString& n : numberedNames(u"g"_s, 20, 3, u".txt"_s))
             expected << home + n;
         expected.sort();
         QCOMPARE(namesOf(after), expected);
         for (const QString& n : names)
-            QCOMPARE(after.value(encodePath("B/" + n)), before.value(encodePath("B/" + n)));
+            QCOMPARE(after.value(encodePath(u"B/"_s + n)), before.value(encodePath(u"B/"_s + n)));
         QString outcome = QStringLiteral("all renamed in the folder they were added from");
         if (how == QLatin1String("flip link")) {
             const Run back = restoreFrom(fx, run.journal);
-            QCOMPARE(back.status.filter("[  OK  ]").size(), 20);
+            QCOMPARE(back.status.filter(u"[  OK  ]"_s).size(), 20);
             QCOMPARE(tree(), before);
             outcome += QStringLiteral("; run undone");
         }
@@ -1228,26 +1249,26 @@ private slots:
         Fixture fx;
         CalvexMain& w = fx.open();
         const QString base = fx.filesFolder();
-        const QString a = base + "A/", b = base + "B/";
+        const QString a = base + u"A/"_s, b = base + u"B/"_s;
         QVERIFY(QDir().mkpath(a) && QDir().mkpath(b));
-        const QStringList names = numberedNames("f", 10, 3, ".txt");
+        const QStringList names = numberedNames(u"f"_s, 10, 3, u".txt"_s);
         const QStringList paths = makeFiles(a, names);
         makeFiles(b, names);
         fx.drop(paths);
         const QSignalBlocker quiet(w.OptRestore);
         w.OptRestore->setChecked(true);
-        w.NewNames = numberedNames("g", 10, 3, ".txt");
+        w.NewNames = numberedNames(u"g"_s, 10, 3, u".txt"_s);
         w.DoPreview_Click();
 
         if (how != QLatin1String("refused"))
-            QVERIFY(QDir().rename(base + "A", base + "A old"));
+            QVERIFY(QDir().rename(base + u"A"_s, base + u"A old"_s));
         if (how == QLatin1String("link"))
-            QVERIFY(QFile::link(base + "B", base + "A"));
+            QVERIFY(QFile::link(base + u"B"_s, base + u"A"_s));
         else if (how == QLatin1String("folder"))
             QVERIFY(QDir().mkpath(a) && makeFiles(a, names).size() == 10);
         else if (how == QLatin1String("refused"))
             fx.platform.failOn(ScriptedPlatform::Op::OpenFolder, Failure::fromErrno(EACCES, a), -1);
-        const Snapshot beforeA = snapshot(how == QLatin1String("refused") ? a : base + "A old/");
+        const Snapshot beforeA = snapshot(how == QLatin1String("refused") ? a : base + u"A old/"_s);
         const Snapshot beforeB = snapshot(b);
         const Snapshot beforeNew = snapshot(a);
         const Run run = confirmRename(fx);
@@ -1255,10 +1276,10 @@ private slots:
         QVERIFY2(run.prompts[0].contains(a), qPrintable(run.prompts[0]));
         QVERIFY(run.prompts[0].endsWith(kFailureTail));
         QCOMPARE(run.status.size(), 10);
-        QCOMPARE(run.status.filter("[Error ]").size(), 10);
+        QCOMPARE(run.status.filter(u"[Error ]"_s).size(), 10);
         QCOMPARE(snapshot(b), beforeB);
         QCOMPARE(snapshot(a), beforeNew);
-        const Snapshot afterA = snapshot(how == QLatin1String("refused") ? a : base + "A old/");
+        const Snapshot afterA = snapshot(how == QLatin1String("refused") ? a : base + u"A old/"_s);
         QCOMPARE(afterA, beforeA);
         QCOMPARE(journalItems(run.journal), 10);
         const int lost = lostFiles(beforeA, afterA) + lostFiles(beforeB, snapshot(b));
@@ -1289,8 +1310,8 @@ private slots:
         const QString folder = fx.filesFolder();
         // A run whose journal is the one taken over; its files, and a file of
         // the user's in Calvex's own folder, must stay as they are.
-        const Run run =
-            renameInWindow(fx, makeFiles(folder, {"a.txt", "b.txt"}), {"a2.txt", "b2.txt"});
+        const Run run = renameInWindow(fx, makeFiles(folder, {u"a.txt"_s, u"b.txt"_s}),
+                                       {u"a2.txt"_s, u"b2.txt"_s});
         QCOMPARE(run.prompts, QStringList());
         makeFile(data, QStringLiteral("victim.txt"));
         const Snapshot before = snapshot(folder);
@@ -1300,9 +1321,9 @@ private slots:
         QString outcome;
         if (kind == QLatin1String("history")) {
             const QString target = folder + QStringLiteral("notes.txt");
-            QVERIFY(QFile::remove(data + "StringList.txt") ||
-                    !QFile::exists(data + "StringList.txt"));
-            QVERIFY(QFile::link(target, data + "StringList.txt"));
+            QVERIFY(QFile::remove(data + u"StringList.txt"_s) ||
+                    !QFile::exists(data + u"StringList.txt"_s));
+            QVERIFY(QFile::link(target, data + u"StringList.txt"_s));
             fx.platform.prompts.clear();
             fx.window->TxTo->setText(QStringLiteral("a new text"));
             fx.window->UpdateStoredLists();
@@ -1310,7 +1331,7 @@ private slots:
             QVERIFY(fx.platform.prompts[0].text.contains(QStringLiteral("symbolic link")));
             QVERIFY(!QFile::exists(target));
             outcome = QStringLiteral("refused: ") +
-                      fx.platform.prompts[0].text.section("\r\n", 0, 0) +
+                      fx.platform.prompts[0].text.section(u"\r\n"_s, 0, 0) +
                       QStringLiteral(", nothing written through the link");
         } else {
             QVERIFY(QFile::remove(journal));
@@ -1377,8 +1398,8 @@ private slots:
         const QString folder = fx.filesFolder();
         QStringList names, proposed;
         for (int i = 0; i < 200; ++i) {
-            names << QStringLiteral("file-%1.dat").arg(i, 3, 10, QChar('0'));
-            proposed << QStringLiteral("renamed-%1.dat").arg(i, 3, 10, QChar('0'));
+            names << QStringLiteral("file-%1.dat").arg(i, 3, 10, QChar(u'0'));
+            proposed << QStringLiteral("renamed-%1.dat").arg(i, 3, 10, QChar(u'0'));
         }
         const Snapshot before = snapshot(folder);
         const Run run = renameInWindow(fx, makeFiles(folder, names), proposed);
@@ -1389,7 +1410,7 @@ private slots:
         // page), those two name the journal alone.
         int naming = 0;
         for (const QString& p : run.prompts) {
-            QVERIFY2(p.startsWith(QString::number(ENOSPC) + "\r\n") &&
+            QVERIFY2(p.startsWith(QString::number(ENOSPC) + u"\r\n"_s) &&
                          p.contains(QStringLiteral("writing the journal %1").arg(run.journal)),
                      qPrintable(p));
             if (p.contains(QStringLiteral("writing the journal %1, the line of %2file-")
@@ -1429,10 +1450,10 @@ private slots:
         fx.platform.folder = data;
         CalvexMain& w = fx.open();
         const QString folder = fx.filesFolder();
-        const QStringList items = makeFiles(folder, {"a.txt", "b.txt", "c.txt"});
+        const QStringList items = makeFiles(folder, {u"a.txt"_s, u"b.txt"_s, u"c.txt"_s});
         fx.drop(items);
-        w.TxFrom->setText(".txt");
-        w.TxTo->setText(".dat");
+        w.TxFrom->setText(u".txt"_s);
+        w.TxTo->setText(u".dat"_s);
         w.DoPreview_Click();
         const Snapshot before = snapshot(folder);
         const Run run = confirmRename(fx);
@@ -1441,7 +1462,7 @@ private slots:
         int history = 0, withItem = 0;
         for (const QString& p : run.prompts) {
             QVERIFY2(p.contains(data), qPrintable(all));
-            history += p.contains(data + "StringList.txt") ? 1 : 0;
+            history += p.contains(data + u"StringList.txt"_s) ? 1 : 0;
             for (const QString& item : items)
                 withItem += p.contains(item) ? 1 : 0;
         }
@@ -1469,36 +1490,37 @@ private slots:
         QTemporaryDir work;
         Undo undo;
         QString why;
-        const QString dir = mountExt4(work.path() + "/a.img", work.path() + "/mnt", undo, why);
+        const QString dir =
+            mountExt4(work.path() + u"/a.img"_s, work.path() + u"/mnt"_s, undo, why);
         if (dir.isEmpty())
-            SKIP_FAULT(tally, "ext4 image: " + why);
-        const QString folder = dir + "/";
-        const QStringList paths = makeFiles(folder, {"a.txt", "b.txt", "c.txt"});
+            SKIP_FAULT(tally, u"ext4 image: "_s + why);
+        const QString folder = dir + u"/"_s;
+        const QStringList paths = makeFiles(folder, {u"a.txt"_s, u"b.txt"_s, u"c.txt"_s});
         Snapshot before = snapshot(folder);
         Fixture fx;
         fx.open();
-        const Run run = renameInWindow(fx, paths, {"x.txt", "y.txt", "z.txt"});
+        const Run run = renameInWindow(fx, paths, {u"x.txt"_s, u"y.txt"_s, u"z.txt"_s});
         QCOMPARE(run.prompts, QStringList());
-        const quint64 renamedInode = inodeOf(folder + "x.txt");
-        QVERIFY(QFile::remove(folder + "x.txt"));
+        const quint64 renamedInode = inodeOf(folder + u"x.txt"_s);
+        QVERIFY(QFile::remove(folder + u"x.txt"_s));
         before.remove("a.txt"); // deleted by the user, not lost by the restore
-        makeFile(folder, "x.txt");
-        const QByteArray stranger = fileBytes(folder + "x.txt");
-        const bool reused = inodeOf(folder + "x.txt") == renamedInode;
+        makeFile(folder, u"x.txt"_s);
+        const QByteArray stranger = fileBytes(folder + u"x.txt"_s);
+        const bool reused = inodeOf(folder + u"x.txt"_s) == renamedInode;
 
         const Run back = restoreFrom(fx, run.journal);
         QCOMPARE(back.prompts.size(), 1);
         QVERIFY2(back.prompts[0].contains(folder + "x.txt is not the file that the run being "
-                                                   "undone renamed"),
+                                                   u"undone renamed"_s),
                  qPrintable(back.prompts[0]));
         if (reused)
-            QVERIFY2(back.prompts[0].contains("created at another time"),
+            QVERIFY2(back.prompts[0].contains(u"created at another time"_s),
                      qPrintable(back.prompts[0]));
         QCOMPARE(sortedStatus(back.status),
-                 sortedStatus({"[Error ] a.txt", "[  OK  ] b.txt", "[  OK  ] c.txt"}));
+                 sortedStatus({u"[Error ] a.txt"_s, u"[  OK  ] b.txt"_s, u"[  OK  ] c.txt"_s}));
         const Snapshot after = snapshot(folder);
-        QCOMPARE(namesOf(after), QStringList({"b.txt", "c.txt", "x.txt"}));
-        QCOMPARE(fileBytes(folder + "x.txt"), stranger);
+        QCOMPARE(namesOf(after), QStringList({u"b.txt"_s, u"c.txt"_s, u"x.txt"_s}));
+        QCOMPARE(fileBytes(folder + u"x.txt"_s), stranger);
         const int lost = lostFiles(before, after);
         tally.done(reused ? QStringLiteral("the inode number was given again at once; the new "
                                            "file left alone, the prompt says why")
@@ -1514,8 +1536,8 @@ private slots:
     void anotherDriveAtTheSameFolder() {
         Tally tally(QStringLiteral("ext4: another drive mounted at the same folder"));
         QTemporaryDir work;
-        const QString mnt = work.path() + "/mnt";
-        const QString imageA = work.path() + "/a.img", imageB = work.path() + "/b.img";
+        const QString mnt = work.path() + u"/mnt"_s;
+        const QString imageA = work.path() + u"/a.img"_s, imageB = work.path() + u"/b.img"_s;
         QString why;
         Fixture fx;
         fx.open();
@@ -1525,39 +1547,40 @@ private slots:
             Undo undo;
             const QString dir = mountExt4(imageB, mnt, undo, why);
             if (dir.isEmpty())
-                SKIP_FAULT(tally, "ext4 image: " + why);
-            makeFiles(dir + "/", {"x.txt", "y.txt", "z.txt"});
+                SKIP_FAULT(tally, u"ext4 image: "_s + why);
+            makeFiles(dir + u"/"_s, {u"x.txt"_s, u"y.txt"_s, u"z.txt"_s});
         }
         Snapshot beforeB, beforeA;
         {
             Undo undo;
-            const QString folder = mountExt4(imageA, mnt, undo, why) + "/";
+            const QString folder = mountExt4(imageA, mnt, undo, why) + u"/"_s;
             QVERIFY2(folder.size() > 1, qPrintable(why));
-            const QStringList paths = makeFiles(folder, {"a.txt", "b.txt", "c.txt"});
+            const QStringList paths = makeFiles(folder, {u"a.txt"_s, u"b.txt"_s, u"c.txt"_s});
             beforeA = snapshot(folder);
-            for (const char* n : {"a.txt", "b.txt", "c.txt"})
+            for (const QString& n : {u"a.txt"_s, u"b.txt"_s, u"c.txt"_s})
                 inodesA.insert(n, inodeOf(folder + n));
-            run = renameInWindow(fx, paths, {"x.txt", "y.txt", "z.txt"});
+            run = renameInWindow(fx, paths, {u"x.txt"_s, u"y.txt"_s, u"z.txt"_s});
             QCOMPARE(run.prompts, QStringList());
         }
         int sameNumbers = 0;
         {
             Undo undo;
-            const QString folder = mountExt4(imageB, mnt, undo, why, false) + "/";
+            const QString folder = mountExt4(imageB, mnt, undo, why, false) + u"/"_s;
             QVERIFY2(folder.size() > 1, qPrintable(why));
-            const QStringList given{"x.txt", "y.txt", "z.txt"}, prior{"a.txt", "b.txt", "c.txt"};
+            const QStringList given{u"x.txt"_s, u"y.txt"_s, u"z.txt"_s},
+                prior{u"a.txt"_s, u"b.txt"_s, u"c.txt"_s};
             for (int k = 0; k < 3; ++k)
                 sameNumbers += inodeOf(folder + given[k]) == inodesA.value(prior[k]) ? 1 : 0;
             beforeB = snapshot(folder);
             const Run back = restoreFrom(fx, run.journal);
             QCOMPARE(back.prompts.size(), 3);
             for (const QString& p : back.prompts)
-                QVERIFY2(p.contains("another file system"), qPrintable(p));
+                QVERIFY2(p.contains(u"another file system"_s), qPrintable(p));
             QCOMPARE(snapshot(folder), beforeB);
         }
         {
             Undo undo;
-            const QString folder = mountExt4(imageA, mnt, undo, why, false) + "/";
+            const QString folder = mountExt4(imageA, mnt, undo, why, false) + u"/"_s;
             QVERIFY2(folder.size() > 1, qPrintable(why));
             const Run back = restoreFrom(fx, run.journal);
             QCOMPARE(back.prompts, QStringList());
@@ -1591,31 +1614,31 @@ private slots:
         QString why;
         const QString dir = mountFuse(kind, work, undo, why);
         if (dir.isEmpty())
-            SKIP_FAULT(tally, kind + ": " + why);
-        const QString folder = dir + "/";
+            SKIP_FAULT(tally, kind + u": "_s + why);
+        const QString folder = dir + u"/"_s;
         const int count = 600, at = 301;
-        makeFiles(folder, caseOnly ? numberedNames("P", count, 5, ".JPG")
-                                   : numberedNames("f", count, 5, ".dat"));
+        makeFiles(folder, caseOnly ? numberedNames(u"P"_s, count, 5, u".JPG"_s)
+                                   : numberedNames(u"f"_s, count, 5, u".dat"_s));
         const Snapshot before = snapshot(folder);
         QProcess child;
         child.setProcessEnvironment(childEnvironment());
-        QStringList args{"kill",   data.path() + "/",  folder, QString::number(count),
-                         "rename", QString::number(at)};
+        QStringList args{u"kill"_s,   data.path() + u"/"_s, folder, QString::number(count),
+                         u"rename"_s, QString::number(at)};
         if (caseOnly)
-            args.append("case");
-        child.start(FAULT_CHILD, args);
+            args.append(u"case"_s);
+        child.start(QString::fromUtf8(FAULT_CHILD), args);
         QVERIFY(child.waitForFinished(300000));
         QCOMPARE(child.exitStatus(), QProcess::CrashExit);
         const Snapshot killed = snapshot(folder);
         QCOMPARE(lostFiles(before, killed), 0);
         // Renamed, or on its way under a temporary name.
-        const int renamed =
-            static_cast<int>(namesOf(killed).filter(QRegularExpression("^(g|p|\\.calvex)")).size());
+        const int renamed = static_cast<int>(
+            namesOf(killed).filter(QRegularExpression(u"^(g|p|\\.calvex)"_s)).size());
         if (!caseOnly)
             QCOMPARE(renamed, at - 1);
 
         Fixture fx;
-        fx.platform.folder = data.path() + "/";
+        fx.platform.folder = data.path() + u"/"_s;
         fx.open();
         const QStringList journals = journalsIn(fx);
         QCOMPARE(journals.size(), 1);
@@ -1624,12 +1647,12 @@ private slots:
         QVERIFY(lines > renamed); // lines written ahead of renames that never ran
         const Run back = restoreFrom(fx, journal);
         QCOMPARE(back.prompts, QStringList());
-        QCOMPARE(back.status.filter("[  OK  ] ").size(), renamed);
-        QCOMPARE(back.status.filter("[Error ] "), QStringList());
+        QCOMPARE(back.status.filter(u"[  OK  ] "_s).size(), renamed);
+        QCOMPARE(back.status.filter(u"[Error ] "_s), QStringList());
         QCOMPARE(snapshot(folder), before);
         const Run again = restoreFrom(fx, journal);
         QCOMPARE(again.prompts, QStringList());
-        QCOMPARE(again.status.filter("[      ] ").size(), again.status.size());
+        QCOMPARE(again.status.filter(u"[      ] "_s).size(), again.status.size());
         const Snapshot after = snapshot(folder);
         QCOMPARE(after, before);
         const int lost = lostFiles(before, after);
@@ -1651,26 +1674,27 @@ private slots:
         QTemporaryDir work, data;
         Undo undo;
         QString why;
-        const QString dir = mountFuse("fuse2fs", work, undo, why);
+        const QString dir = mountFuse(u"fuse2fs"_s, work, undo, why);
         if (dir.isEmpty())
-            SKIP_FAULT(tally, "fuse2fs: " + why);
-        const QString folder = dir + "/";
-        writeBytes(folder + "a.txt", "the first file");
-        writeBytes(folder + "b.txt", "the second file, longer");
+            SKIP_FAULT(tally, u"fuse2fs: "_s + why);
+        const QString folder = dir + u"/"_s;
+        writeBytes(folder + u"a.txt"_s, "the first file");
+        writeBytes(folder + u"b.txt"_s, "the second file, longer");
         QProcessEnvironment env = childEnvironment();
-        env.insert("CALVEX_KILL_AT_RENAME", "1");
+        env.insert(u"CALVEX_KILL_AT_RENAME"_s, u"1"_s);
         QProcess child;
         child.setProcessEnvironment(env);
-        child.start(FAULT_CHILD,
-                    pairArgs(data.path() + "/", folder, {"a.txt", "b.txt", "b.txt", "a.txt"}));
+        child.start(QString::fromUtf8(FAULT_CHILD),
+                    pairArgs(data.path() + u"/"_s, folder,
+                             {u"a.txt"_s, u"b.txt"_s, u"b.txt"_s, u"a.txt"_s}));
         QVERIFY(child.waitForFinished(120000));
         QCOMPARE(child.exitStatus(), QProcess::CrashExit);
-        const QString planted = temporaryName("a.txt", 1);
+        const QString planted = temporaryName(u"a.txt"_s, 1);
         writeBytes(folder + planted, "planted");
         const Snapshot before = snapshot(folder);
 
         Fixture fx;
-        fx.platform.folder = data.path() + "/";
+        fx.platform.folder = data.path() + u"/"_s;
         fx.open();
         const QStringList journals = journalsIn(fx);
         QCOMPARE(journals.size(), 1);
@@ -1679,7 +1703,7 @@ private slots:
                     .contains(planted.toUtf8()));
         const Run back = restoreFrom(fx, fx.platform.folder + journals.first());
         QCOMPARE(back.prompts, QStringList());
-        QCOMPARE(back.status.filter("[  OK  ] "), QStringList());
+        QCOMPARE(back.status.filter(u"[  OK  ] "_s), QStringList());
         const Snapshot after = snapshot(folder);
         QCOMPARE(after, before);
         QCOMPARE(fileBytes(folder + planted), QByteArray("planted"));
@@ -1702,14 +1726,14 @@ private slots:
         QTemporaryDir work;
         Undo undo;
         QString why;
-        const QString dir = mountFuse("exfat", work, undo, why);
+        const QString dir = mountFuse(u"exfat"_s, work, undo, why);
         if (dir.isEmpty())
-            SKIP_FAULT(tally, "exFAT through FUSE: " + why);
-        const QString folder = dir + "/";
-        const QStringList names{"s1", "s2", "c1",        "c2",    "c3",
-                                "x1", "x2", "Photo.jpg", "notes", "p"};
-        const QStringList proposed{"s2", "s1", "c2",        "c3",    "c1",
-                                   "x2", "x3", "photo.JPG", "NOTES", "q"};
+            SKIP_FAULT(tally, u"exFAT through FUSE: "_s + why);
+        const QString folder = dir + u"/"_s;
+        const QStringList names{u"s1"_s, u"s2"_s, u"c1"_s,        u"c2"_s,    u"c3"_s,
+                                u"x1"_s, u"x2"_s, u"Photo.jpg"_s, u"notes"_s, u"p"_s};
+        const QStringList proposed{u"s2"_s, u"s1"_s, u"c2"_s,        u"c3"_s,    u"c1"_s,
+                                   u"x2"_s, u"x3"_s, u"photo.JPG"_s, u"NOTES"_s, u"q"_s};
         const QStringList paths = makeFiles(folder, names);
         const Snapshot before = snapshot(folder);
         Fixture fx;
@@ -1739,7 +1763,7 @@ private slots:
         }
         const Snapshot plain = snapshot(folder);
         QCOMPARE(lostFiles(before, plain), 0);
-        for (const QString& name : {"x1", "x2", "p"})
+        for (const QString& name : {u"x1"_s, u"x2"_s, u"p"_s})
             QCOMPARE(plain.value(name.toUtf8()), before.value(name.toUtf8()));
         QCOMPARE(back, 3);
 
@@ -1770,22 +1794,22 @@ private slots:
         Tally tally(QStringLiteral("overlay, lower layer on ext4, upper on tmpfs"));
         QTemporaryDir work; // on the host's own file system
         Undo undo;
-        QDir().mkpath(work.path() + "/lower");
-        makeFiles(work.path() + "/lower/", {"l1.txt", "l2.txt", "l3.txt"});
+        QDir().mkpath(work.path() + u"/lower"_s);
+        makeFiles(work.path() + u"/lower/"_s, {u"l1.txt"_s, u"l2.txt"_s, u"l3.txt"_s});
         QString why;
         const QString merged = mountOverlay(work.path(), xino, undo, why);
         if (merged.isEmpty())
             SKIP_FAULT(tally, why);
-        makeFiles(merged, {"u1.txt", "u2.txt"});
+        makeFiles(merged, {u"u1.txt"_s, u"u2.txt"_s});
         // A lower file copied up before the run.
-        QVERIFY(QFile(merged + "l3.txt").open(QIODevice::Append));
-        const QStringList names{"l1.txt", "l2.txt", "l3.txt", "u1.txt", "u2.txt"};
+        QVERIFY(QFile(merged + u"l3.txt"_s).open(QIODevice::Append));
+        const QStringList names{u"l1.txt"_s, u"l2.txt"_s, u"l3.txt"_s, u"u1.txt"_s, u"u2.txt"_s};
         QStringList paths, given;
         quint64 highest = 0;
         QList<quint64> inodes;
         for (const QString& n : names) {
             paths.append(merged + n);
-            given.append("r-" + n);
+            given.append(u"r-"_s + n);
             inodes.append(inodeOf(merged + n));
             highest = qMax(highest, inodes.last());
         }
@@ -1800,7 +1824,7 @@ private slots:
             renumbered += inodeOf(merged + given[k]) != inodes[k] ? 1 : 0;
         const Run back = restoreFrom(fx, run.journal);
         QCOMPARE(back.prompts, QStringList());
-        QCOMPARE(back.status.filter("[  OK  ] ").size(), names.size());
+        QCOMPARE(back.status.filter(u"[  OK  ] "_s).size(), names.size());
         QCOMPARE(snapshot(merged), before);
 
         // The journal as the earlier layout wrote it: each line ends with
@@ -1811,11 +1835,11 @@ private slots:
         for (qsizetype k = 0; k < names.size(); ++k)
             old += quoteField(merged) + "," + quoteField(given[k]) + "," + quoteField(names[k]) +
                    "," + QByteArray::number(inodeOf(merged + given[k])) + "\r\n";
-        const QString oldJournal = fx.platform.folder + "Log 2020.01.01 - 00.00.00.txt";
+        const QString oldJournal = fx.platform.folder + u"Log 2020.01.01 - 00.00.00.txt"_s;
         writeBytes(oldJournal, old);
         const Run oldBack = restoreFrom(fx, oldJournal);
         QCOMPARE(oldBack.prompts, QStringList());
-        QCOMPARE(oldBack.status.filter("[  OK  ] ").size(), names.size());
+        QCOMPARE(oldBack.status.filter(u"[  OK  ] "_s).size(), names.size());
         const Snapshot after = snapshot(merged);
         QCOMPARE(after, before);
         const int lost = lostFiles(before, after);
@@ -1854,7 +1878,7 @@ private slots:
         Undo undo;
         QString why, folder;
         const int count = 200;
-        const QStringList names = numberedNames("s", count, 3, ".dat");
+        const QStringList names = numberedNames(u"s"_s, count, 3, u".dat"_s);
         const auto writeFiles = [&](const QString& in) {
             for (int k = 0; k < count; ++k)
                 writeBytes(in + names[k], "file " + QByteArray::number(1000 + k) + " of the run");
@@ -1862,21 +1886,21 @@ private slots:
         const bool overlay = medium.startsWith(QLatin1String("overlay"));
         if (overlay) {
             // In the lower layer, so that each rename copies its file up.
-            QDir().mkpath(work.path() + "/lower");
-            writeFiles(work.path() + "/lower/");
-            folder = mountOverlay(work.path(), medium.section('-', 1), undo, why);
+            QDir().mkpath(work.path() + u"/lower"_s);
+            writeFiles(work.path() + u"/lower/"_s);
+            folder = mountOverlay(work.path(), medium.section(u'-', 1), undo, why);
         } else {
             const QString dir =
                 medium == QLatin1String("ext4")
-                    ? mountExt4(work.path() + "/a.img", work.path() + "/mnt", undo, why)
+                    ? mountExt4(work.path() + u"/a.img"_s, work.path() + u"/mnt"_s, undo, why)
                     : mountFuse(medium, work, undo, why);
             if (!dir.isEmpty()) {
-                folder = dir + "/";
+                folder = dir + u"/"_s;
                 writeFiles(folder);
             }
         }
         if (folder.isEmpty())
-            SKIP_FAULT(tally, medium + ": " + why);
+            SKIP_FAULT(tally, medium + u": "_s + why);
         // The files that share their modification time with another one.
         QHash<qint64, int> times;
         QList<qint64> timeOf;
@@ -1901,16 +1925,16 @@ private slots:
         fx.open();
         const Run run = renameInWindow(fx, paths, rotated);
         QCOMPARE(run.prompts, QStringList());
-        QCOMPARE(run.status.filter("[  OK  ] ").size(), count);
+        QCOMPARE(run.status.filter(u"[  OK  ] "_s).size(), count);
         const Run back = restoreFrom(fx, run.journal);
         QCOMPARE(back.prompts, QStringList());
-        QCOMPARE(back.status.filter("[  OK  ] ").size(), count);
+        QCOMPARE(back.status.filter(u"[  OK  ] "_s).size(), count);
         QCOMPARE(snapshot(folder), before);
         const Run again = restoreFrom(fx, run.journal);
         const Snapshot after = snapshot(folder);
         if (!overlay || sharingTime.isEmpty()) {
             QCOMPARE(again.prompts, QStringList());
-            QCOMPARE(again.status.filter("[      ] ").size(), count);
+            QCOMPARE(again.status.filter(u"[      ] "_s).size(), count);
             QCOMPARE(after, before);
         } else {
             // Known by their size and time alone, files that share both may
@@ -1925,7 +1949,7 @@ private slots:
                                   "%3 renamed and %4 prompts")
                        .arg(count)
                        .arg(sharingTime.size())
-                       .arg(again.status.filter("[  OK  ] ").size())
+                       .arg(again.status.filter(u"[  OK  ] "_s).size())
                        .arg(again.prompts.size()),
                    lost);
         QCOMPARE(lost, 0);
@@ -1947,22 +1971,22 @@ private slots:
         if (::geteuid() != 0)
             SKIP_FAULT(tally, QStringLiteral("needs root to mount XFS images"));
         QTemporaryDir work;
-        const QString imageA = work.path() + "/a.img", imageB = work.path() + "/b.img",
-                      mnt = work.path() + "/mnt", folder = mnt + "/";
+        const QString imageA = work.path() + u"/a.img"_s, imageB = work.path() + u"/b.img"_s,
+                      mnt = work.path() + u"/mnt"_s, folder = mnt + u"/"_s;
         QDir().mkpath(mnt);
         QString why;
         if (!makeXfs(imageA, why) || (!sameImage && !makeXfs(imageB, why)))
             SKIP_FAULT(tally, why);
         const auto mountXfs = [&](const QString& device, Undo& undo) {
-            const Command m = command("mount", {"-t", "xfs", device, mnt});
+            const Command m = command(u"mount"_s, {u"-t"_s, u"xfs"_s, device, mnt});
             if (m.ok)
                 undo.add([mnt] { unmount(mnt); });
             why = m.output;
             return m.ok;
         };
         const int count = 10;
-        const QStringList names = numberedNames("a", count, 2, ".txt"),
-                          given = numberedNames("x", count, 2, ".txt");
+        const QStringList names = numberedNames(u"a"_s, count, 2, u".txt"_s),
+                          given = numberedNames(u"x"_s, count, 2, u".txt"_s);
         Fixture fx;
         fx.open();
         Run run;
@@ -1975,7 +1999,7 @@ private slots:
             if (deviceA.isEmpty())
                 SKIP_FAULT(tally, why);
             if (!mountXfs(deviceA, undo))
-                SKIP_FAULT(tally, "XFS mount refused: " + why);
+                SKIP_FAULT(tally, u"XFS mount refused: "_s + why);
             const QStringList paths = makeFiles(folder, names);
             beforeA = snapshot(folder);
             for (const QString& p : paths)
@@ -1987,7 +2011,7 @@ private slots:
         QString device;
         if (sameImage) {
             // A file attached first takes the device the run's image had.
-            const QString holder = work.path() + "/holder.img";
+            const QString holder = work.path() + u"/holder.img"_s;
             QFile f(holder);
             QVERIFY(f.open(QIODevice::WriteOnly) && f.resize(1 << 20));
             f.close();
@@ -2011,13 +2035,13 @@ private slots:
         const Snapshot after = snapshot(folder);
         if (sameImage) {
             QCOMPARE(back.prompts, QStringList());
-            QCOMPARE(back.status.filter("[  OK  ] ").size(), count);
+            QCOMPARE(back.status.filter(u"[  OK  ] "_s).size(), count);
             QCOMPARE(after, beforeA);
         } else {
             QCOMPARE(back.prompts.size(), count);
             for (const QString& p : back.prompts)
-                QVERIFY2(p.contains("another file system"), qPrintable(p));
-            QCOMPARE(back.status.filter("[  OK  ] "), QStringList());
+                QVERIFY2(p.contains(u"another file system"_s), qPrintable(p));
+            QCOMPARE(back.status.filter(u"[  OK  ] "_s), QStringList());
             QCOMPARE(after, before);
         }
         const int lost = lostFiles(sameImage ? beforeA : before, after);

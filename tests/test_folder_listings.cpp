@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 using namespace calvex;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -106,16 +107,16 @@ private slots:
         QFETCH(bool, refuseListing);
         QFETCH(bool, listed);
         QTemporaryDir dir;
-        const QString folder = dir.path() + "/";
-        QStringList items = numberedNames("f", files);
+        const QString folder = dir.path() + u"/"_s;
+        QStringList items = numberedNames(u"f"_s, files);
         makeFiles(folder, items);
-        makeFiles(folder, {"Upper.txt", "ünï cödé.txt"});
-        QVERIFY(QDir(folder).mkdir("sub"));
-        QVERIFY(::symlink("nowhere", QFile::encodeName(folder + "link").constData()) == 0);
+        makeFiles(folder, {u"Upper.txt"_s, u"ünï cödé.txt"_s});
+        QVERIFY(QDir(folder).mkdir(u"sub"_s));
+        QVERIFY(::symlink("nowhere", QFile::encodeName(folder + u"link"_s).constData()) == 0);
         // Names not in the listing: a missing one, and another spelling.
-        const QStringList absent{"missing", "upper.txt"};
+        const QStringList absent{u"missing"_s, u"upper.txt"_s};
         const QStringList probes =
-            items + QStringList{"Upper.txt", "ünï cödé.txt", "sub", "link"} + absent;
+            items + QStringList{u"Upper.txt"_s, u"ünï cödé.txt"_s, u"sub"_s, u"link"_s} + absent;
 
         CountingPlatform platform;
         platform.refuseListing = refuseListing;
@@ -159,15 +160,15 @@ private slots:
     void largeRestoreActsOnlyOnTheRunsFiles() {
         QFETCH(bool, refuseListing);
         QTemporaryDir dir, data;
-        const QString folder = dir.path() + "/";
+        const QString folder = dir.path() + u"/"_s;
         const int n = 300;
-        const QStringList before = numberedNames("f", n);
-        const QStringList after = numberedNames("g", n);
+        const QStringList before = numberedNames(u"f"_s, n);
+        const QStringList after = numberedNames(u"g"_s, n);
         makeFiles(folder, before);
 
         CountingPlatform platform;
         platform.refuseListing = refuseListing;
-        platform.folder = data.path() + "/";
+        platform.folder = data.path() + u"/"_s;
         QStringList fullPaths, folders;
         for (const QString& name : before) {
             fullPaths.append(folder + name);
@@ -179,14 +180,15 @@ private slots:
         // g005 is now another file, g007 has its name from before again, g009 is gone.
         // (The new file exists before the old one goes, so that it cannot
         // get the old one's number.)
-        makeFiles(folder, {"new"});
-        QVERIFY(QFile::remove(folder + "g005"));
-        QVERIFY(QFile::rename(folder + "new", folder + "g005"));
-        QVERIFY(QFile::rename(folder + "g007", folder + "f007"));
-        QVERIFY(QFile::remove(folder + "g009"));
+        makeFiles(folder, {u"new"_s});
+        QVERIFY(QFile::remove(folder + u"g005"_s));
+        QVERIFY(QFile::rename(folder + u"new"_s, folder + u"g005"_s));
+        QVERIFY(QFile::rename(folder + u"g007"_s, folder + u"f007"_s));
+        QVERIFY(QFile::remove(folder + u"g009"_s));
 
         const QString journal =
-            platform.folder + QDir(platform.folder).entryList({"Log*.txt"}, QDir::Files).value(0);
+            platform.folder +
+            QDir(platform.folder).entryList({u"Log*.txt"_s}, QDir::Files).value(0);
         JournalContents read;
         QVERIFY(readJournal(platform, platform, journal, read).ok());
         JournalContents each;
@@ -194,7 +196,7 @@ private slots:
         QCOMPARE(read.givenNames, each.givenNames);
         QCOMPARE(read.priorNames, before);
         QVERIFY(read.fileIds == each.fileIds);
-        QCOMPARE(read.givenNames.at(7), QString("f007"));
+        QCOMPARE(read.givenNames.at(7), QString(u"f007"_s));
 
         QStringList names = read.givenNames, newNames = read.priorNames;
         QStringList restorePaths;
@@ -220,14 +222,14 @@ private slots:
         QVERIFY(restore.renameItems(index));
         QVERIFY(restore.finish());
         QCOMPARE(platform.yesNoCount(), 2);
-        QVERIFY2(platform.prompts.at(0).text.contains("g005 is not the file that the run"),
+        QVERIFY2(platform.prompts.at(0).text.contains(u"g005 is not the file that the run"_s),
                  qPrintable(platform.prompts.at(0).text));
         QStringList expected = before;
-        expected.removeOne("f009");
-        expected.replace(5, "g005");
+        expected.removeOne(u"f009"_s);
+        expected.replace(5, u"g005"_s);
         expected.sort();
         QCOMPARE(filesIn(folder), expected);
-        QCOMPARE(fileBytes(folder + "g005"), QByteArray("new"));
+        QCOMPARE(fileBytes(folder + u"g005"_s), QByteArray("new"));
     }
 
     // A journal of many items, whose folder is listed while its lines are
@@ -235,25 +237,26 @@ private slots:
     // system path by path finds it.
     void largeJournalReadWhileItsFolderIsListed() {
         QTemporaryDir dir, data;
-        const QString folder = dir.path() + "/";
+        const QString folder = dir.path() + u"/"_s;
         const int n = 4200;
         QStringList before, after, fullPaths, folders;
         for (int i = 0; i < n; ++i) {
-            before.append(QString("f%1").arg(i, 4, 10, QChar(u'0')));
-            after.append(QString("g%1").arg(i, 4, 10, QChar(u'0')));
+            before.append(QString(u"f%1"_s).arg(i, 4, 10, QChar(u'0')));
+            after.append(QString(u"g%1"_s).arg(i, 4, 10, QChar(u'0')));
             fullPaths.append(folder + before.last());
             folders.append(folder);
         }
         makeFiles(folder, before);
         CountingPlatform platform;
-        platform.folder = data.path() + "/";
+        platform.folder = data.path() + u"/"_s;
         QVERIFY(renameAll(platform, Worklist{fullPaths, folders, before, after, n - 1}));
         // One file has its name from before again, one is gone.
-        QVERIFY(QFile::rename(folder + "g0300", folder + "f0300"));
-        QVERIFY(QFile::remove(folder + "g4000"));
+        QVERIFY(QFile::rename(folder + u"g0300"_s, folder + u"f0300"_s));
+        QVERIFY(QFile::remove(folder + u"g4000"_s));
 
         const QString journal =
-            platform.folder + QDir(platform.folder).entryList({"Log*.txt"}, QDir::Files).value(0);
+            platform.folder +
+            QDir(platform.folder).entryList({u"Log*.txt"_s}, QDir::Files).value(0);
         platform.listings = platform.fileIdCalls = 0;
         JournalContents read;
         QVERIFY(readJournal(platform, platform, journal, read).ok());
@@ -268,8 +271,8 @@ private slots:
         QCOMPARE(read.givenNames, each.givenNames);
         QCOMPARE(read.priorNames, before);
         QVERIFY(read.fileIds == each.fileIds);
-        QCOMPARE(read.givenNames.at(300), QString("f0300"));
-        QCOMPARE(read.givenNames.at(4000), QString("g4000"));
+        QCOMPARE(read.givenNames.at(300), QString(u"f0300"_s));
+        QCOMPARE(read.givenNames.at(4000), QString(u"g4000"_s));
     }
 };
 

@@ -8,6 +8,7 @@
 
 using namespace calvex;
 using namespace calvex::test;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -19,7 +20,7 @@ QByteArray historyFile(const QStringList& texts) {
 }
 
 TextBox* box(CalvexMain& w, const QString& name) {
-    return name == "TxFrom" ? w.TxFrom : w.TxTo;
+    return name == u"TxFrom"_s ? w.TxFrom : w.TxTo;
 }
 
 } // namespace
@@ -34,32 +35,32 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("selected");
         QTest::addColumn<int>("caret");
-        for (const QString b : {"TxFrom", "TxTo"}) {
+        for (const QString b : {u"TxFrom"_s, u"TxTo"_s}) {
             auto row = [&](const char* name) -> QTestData& {
-                return QTest::newRow(qPrintable(b + ": " + name)) << b;
+                return QTest::newRow(qPrintable(b + u": "_s + QLatin1StringView(name))) << b;
             };
             row("no history completes nothing") << QStringList{} << "ab"
                                                 << "ab"
                                                 << "" << 2;
-            row("a completes to abc, the rest selected") << QStringList{"abc"} << "a"
+            row("a completes to abc, the rest selected") << QStringList{u"abc"_s} << "a"
                                                          << "abc"
                                                          << "bc" << 1;
-            row("a typed character replaces the completion") << QStringList{"abc"} << "ax"
+            row("a typed character replaces the completion") << QStringList{u"abc"_s} << "ax"
                                                              << "ax"
                                                              << "" << 2;
-            row("letter case counts") << QStringList{"abc"} << "A"
+            row("letter case counts") << QStringList{u"abc"_s} << "A"
                                       << "A"
                                       << "" << 1;
-            row("the earlier of two") << QStringList{"abc", "abd"} << "ab"
+            row("the earlier of two") << QStringList{u"abc"_s, u"abd"_s} << "ab"
                                       << "abc"
                                       << "c" << 2;
-            row("a longer text than any remembered") << QStringList{"abc"} << "abcd"
+            row("a longer text than any remembered") << QStringList{u"abc"_s} << "abcd"
                                                      << "abcd"
                                                      << "" << 4;
             row("cleaned before it is shown") << QStringList{} << "a:b"
                                               << "a_b"
                                               << "" << 3;
-            row("cleaned before it is completed") << QStringList{"a_bc"} << "a:"
+            row("cleaned before it is completed") << QStringList{u"a_bc"_s} << "a:"
                                                   << "a_bc"
                                                   << "bc" << 2;
         }
@@ -73,7 +74,7 @@ private slots:
         QFETCH(int, caret);
         Fixture fx;
         if (!remembered.isEmpty())
-            writeBytes(fx.platform.folder + "StringList.txt", historyFile(remembered));
+            writeBytes(fx.platform.folder + u"StringList.txt"_s, historyFile(remembered));
         CalvexMain& w = fx.open();
         QCOMPARE(w.HistoryCount, remembered.size());
         TextBox* b = box(w, boxName);
@@ -82,12 +83,12 @@ private slots:
         QCOMPARE(b->selectedText(), selected);
         QCOMPARE(b->cursorPosition(), caret);
         // Typing stores nothing.
-        QCOMPARE(fileBytes(fx.platform.folder + "StringList.txt"), historyFile(remembered));
+        QCOMPARE(fileBytes(fx.platform.folder + u"StringList.txt"_s), historyFile(remembered));
     }
 
     void arrowKeysWalkTheHistory() {
         Fixture fx;
-        writeBytes(fx.platform.folder + "StringList.txt", historyFile({"one", "two"}));
+        writeBytes(fx.platform.folder + u"StringList.txt"_s, historyFile({u"one"_s, u"two"_s}));
         CalvexMain& w = fx.open();
         QStringList seen;
         for (Qt::Key key :
@@ -95,24 +96,24 @@ private slots:
             QTest::keyClick(w.TxFrom, key);
             seen << w.TxFrom->text();
         }
-        QCOMPARE(seen, QStringList({"one", "two", "two", "one", "", ""}));
+        QCOMPARE(seen, QStringList({u"one"_s, u"two"_s, u"two"_s, u"one"_s, u""_s, u""_s}));
 
         // Each box walks on its own; typing does not move the position.
         QTest::keyClick(w.TxTo, Qt::Key_Down);
-        QCOMPARE(w.TxTo->text(), QString("one"));
-        QTest::keyClicks(w.TxFrom, "zz");
+        QCOMPARE(w.TxTo->text(), QString(u"one"_s));
+        QTest::keyClicks(w.TxFrom, u"zz"_s);
         QTest::keyClick(w.TxFrom, Qt::Key_Down);
-        QCOMPARE(w.TxFrom->text(), QString("one"));
+        QCOMPARE(w.TxFrom->text(), QString(u"one"_s));
         // Other keys do nothing of the kind.
         QTest::keyClick(w.TxFrom, Qt::Key_PageDown);
-        QCOMPARE(w.TxFrom->text(), QString("one"));
+        QCOMPARE(w.TxFrom->text(), QString(u"one"_s));
     }
 
     void arrowKeysWithoutHistory() {
         Fixture fx;
         CalvexMain& w = fx.open();
         QCOMPARE(w.HistoryCount, 0);
-        w.TxFrom->setText("x");
+        w.TxFrom->setText(u"x"_s);
         QTest::keyClick(w.TxFrom, Qt::Key_Down);
         QCOMPARE(w.TxFrom->text(), QString());
         QTest::keyClick(w.TxFrom, Qt::Key_Up);
@@ -124,35 +125,35 @@ private slots:
     // what was typed.
     void backspaceAfterBrowsing() {
         Fixture fx;
-        writeBytes(fx.platform.folder + "StringList.txt", historyFile({"abcdef"}));
+        writeBytes(fx.platform.folder + u"StringList.txt"_s, historyFile({u"abcdef"_s}));
         CalvexMain& w = fx.open();
         QTest::keyClick(w.TxFrom, Qt::Key_Down);
-        QCOMPARE(w.TxFrom->text(), QString("abcdef"));
+        QCOMPARE(w.TxFrom->text(), QString(u"abcdef"_s));
         QCOMPARE(w.FromState.TypedLength, 1);
         QTest::keyClick(w.TxFrom, Qt::Key_Backspace);
-        QCOMPARE(w.TxFrom->text(), QString("abcdef"));
-        QCOMPARE(w.TxFrom->selectedText(), QString("f"));
+        QCOMPARE(w.TxFrom->text(), QString(u"abcdef"_s));
+        QCOMPARE(w.TxFrom->selectedText(), QString(u"f"_s));
         QCOMPARE(w.FromState.TypedLength, 2);
     }
 
     // Texts are stored by the refresh that a Rename run ends with.
     void renameRemembersFindThenReplace() {
         Fixture fx;
-        writeBytes(fx.platform.folder + "StringList.txt", historyFile({"old"}));
+        writeBytes(fx.platform.folder + u"StringList.txt"_s, historyFile({u"old"_s}));
         CalvexMain& w = fx.open();
-        loadWorklist(fx, {"a"}, {"b"});
-        QTest::keyClicks(w.TxFrom, "abc");
-        QTest::keyClicks(w.TxTo, "xyz");
+        loadWorklist(fx, {u"a"_s}, {u"b"_s});
+        QTest::keyClicks(w.TxFrom, u"abc"_s);
+        QTest::keyClicks(w.TxTo, u"xyz"_s);
         w.DoRename_Click();
-        QCOMPARE(fileBytes(fx.platform.folder + "StringList.txt"),
-                 historyFile({"old", "abc", "xyz"}));
-        QCOMPARE(w.History, QStringList({"", "old", "abc", "xyz"}));
+        QCOMPARE(fileBytes(fx.platform.folder + u"StringList.txt"_s),
+                 historyFile({u"old"_s, u"abc"_s, u"xyz"_s}));
+        QCOMPARE(w.History, QStringList({u""_s, u"old"_s, u"abc"_s, u"xyz"_s}));
         QCOMPARE(w.HistoryCount, 3);
 
         // Remembered across runs of the program.
         Fixture again;
         again.platform.folder = fx.platform.folder;
-        QCOMPARE(again.open().History, QStringList({"", "old", "abc", "xyz"}));
+        QCOMPARE(again.open().History, QStringList({u""_s, u"old"_s, u"abc"_s, u"xyz"_s}));
     }
 
     void whatTheRefreshStores_data() {
@@ -162,13 +163,13 @@ private slots:
         QTest::newRow("a beginning of a remembered text") << "ab"
                                                           << "" << QStringList{};
         QTest::newRow("a longer text") << "abcd"
-                                       << "" << QStringList{"abcd"};
+                                       << "" << QStringList{u"abcd"_s};
         QTest::newRow("replace equal to find") << "new"
-                                               << "new" << QStringList{"new"};
+                                               << "new" << QStringList{u"new"_s};
         QTest::newRow("replace a beginning of find") << "new"
-                                                     << "ne" << QStringList{"new"};
+                                                     << "ne" << QStringList{u"new"_s};
         QTest::newRow("find a beginning of replace") << "ne"
-                                                     << "new" << QStringList{"ne", "new"};
+                                                     << "new" << QStringList{u"ne"_s, u"new"_s};
         QTest::newRow("empty boxes") << ""
                                      << "" << QStringList{};
     }
@@ -177,34 +178,35 @@ private slots:
         QFETCH(QString, replace);
         QFETCH(QStringList, stored);
         Fixture fx;
-        writeBytes(fx.platform.folder + "StringList.txt", historyFile({"abc"}));
+        writeBytes(fx.platform.folder + u"StringList.txt"_s, historyFile({u"abc"_s}));
         CalvexMain& w = fx.open();
         // Set by the program: no completion gets in the way of the texts.
         w.FromState.TypedLength = w.ToState.TypedLength = 100;
         w.TxFrom->setText(find);
         w.TxTo->setText(replace);
         w.UpdateStoredLists();
-        QCOMPARE(fileBytes(fx.platform.folder + "StringList.txt"),
-                 historyFile(QStringList{"abc"} + stored));
-        QCOMPARE(w.History, QStringList({"", "abc"}) + stored);
+        QCOMPARE(fileBytes(fx.platform.folder + u"StringList.txt"_s),
+                 historyFile(QStringList{u"abc"_s} + stored));
+        QCOMPARE(w.History, QStringList({u""_s, u"abc"_s}) + stored);
     }
 
     void historyFailureGoesToTheRun() {
         Fixture fx;
         CalvexMain& w = fx.open();
-        loadWorklist(fx, {"a"}, {"b"});
-        w.TxFrom->setText("abc");
-        fx.platform.failOn(ScriptedPlatform::Op::AppendToFile, Failure{ENOSPC, "No space"});
+        loadWorklist(fx, {u"a"_s}, {u"b"_s});
+        w.TxFrom->setText(u"abc"_s);
+        fx.platform.failOn(ScriptedPlatform::Op::AppendToFile, Failure{ENOSPC, u"No space"_s});
         w.DoRename_Click();
         QCOMPARE(fx.platform.yesNoCount(), 2);
-        QVERIFY(fx.platform.prompts[1].text.startsWith(QString::number(ENOSPC) + "\r\nNo space"));
-        QVERIFY(fx.platform.prompts[1].text.endsWith("Want to cancel the renaming process?"));
+        QVERIFY(
+            fx.platform.prompts[1].text.startsWith(QString::number(ENOSPC) + u"\r\nNo space"_s));
+        QVERIFY(fx.platform.prompts[1].text.endsWith(u"Want to cancel the renaming process?"_s));
         // Asked among the run's own failures, it names the history file.
         QVERIFY2(fx.platform.prompts[1].text.contains(w.HistoryPath),
                  qPrintable(fx.platform.prompts[1].text));
         QCOMPARE(w.HistoryCount, 0);
         QVERIFY(!w.RefreshBusy);
-        QCOMPARE(filesIn(fx.filesFolder()), QStringList{"b"});
+        QCOMPARE(filesIn(fx.filesFolder()), QStringList{u"b"_s});
     }
 
     void loading_data() {
@@ -212,22 +214,23 @@ private slots:
         QTest::addColumn<bool>("unreadable");
         QTest::addColumn<QStringList>("history");
         QTest::addColumn<QString>("message");
-        QTest::newRow("no file") << QByteArray("-") << false << QStringList{""} << "";
-        QTest::newRow("empty file") << QByteArray() << false << QStringList{""} << "";
-        QTest::newRow("two texts")
-            << historyFile({"a", "b c"}) << false << QStringList{"", "a", "b c"} << "";
-        QTest::newRow("a doubled quote, a comma") << QByteArray("\"x\"\"y\"\r\n\"1,2\"\r\n")
-                                                  << false << QStringList{"", "x\"y", "1,2"} << "";
+        QTest::newRow("no file") << QByteArray("-") << false << QStringList{u""_s} << "";
+        QTest::newRow("empty file") << QByteArray() << false << QStringList{u""_s} << "";
+        QTest::newRow("two texts") << historyFile({u"a"_s, u"b c"_s}) << false
+                                   << QStringList{u""_s, u"a"_s, u"b c"_s} << "";
+        QTest::newRow("a doubled quote, a comma")
+            << QByteArray("\"x\"\"y\"\r\n\"1,2\"\r\n") << false
+            << QStringList{u""_s, u"x\"y"_s, u"1,2"_s} << "";
         QTest::newRow("damaged end keeps the texts before it")
-            << QByteArray("\"a\"\r\n\"b") << false << QStringList{"", "a"}
-            << QString::number(EBADMSG) + "\r\nA quoted field is not closed";
+            << QByteArray("\"a\"\r\n\"b") << false << QStringList{u""_s, u"a"_s}
+            << QString::number(EBADMSG) + u"\r\nA quoted field is not closed"_s;
         QTest::newRow("a byte-order mark is not part of the first text")
-            << QByteArray("\xEF\xBB\xBF\"a\"\r\n") << false << QStringList{"", "a"} << "";
+            << QByteArray("\xEF\xBB\xBF\"a\"\r\n") << false << QStringList{u""_s, u"a"_s} << "";
         QTest::newRow("a text that is not UTF-8 ends the history before it")
-            << QByteArray("\"a\"\r\n\"b\xFE\"\r\n\"c\"\r\n") << false << QStringList{"", "a"}
-            << QString::number(EILSEQ) + "\r\nA field is not valid UTF-8 text";
+            << QByteArray("\"a\"\r\n\"b\xFE\"\r\n\"c\"\r\n") << false << QStringList{u""_s, u"a"_s}
+            << QString::number(EILSEQ) + u"\r\nA field is not valid UTF-8 text"_s;
         QTest::newRow("a file that cannot be read")
-            << historyFile({"a"}) << true << QStringList{""} << "13\r\nPermission denied";
+            << historyFile({u"a"_s}) << true << QStringList{u""_s} << "13\r\nPermission denied";
     }
     void loading() {
         QFETCH(QByteArray, content);
@@ -236,10 +239,10 @@ private slots:
         QFETCH(QString, message);
         Fixture fx;
         if (content != "-")
-            writeBytes(fx.platform.folder + "StringList.txt", content);
+            writeBytes(fx.platform.folder + u"StringList.txt"_s, content);
         if (unreadable)
             fx.platform.failOn(ScriptedPlatform::Op::ReadFile,
-                               Failure{EACCES, "Permission denied"});
+                               Failure{EACCES, u"Permission denied"_s});
         CalvexMain& w = fx.open();
         QCOMPARE(w.History, history);
         QCOMPARE(w.HistoryCount, history.size() - 1);
@@ -262,12 +265,12 @@ private slots:
         QTest::addColumn<QStringList>("history");
         QTest::addColumn<QString>("message"); // a piece of the message; empty: none
         QTest::newRow("64 MiB, far beyond any history")
-            << historyFile({"a"}) << (qint64(64) << 20) << QStringList{""}
+            << historyFile({u"a"_s}) << (qint64(64) << 20) << QStringList{u""_s}
             << "is larger (67108864 bytes) than a history of find and replace texts grows";
-        QTest::newRow("binary: NUL bytes") << QByteArray(64, '\0') << qint64(64) << QStringList{""}
-                                           << "A text holds a NUL character";
+        QTest::newRow("binary: NUL bytes") << QByteArray(64, '\0') << qint64(64)
+                                           << QStringList{u""_s} << "A text holds a NUL character";
         QTest::newRow("a text that is not UTF-8")
-            << QByteArray("\"a\"\r\n\"b\xFE\"\r\n") << qint64(0) << QStringList{"", "a"}
+            << QByteArray("\"a\"\r\n\"b\xFE\"\r\n") << qint64(0) << QStringList{u""_s, u"a"_s}
             << "A field is not valid UTF-8 text";
         QByteArray full;
         for (int k = 0; k < 2048; ++k)
@@ -280,7 +283,7 @@ private slots:
         QFETCH(QStringList, history);
         QFETCH(QString, message);
         Fixture fx;
-        const QString path = fx.platform.folder + "StringList.txt";
+        const QString path = fx.platform.folder + u"StringList.txt"_s;
         writeBytes(path, head);
         if (size > 0)
             QVERIFY(QFile::resize(path, size));
@@ -294,7 +297,7 @@ private slots:
             QCOMPARE(fx.platform.okCount(), 1);
             const QString text = fx.platform.prompts[0].text;
             QVERIFY2(text.contains(message) && text.contains(path) &&
-                         text.contains("For a fresh history, move or delete " + path),
+                         text.contains(u"For a fresh history, move or delete "_s + path),
                      qPrintable(text));
         }
         // A run's texts are offered while the window is open, and not written.
@@ -302,7 +305,7 @@ private slots:
         w.TxFrom->setText(QStringLiteral("new text"));
         w.UpdateStoredLists();
         QCOMPARE(fx.platform.prompts.size(), 0);
-        QCOMPARE(w.FindHistory("new"), QStringLiteral("new text"));
+        QCOMPARE(w.FindHistory(u"new"_s), QStringLiteral("new text"));
         QCOMPARE(QFileInfo(path).size(), size > 0 ? size : head.size());
         if (!before.isEmpty())
             QCOMPARE(fileBytes(path), before);

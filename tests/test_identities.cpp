@@ -10,6 +10,7 @@
 #include <vector>
 
 using namespace calvex;
+using namespace Qt::StringLiterals;
 
 Q_DECLARE_METATYPE(calvex::FileIdentity)
 
@@ -190,15 +191,15 @@ private slots:
         const QByteArray header = identityFileHeader();
         QTest::newRow("this layout, the mount at the end")
             << header + "1,77,99,20,0,100,1765668300123456789,2147483712\r\n"
-            << QStringList{"1: 99 20 0 100 1765668300123456789 2147483712"};
+            << QStringList{u"1: 99 20 0 100 1765668300123456789 2147483712"_s};
         QTest::newRow("the first layout: seven numbers, no mount")
             << QByteArray("\"Calvex file identities\",1\r\n"
                           "2,77,99,20,-5,100,1765668300123456789\r\n")
-            << QStringList{"2: 99 20 -5 100 1765668300123456789 0 first"};
+            << QStringList{u"2: 99 20 -5 100 1765668300123456789 0 first"_s};
         QTest::newRow("a line of the other layout is not read")
             << header + "1,77,99,20,0,100,1765668300123456789\r\n" +
                    "2,77,99,21,0,100,1765668300123456789,5\r\n"
-            << QStringList{"2: 99 21 0 100 1765668300123456789 5"};
+            << QStringList{u"2: 99 21 0 100 1765668300123456789 5"_s};
         QTest::newRow("first layout: a line with a mount is not read")
             << QByteArray("\"Calvex file identities\",1\r\n"
                           "1,77,99,20,0,100,1765668300123456789,5\r\n")

@@ -18,6 +18,7 @@
 
 using namespace calvex;
 using namespace calvex::test;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -96,37 +97,43 @@ private slots:
         QTest::addColumn<bool>("whole");
         QTest::addColumn<int>("itemLines");
 
-        QTest::newRow("plain") << QStringList{"a", "b", "c"} << QStringList{"x", "b", "z"} << ""
+        QTest::newRow("plain") << QStringList{u"a"_s, u"b"_s, u"c"_s}
+                               << QStringList{u"x"_s, u"b"_s, u"z"_s} << ""
                                << "" << false << true << 3;
-        QTest::newRow("chain") << QStringList{"x1", "x2", "x3"} << QStringList{"x2", "x3", "x4"}
-                               << ""
+        QTest::newRow("chain") << QStringList{u"x1"_s, u"x2"_s, u"x3"_s}
+                               << QStringList{u"x2"_s, u"x3"_s, u"x4"_s} << ""
                                << "" << false << true << 3;
         QTest::newRow("chain, items in the other order")
-            << QStringList{"x3", "x2", "x1"} << QStringList{"x4", "x3", "x2"} << ""
+            << QStringList{u"x3"_s, u"x2"_s, u"x1"_s} << QStringList{u"x4"_s, u"x3"_s, u"x2"_s}
+            << ""
             << "" << false << false << 3;
-        QTest::newRow("swap") << QStringList{"f1", "f2"} << QStringList{"f2", "f1"} << ""
+        QTest::newRow("swap") << QStringList{u"f1"_s, u"f2"_s} << QStringList{u"f2"_s, u"f1"_s}
+                              << ""
                               << "" << false << false << 2;
         QTest::newRow("3-cycle and a plain rename")
-            << QStringList{"a", "b", "c", "d"} << QStringList{"b", "c", "a", "e"} << ""
+            << QStringList{u"a"_s, u"b"_s, u"c"_s, u"d"_s}
+            << QStringList{u"b"_s, u"c"_s, u"a"_s, u"e"_s} << ""
             << "" << false << false << 4;
         QTest::newRow("failed item, No goes on")
-            << QStringList{"a", "b", "c"} << QStringList{"x", "y", "z"} << "b"
+            << QStringList{u"a"_s, u"b"_s, u"c"_s} << QStringList{u"x"_s, u"y"_s, u"z"_s} << "b"
             << "N" << false << true << 3;
         QTest::newRow("cancelled at the second of four")
-            << QStringList{"a", "b", "c", "d"} << QStringList{"a2", "b2", "c2", "d2"} << "b"
+            << QStringList{u"a"_s, u"b"_s, u"c"_s, u"d"_s}
+            << QStringList{u"a2"_s, u"b2"_s, u"c2"_s, u"d2"_s} << "b"
             << "Y" << false << true << 1;
         // The chain renames x2 first: cancelled at x1, only x2's line is kept.
-        QTest::newRow("cancelled inside a chain")
-            << QStringList{"x1", "x2", "p"} << QStringList{"x2", "x3", "q"} << "x1"
-            << "Y" << false << true << 1;
+        QTest::newRow("cancelled inside a chain") << QStringList{u"x1"_s, u"x2"_s, u"p"_s}
+                                                  << QStringList{u"x2"_s, u"x3"_s, u"q"_s} << "x1"
+                                                  << "Y" << false << true << 1;
         QTest::newRow("cancelled inside a cycle")
-            << QStringList{"p", "a", "b", "c"} << QStringList{"q", "b", "c", "a"} << "c"
+            << QStringList{u"p"_s, u"a"_s, u"b"_s, u"c"_s}
+            << QStringList{u"q"_s, u"b"_s, u"c"_s, u"a"_s} << "c"
             << "Y" << false << true << 1;
         QTest::newRow("restore run")
-            << QStringList{"a", "b", "c"} << QStringList{"x", "y", "c"} << ""
+            << QStringList{u"a"_s, u"b"_s, u"c"_s} << QStringList{u"x"_s, u"y"_s, u"c"_s} << ""
             << "" << true << true << 3;
         QTest::newRow("restore run of a swap")
-            << QStringList{"f1", "f2", "g"} << QStringList{"f2", "f1", "h"} << ""
+            << QStringList{u"f1"_s, u"f2"_s, u"g"_s} << QStringList{u"f2"_s, u"f1"_s, u"h"_s} << ""
             << "" << true << false << 3;
     }
     void journalReadByItsLayoutAlone() {
@@ -144,7 +151,7 @@ private slots:
         loadWorklist(fx, before, proposed);
         fx.platform.defaultAnswer = Answer::No;
         if (restoreRun) {
-            queue(fx.platform, "Y");
+            queue(fx.platform, u"Y"_s);
             w.DoRename_Click();
             chooseJournal(w, journalsIn(fx).constLast());
             QCOMPARE(fx.platform.okCount(), 0);
@@ -152,8 +159,8 @@ private slots:
         const auto start = snapshot(folder);
         if (!failing.isEmpty())
             fx.platform.failOn(ScriptedPlatform::Op::RenameFile,
-                               Failure{EACCES, "Permission denied"}, 1, 0, folder + failing);
-        queue(fx.platform, "Y" + answers);
+                               Failure{EACCES, u"Permission denied"_s}, 1, 0, folder + failing);
+        queue(fx.platform, u"Y"_s + answers);
         const QStringList journalsBefore = journalsIn(fx);
         w.DoRename_Click();
         QStringList made = journalsIn(fx);
@@ -179,7 +186,7 @@ private slots:
         }
 
         // The plain reader, on a copy of the folder.
-        const QString copy = fx.dataDir.path() + "/copy/";
+        const QString copy = fx.dataDir.path() + u"/copy/"_s;
         copyFolder(folder, copy);
         QCOMPARE(plainRestore(journal, folder, copy), itemLines);
         const auto plain = snapshot(copy);
@@ -197,7 +204,7 @@ private slots:
         // Calvex's own restore brings every file back, on the folder itself.
         fx.platform.prompts.clear();
         chooseJournal(w, journal.mid(journal.lastIndexOf(u'/') + 1));
-        queue(fx.platform, "Y");
+        queue(fx.platform, u"Y"_s);
         w.DoRename_Click();
         QCOMPARE(fx.platform.yesNoCount(), 1); // the confirmation alone
         QCOMPARE(snapshot(folder), start);
@@ -216,28 +223,29 @@ private slots:
         Fixture fx;
         const QString folder = fx.filesFolder();
         // After a swap of f1 and f2 and a rename of g to h.
-        fx.makeFile("f1", "was f2");
-        fx.makeFile("f2", "was f1");
-        fx.makeFile("h", "was g");
+        fx.makeFile(u"f1"_s, "was f2");
+        fx.makeFile(u"f2"_s, "was f1");
+        fx.makeFile(u"h"_s, "was g");
         const auto quoted = [&](const QString& given, const QString& prior) {
             return QStringLiteral("\"%1\",\"%2\",\"%3\"").arg(folder, given, prior);
         };
-        const QString temp = temporaryName("f1", 1);
-        QStringList lines{"2"};
+        const QString temp = temporaryName(u"f1"_s, 1);
+        QStringList lines{u"2"_s};
         if (layout == QLatin1String("hops")) {
-            lines << quoted(temp, "f1") << quoted("f1", "f2") << quoted("h", "g")
-                  << quoted("f2", temp);
+            lines << quoted(temp, u"f1"_s) << quoted(u"f1"_s, u"f2"_s) << quoted(u"h"_s, u"g"_s)
+                  << quoted(u"f2"_s, temp);
         } else {
             const auto ino = [&](const QString& name) {
                 struct stat st;
                 ::lstat(encodePath(folder + name).constData(), &st);
                 return QString::number(st.st_ino);
             };
-            lines << quoted("f2", "f1") + "," + ino("f2") << quoted("f1", "f2") + "," + ino("f1")
-                  << quoted("h", "g") + "," + ino("h");
+            lines << quoted(u"f2"_s, u"f1"_s) + u","_s + ino(u"f2"_s)
+                  << quoted(u"f1"_s, u"f2"_s) + u","_s + ino(u"f1"_s)
+                  << quoted(u"h"_s, u"g"_s) + u","_s + ino(u"h"_s);
         }
         const QString name = QStringLiteral("Log 2020.01.01 - 00.00.00.txt");
-        writeBytes(fx.platform.folder + name, lines.join("\r\n").toUtf8() + "\r\n");
+        writeBytes(fx.platform.folder + name, lines.join(u"\r\n"_s).toUtf8() + "\r\n");
         CalvexMain& w = fx.open();
         // The second with its identities at the ends of its lines; the first
         // has none, which is said once: No restores by names.
@@ -248,9 +256,9 @@ private slots:
         QCOMPARE(fx.platform.yesNoCount(), layout == QLatin1String("hops") ? 1 : 0);
         QCOMPARE(w.LastIndex, 2);
         w.DoRename_Click();
-        QCOMPARE(fileBytes(folder + "f1"), QByteArray("was f1"));
-        QCOMPARE(fileBytes(folder + "f2"), QByteArray("was f2"));
-        QCOMPARE(fileBytes(folder + "g"), QByteArray("was g"));
+        QCOMPARE(fileBytes(folder + u"f1"_s), QByteArray("was f1"));
+        QCOMPARE(fileBytes(folder + u"f2"_s), QByteArray("was f2"));
+        QCOMPARE(fileBytes(folder + u"g"_s), QByteArray("was g"));
     }
 
     // A cancelled run's journal is read as what it is: its items are offered
@@ -266,10 +274,11 @@ private slots:
         Fixture fx;
         CalvexMain& w = fx.open();
         const QString folder = fx.filesFolder();
-        loadWorklist(fx, {"a", "b", "c", "d", "e"}, {"a2", "b2", "c2", "d2", "e2"});
-        fx.platform.failOn(ScriptedPlatform::Op::RenameFile, Failure{EACCES, "Permission denied"},
-                           1, 0, folder + "d");
-        queue(fx.platform, "YY");
+        loadWorklist(fx, {u"a"_s, u"b"_s, u"c"_s, u"d"_s, u"e"_s},
+                     {u"a2"_s, u"b2"_s, u"c2"_s, u"d2"_s, u"e2"_s});
+        fx.platform.failOn(ScriptedPlatform::Op::RenameFile,
+                           Failure{EACCES, u"Permission denied"_s}, 1, 0, folder + u"d"_s);
+        queue(fx.platform, u"YY"_s);
         w.DoRename_Click();
         const QString name = journalsIn(fx).constLast();
         if (cutInsideALine) {
@@ -281,11 +290,11 @@ private slots:
         QCOMPARE(fx.platform.okCount(), 1);
         const QString text = fx.platform.prompts.constLast().text;
         if (cutInsideALine) {
-            QVERIFY2(text.contains("the journal ends after 2 of its 5 items"), qPrintable(text));
+            QVERIFY2(text.contains(u"the journal ends after 2 of its 5 items"_s), qPrintable(text));
             QCOMPARE(w.LastIndex, 1);
         } else {
-            QVERIFY2(text.contains("stopped after 3 of its 5 items"), qPrintable(text));
-            QVERIFY2(!text.contains("ends"), qPrintable(text));
+            QVERIFY2(text.contains(u"stopped after 3 of its 5 items"_s), qPrintable(text));
+            QVERIFY2(!text.contains(u"ends"_s), qPrintable(text));
             QCOMPARE(w.LastIndex, 2);
         }
         QVERIFY(w.DoRename->isEnabled());
@@ -293,8 +302,8 @@ private slots:
         w.DoRename_Click();
         QCOMPARE(fx.platform.yesNoCount(), 1);
         QCOMPARE(QDir(folder).entryList(QDir::Files),
-                 (cutInsideALine ? QStringList{"a", "b", "c2", "d", "e"}
-                                 : QStringList{"a", "b", "c", "d", "e"}));
+                 (cutInsideALine ? QStringList{u"a"_s, u"b"_s, u"c2"_s, u"d"_s, u"e"_s}
+                                 : QStringList{u"a"_s, u"b"_s, u"c"_s, u"d"_s, u"e"_s}));
     }
 
     // The companion of a journal, damaged in every way it can be: what
@@ -307,7 +316,7 @@ private slots:
         QTest::addColumn<int>("unchecked");
         for (const char* all : {"deleted", "empty", "cut in its header", "header changed", "a link",
                                 "a FIFO", "a folder", "sparse", "another run's"})
-            QTest::newRow(all) << QString(all) << 6;
+            QTest::newRow(all) << QString::fromLatin1(all) << 6;
         QTest::newRow("cut inside the line of the fifth item") << "cut" << 2;
         QTest::newRow("zeros from the line of the fifth item on") << "zeros" << 2;
         QTest::newRow("the check of the fifth item edited") << "check" << 1;
@@ -318,47 +327,48 @@ private slots:
         Fixture fx;
         CalvexMain& w = fx.open();
         const QString folder = fx.filesFolder();
-        loadWorklist(fx, {"a", "b", "c", "d", "e", "f"}, {"a2", "b2", "c2", "d2", "e2", "f2"});
+        loadWorklist(fx, {u"a"_s, u"b"_s, u"c"_s, u"d"_s, u"e"_s, u"f"_s},
+                     {u"a2"_s, u"b2"_s, u"c2"_s, u"d2"_s, u"e2"_s, u"f2"_s});
         w.DoRename_Click();
         const QString journal = fx.platform.folder + journalsIn(fx).constFirst();
-        const QString ids = journal + ".ids";
+        const QString ids = journal + u".ids"_s;
         const QByteArray whole = fileBytes(ids);
         const QList<QByteArray> lines = whole.split('\n'); // header, six lines, ""
         QCOMPARE(lines.size(), 8);
         const qsizetype fifth = whole.indexOf(lines[5]);
 
         // The run's fifth file moved away; a stranger under its name.
-        QVERIFY(QFile::rename(folder + "e2", folder + "e-moved"));
-        writeBytes(folder + "e2", "a stranger");
+        QVERIFY(QFile::rename(folder + u"e2"_s, folder + u"e-moved"_s));
+        writeBytes(folder + u"e2"_s, "a stranger");
 
         QVERIFY(QFile::remove(ids));
-        if (damage == "empty") {
+        if (damage == u"empty"_s) {
             writeBytes(ids, {});
-        } else if (damage == "cut in its header") {
+        } else if (damage == u"cut in its header"_s) {
             writeBytes(ids, whole.left(10));
-        } else if (damage == "header changed") {
+        } else if (damage == u"header changed"_s) {
             writeBytes(ids, QByteArray(whole).replace("identities", "identifiers"));
-        } else if (damage == "a link") {
-            writeBytes(folder + "elsewhere", whole);
-            QVERIFY(QFile::link(folder + "elsewhere", ids));
-        } else if (damage == "a FIFO") {
+        } else if (damage == u"a link"_s) {
+            writeBytes(folder + u"elsewhere"_s, whole);
+            QVERIFY(QFile::link(folder + u"elsewhere"_s, ids));
+        } else if (damage == u"a FIFO"_s) {
             QCOMPARE(::mkfifo(encodePath(ids).constData(), 0600), 0);
-        } else if (damage == "a folder") {
+        } else if (damage == u"a folder"_s) {
             QVERIFY(QDir().mkdir(ids));
-        } else if (damage == "sparse") {
+        } else if (damage == u"sparse"_s) {
             QFile f(ids);
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write(whole);
             QVERIFY(f.resize(qint64(1) << 36));
-        } else if (damage == "another run's") {
+        } else if (damage == u"another run's"_s) {
             QByteArray other = whole;
             other.replace(",", ",1"); // every check and number another
             writeBytes(ids, other);
-        } else if (damage == "cut") {
+        } else if (damage == u"cut"_s) {
             writeBytes(ids, whole.left(fifth + 12));
-        } else if (damage == "zeros") {
+        } else if (damage == u"zeros"_s) {
             writeBytes(ids, whole.left(fifth) + QByteArray(whole.size() - fifth, '\0'));
-        } else if (damage == "check") {
+        } else if (damage == u"check"_s) {
             QByteArray edited = whole;
             const qsizetype comma = edited.indexOf(',', fifth);
             edited[comma + 1] = edited[comma + 1] == '1' ? '2' : '1';
@@ -377,9 +387,9 @@ private slots:
             qPrintable(question));
         w.DoRename_Click(); // Yes: the confirmation
         QCOMPARE(fx.platform.yesNoCount(), 2);
-        QCOMPARE(fileBytes(folder + "e2"), QByteArray("a stranger"));
+        QCOMPARE(fileBytes(folder + u"e2"_s), QByteArray("a stranger"));
         // The items whose lines were checked are back.
-        const QStringList back = QDir(folder).entryList({"?"}, QDir::Files);
+        const QStringList back = QDir(folder).entryList({u"?"_s}, QDir::Files);
         QCOMPARE(back.size(), 6 - unchecked);
         if (QFileInfo(ids).isDir())
             QDir(ids).removeRecursively();

@@ -7,6 +7,7 @@
 
 using namespace calvex;
 using namespace calvex::test;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -27,19 +28,19 @@ class KeyboardTest : public QObject {
     // A Replace run done with the keys alone: Alt+F, "IMG_", Tab, "x", Enter,
     // Alt+R, and Yes to "Confirm file rename?".
     static void runByKeyboard(Fixture& fx, CalvexMain& w) {
-        fx.drop({fx.makeFile("IMG_1.jpg"), fx.makeFile("IMG_2.jpg")});
+        fx.drop({fx.makeFile(u"IMG_1.jpg"_s), fx.makeFile(u"IMG_2.jpg"_s)});
         w.activateWindow();
         QTRY_COMPARE(QApplication::activeWindow(), &w);
         key(Qt::Key_F, Qt::AltModifier);
         QCOMPARE(QApplication::focusWidget(), w.TxFrom);
-        type("IMG_");
+        type(u"IMG_"_s);
         key(Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), w.TxTo);
-        type("x");
+        type(u"x"_s);
         key(Qt::Key_Return);
         fx.platform.queueAnswers({Answer::Yes});
         key(Qt::Key_R, Qt::AltModifier);
-        QCOMPARE(filesIn(fx.filesFolder()), QStringList({"x1.jpg", "x2.jpg"}));
+        QCOMPARE(filesIn(fx.filesFolder()), QStringList({u"x1.jpg"_s, u"x2.jpg"_s}));
     }
 
 private slots:
@@ -54,12 +55,12 @@ private slots:
 
         key(Qt::Key_Z, Qt::ControlModifier);
         QVERIFY(w.OptRestore->isChecked());
-        QCOMPARE(w.ComboRestore->currentText(), QString("Log 2026.01.02 - 03.04.05.txt"));
-        QCOMPARE(w.NewNames, QStringList({"IMG_1.jpg", "IMG_2.jpg"}));
+        QCOMPARE(w.ComboRestore->currentText(), QString(u"Log 2026.01.02 - 03.04.05.txt"_s));
+        QCOMPARE(w.NewNames, QStringList({u"IMG_1.jpg"_s, u"IMG_2.jpg"_s}));
         QCOMPARE(QApplication::focusWidget(), w.DoRename);
         fx.platform.queueAnswers({Answer::Yes});
         key(Qt::Key_Space);
-        QCOMPARE(filesIn(fx.filesFolder()), QStringList({"IMG_1.jpg", "IMG_2.jpg"}));
+        QCOMPARE(filesIn(fx.filesFolder()), QStringList({u"IMG_1.jpg"_s, u"IMG_2.jpg"_s}));
     }
 
     void typingAfterTheRunIsUndoneFirst() {
@@ -70,18 +71,18 @@ private slots:
         runByKeyboard(fx, w);
         key(Qt::Key_F, Qt::AltModifier);
         key(Qt::Key_End);
-        type("ab");
-        QCOMPARE(w.TxFrom->text(), QString("IMG_ab"));
+        type(u"ab"_s);
+        QCOMPARE(w.TxFrom->text(), QString(u"IMG_ab"_s));
         // Ctrl+Z undoes the typing in the box, never the typing before the run.
-        for (int i = 0; i < 4 && w.TxFrom->text() != "IMG_"; ++i) {
+        for (int i = 0; i < 4 && w.TxFrom->text() != u"IMG_"_s; ++i) {
             key(Qt::Key_Z, Qt::ControlModifier);
             QVERIFY(!w.OptRestore->isChecked());
         }
-        QCOMPARE(w.TxFrom->text(), QString("IMG_"));
+        QCOMPARE(w.TxFrom->text(), QString(u"IMG_"_s));
         key(Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(w.TxFrom->text(), QString("IMG_"));
+        QCOMPARE(w.TxFrom->text(), QString(u"IMG_"_s));
         QVERIFY(w.OptRestore->isChecked());
-        QCOMPARE(w.ComboRestore->currentText(), QString("Log 2026.01.02 - 03.04.05.txt"));
+        QCOMPARE(w.ComboRestore->currentText(), QString(u"Log 2026.01.02 - 03.04.05.txt"_s));
     }
 
     void ctrlZBeforeAnyRunStillUndoesTyping() {
@@ -92,7 +93,7 @@ private slots:
         w.activateWindow();
         QTRY_COMPARE(QApplication::activeWindow(), &w);
         key(Qt::Key_W, Qt::AltModifier);
-        type("a");
+        type(u"a"_s);
         key(Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(w.TxTo->text(), QString());
         QVERIFY(w.OptReplace->isChecked());
@@ -105,7 +106,7 @@ private slots:
         CalvexMain& w = fx.open();
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        fx.drop({fx.makeFile("a.txt")});
+        fx.drop({fx.makeFile(u"a.txt"_s)});
         w.activateWindow();
         QTRY_COMPARE(QApplication::activeWindow(), &w);
         key(Qt::Key_C, Qt::AltModifier);

@@ -18,6 +18,7 @@
 
 using namespace calvex;
 using namespace calvex::test;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -129,19 +130,19 @@ void LayoutControlsTest::spannerStoredCounts_data() {
     QTest::newRow("2.5 gives 2") << QVariant(2.5) << 2;
     QTest::newRow("3.5 gives 4") << QVariant(3.5) << 4;
     QTest::newRow("2.5 as a float") << QVariant(2.5f) << 2;
-    QTest::newRow("2.5 as text") << QVariant("2.5") << 2;
+    QTest::newRow("2.5 as text") << QVariant(u"2.5"_s) << 2;
     QTest::newRow("2.4999 gives 2") << QVariant(2.4999) << 2;
     QTest::newRow("0.5 gives 0: refused") << QVariant(0.5) << 1;
     QTest::newRow("70000 does not fit") << QVariant(70000) << 1;
     QTest::newRow("1e10 does not fit") << QVariant(1e10) << 1;
-    QTest::newRow("not a number") << QVariant("many") << 1;
+    QTest::newRow("not a number") << QVariant(u"many"_s) << 1;
 }
 
 void LayoutControlsTest::spannerStoredCounts() {
     QFETCH(QVariant, stored);
     QFETCH(int, count);
     Spanner panel;
-    panel.readProperties({{"rowcount", stored}, {"columncount", stored}});
+    panel.readProperties({{u"rowcount"_s, stored}, {u"columncount"_s, stored}});
     QCOMPARE(panel.RowCount(), qint16(count));
     QCOMPARE(panel.ColumnCount(), qint16(count));
 }
@@ -172,20 +173,20 @@ void LayoutControlsTest::spannerGrowthFollowsLastCountSet() {
     {
         Spanner panel;
         sevenIn2x3(panel);
-        panel.readProperties({{"rowcount", 2}, {"columncount", 3}});
+        panel.readProperties({{u"rowcount"_s, 2}, {u"columncount"_s, 3}});
         QVERIFY(!panel.KeepColumns());
         QCOMPARE(panel.RowCount(), qint16(2));
         QCOMPARE(panel.ColumnCount(), qint16(4));
         PropertyBag saved;
         panel.writeProperties(saved);
-        QCOMPARE(saved.read("ColumnCount", 1).toInt(), 4); // the grown count is kept
+        QCOMPARE(saved.read(u"ColumnCount"_s, 1).toInt(), 4); // the grown count is kept
     }
 }
 
 void LayoutControlsTest::spannerEnabledOnlyGreysCaption() {
     Spanner panel;
-    QWidget* child = tagged(&panel, "0");
-    panel.setCaption("Mode");
+    QWidget* child = tagged(&panel, u"0"_s);
+    panel.setCaption(u"Mode"_s);
     QCOMPARE(panel.Caption(), QStringLiteral("MODE"));
     panel.setProperty("Enabled", false);
     QCOMPARE(panel.captionLabel()->palette().color(QPalette::WindowText), QColor(190, 190, 190));
@@ -207,16 +208,16 @@ void LayoutControlsTest::spannerStoredSettings() {
         QVERIFY(panel.captionEnabled());
         PropertyBag saved;
         panel.writeProperties(saved);
-        QVERIFY2(saved.isEmpty(), qPrintable(saved.keys().join(',')));
+        QVERIFY2(saved.isEmpty(), qPrintable(saved.keys().join(u',')));
     }
     {
         // Refused and unreadable values are skipped; the rest still loads.
         Spanner panel;
-        panel.readProperties({{"rowcount", 0},
-                              {"columncount", -3},
-                              {"marginall", "wide"},
-                              {"intery", 60},
-                              {"caption", "worklist"}});
+        panel.readProperties({{u"rowcount"_s, 0},
+                              {u"columncount"_s, -3},
+                              {u"marginall"_s, u"wide"_s},
+                              {u"intery"_s, 60},
+                              {u"caption"_s, u"worklist"_s}});
         QCOMPARE(panel.RowCount(), qint16(1));
         QCOMPARE(panel.ColumnCount(), qint16(1));
         QCOMPARE(panel.MarginAll(), 0.0f);
@@ -232,13 +233,14 @@ void LayoutControlsTest::spannerStoredSettings() {
         panel.setInterX(30);
         panel.setRowCount(4);
         panel.setColumnCount(2);
-        panel.setCaption("Actions");
+        panel.setCaption(u"Actions"_s);
         panel.setCaptionEnabled(false);
         QCOMPARE(panel.MarginTop(), 0.0f);
         PropertyBag saved;
         panel.writeProperties(saved);
-        QCOMPARE(saved.keys(), (QStringList{"MarginLeft", "MarginAll", "RowCount", "ColumnCount",
-                                            "InterX", "Caption", "Enabled"}));
+        QCOMPARE(saved.keys(),
+                 (QStringList{u"MarginLeft"_s, u"MarginAll"_s, u"RowCount"_s, u"ColumnCount"_s,
+                              u"InterX"_s, u"Caption"_s, u"Enabled"_s}));
         Spanner copy;
         copy.readProperties(saved);
         PropertyBag again;
@@ -253,9 +255,9 @@ void LayoutControlsTest::spannerPlacesChildrenInPixels() {
     QWidget top;
     auto* panel = new Spanner(&top);
     QList<QWidget*> buttons;
-    for (const char* tag : {"0", "1", "2"})
+    for (const QString& tag : {u"0"_s, u"1"_s, u"2"_s})
         buttons.append(tagged(panel, tag));
-    panel->readProperties({{"marginall", 60}, {"columncount", 3}, {"caption", "MODE"}});
+    panel->readProperties({{u"marginall"_s, 60}, {u"columncount"_s, 3}, {u"caption"_s, u"MODE"_s}});
     panel->setGeometry(0, 0, 300, 58);
     top.show();
 
@@ -277,10 +279,10 @@ void LayoutControlsTest::spannerPlacesChildrenInPixels() {
 void LayoutControlsTest::spannerEmptyCaptionAndHiddenChildren() {
     QWidget top;
     auto* panel = new Spanner(&top);
-    QWidget* hidden = tagged(panel, "1");
+    QWidget* hidden = tagged(panel, u"1"_s);
     hidden->hide();
-    QWidget* shown = tagged(panel, "0");
-    panel->readProperties({{"rowcount", 2}, {"margintop", 30}});
+    QWidget* shown = tagged(panel, u"0"_s);
+    panel->readProperties({{u"rowcount"_s, 2}, {u"margintop"_s, 30}});
     panel->setGeometry(0, 0, 100, 100);
     top.show();
     QVERIFY(!panel->captionLabel()->isVisible());
@@ -309,7 +311,7 @@ void LayoutControlsTest::spannerCaptionInkInBand() {
     QFETCH(bool, mayShrink);
     QWidget top;
     auto* plain = new Spanner(&top);
-    plain->setCaption("MODE");
+    plain->setCaption(u"MODE"_s);
     auto* panel = new Spanner(&top);
     panel->setCaption(caption);
     panel->setGeometry(0, 0, 400, 60);
@@ -385,7 +387,7 @@ void LayoutControlsTest::splitterDragAndRelease() {
     QCOMPARE(f.second->height(), 0);
     PropertyBag saved; // what is saved is where the bar stands
     f.split->writeProperties(saved);
-    QCOMPARE(saved.read("PerCent", 50.0f).toFloat(), 100.0f);
+    QCOMPARE(saved.read(u"PerCent"_s, 50.0f).toFloat(), 100.0f);
 }
 
 void LayoutControlsTest::splitterRightReleaseOpensMenu() {
@@ -423,16 +425,16 @@ void LayoutControlsTest::splitterRightReleaseOpensMenu() {
 }
 
 void LayoutControlsTest::splitterDoubleClickTurnsBeforeLayout() {
-    SplitFixture f({{"percent", 33}});
+    SplitFixture f({{u"percent"_s, 33}});
     QSignalSpy turned(f.split, &Splitter::OrientationChange);
     QSignalSpy resized(f.split, &Splitter::Resize);
     QStringList order;
     QRect firstAtTurn;
     connect(f.split, &Splitter::OrientationChange, [&] {
-        order << "OrientationChange";
+        order << u"OrientationChange"_s;
         firstAtTurn = f.first->geometry();
     });
-    connect(f.split, &Splitter::Resize, [&] { order << "Resize"; });
+    connect(f.split, &Splitter::Resize, [&] { order << u"Resize"_s; });
     const QRect before = f.first->geometry();
     QTest::mouseDClick(f.split->bar(), Qt::LeftButton, {}, f.barCentre());
     QCOMPARE(turned.count(), 1);
@@ -454,13 +456,13 @@ void LayoutControlsTest::splitterSetterTurnsAfterLayout() {
     QSignalSpy turned(f.split, &Splitter::OrientationChange);
     QSignalSpy resized(f.split, &Splitter::Resize);
     QStringList order;
-    connect(f.split, &Splitter::OrientationChange, [&] { order << "OrientationChange"; });
-    connect(f.split, &Splitter::Resize, [&] { order << "Resize"; });
+    connect(f.split, &Splitter::OrientationChange, [&] { order << u"OrientationChange"_s; });
+    connect(f.split, &Splitter::Resize, [&] { order << u"Resize"_s; });
     f.split->setIsHorizontal(true); // unchanged: nothing happens
     QCOMPARE(turned.count(), 0);
     QCOMPARE(resized.count(), 0);
     f.split->setIsHorizontal(false);
-    QCOMPARE(order, (QStringList{"Resize", "OrientationChange"}));
+    QCOMPARE(order, (QStringList{u"Resize"_s, u"OrientationChange"_s}));
 }
 
 void LayoutControlsTest::splitterPerCentLimits_data() {
@@ -522,11 +524,11 @@ void LayoutControlsTest::splitterStoredSettings() {
     defaults.split->writeProperties(saved);
     QVERIFY(saved.isEmpty());
 
-    SplitFixture vertical({{"ishorizontal", false}, {"percent", 45.88448f}});
+    SplitFixture vertical({{u"ishorizontal"_s, false}, {u"percent"_s, 45.88448f}});
     saved = {};
     vertical.split->writeProperties(saved);
-    QCOMPARE(saved.read("IsHorizontal", true).toBool(), false);
-    QVERIFY(qAbs(saved.read("PerCent", 50.0f).toFloat() - 45.88448f) < 0.001f);
+    QCOMPARE(saved.read(u"IsHorizontal"_s, true).toBool(), false);
+    QVERIFY(qAbs(saved.read(u"PerCent"_s, 50.0f).toFloat() - 45.88448f) < 0.001f);
 }
 
 QTEST_MAIN(LayoutControlsTest)

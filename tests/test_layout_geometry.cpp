@@ -10,6 +10,7 @@
 #include <limits>
 
 using namespace calvex;
+using namespace Qt::StringLiterals;
 
 Q_DECLARE_METATYPE(calvex::TwipRect)
 Q_DECLARE_METATYPE(std::optional<calvex::TwipRect>)
@@ -106,7 +107,7 @@ void LayoutGeometryTest::spanWorkedExamples() {
     // band of the original design the rows are 867 high.
     SpanParams column{.width = 4497, .height = 4350, .bandH = 15};
     column.rowCount = 5;
-    QList<SpanChild> panels = {{"0", 1, 3}, {"1", 1, 2}, {"2", 2, 3}, {"4", 1, 2}};
+    QList<SpanChild> panels = {{u"0"_s, 1, 3}, {u"1"_s, 1, 2}, {u"2"_s, 2, 3}, {u"4"_s, 1, 2}};
     l = computeSpanLayout(column, panels);
     QCOMPARE(l.cellH, 867.0f);
     COMPARE_RECT(*l.cells[0], (TwipRect{0, 15, 4497, 867}));
@@ -360,21 +361,21 @@ void LayoutGeometryTest::splitPerCentOfBar() {
 }
 
 void LayoutGeometryTest::propertyBag() {
-    PropertyBag bag{{"marginall", 60.0f}, {"Caption", "MODE"}};
+    PropertyBag bag{{u"marginall"_s, 60.0f}, {u"Caption"_s, u"MODE"_s}};
     // Keys match in any letter case; absent keys read as their default.
-    QCOMPARE(bag.read("MarginAll", 0.0f).toFloat(), 60.0f);
-    QCOMPARE(bag.read("CAPTION", QString()).toString(), QStringLiteral("MODE"));
-    QCOMPARE(bag.read("RowCount", 1).toInt(), 1);
+    QCOMPARE(bag.read(u"MarginAll"_s, 0.0f).toFloat(), 60.0f);
+    QCOMPARE(bag.read(u"CAPTION"_s, QString()).toString(), QStringLiteral("MODE"));
+    QCOMPARE(bag.read(u"RowCount"_s, 1).toInt(), 1);
     // A value equal to its default is not kept, and removes an older entry.
-    bag.write("MARGINALL", 0.0f, 0.0f);
-    bag.write("PerCent", 50.0, 50.0f);
-    bag.write("IsHorizontal", true, true);
-    bag.write("RowCount", qint16(1), qint16(1));
-    QCOMPARE(bag.keys(), QStringList{"Caption"});
-    bag.write("caption", QString(), QString());
+    bag.write(u"MARGINALL"_s, 0.0f, 0.0f);
+    bag.write(u"PerCent"_s, 50.0, 50.0f);
+    bag.write(u"IsHorizontal"_s, true, true);
+    bag.write(u"RowCount"_s, qint16(1), qint16(1));
+    QCOMPARE(bag.keys(), QStringList{u"Caption"_s});
+    bag.write(u"caption"_s, QString(), QString());
     QVERIFY(bag.isEmpty());
-    bag.write("PerCent", 33.149f, 50.0f);
-    QCOMPARE(bag.read("percent", 50.0f).toFloat(), 33.149f);
+    bag.write(u"PerCent"_s, 33.149f, 50.0f);
+    QCOMPARE(bag.read(u"percent"_s, 50.0f).toFloat(), 33.149f);
 }
 
 QTEST_APPLESS_MAIN(LayoutGeometryTest)

@@ -12,6 +12,7 @@
 
 using namespace calvex;
 using namespace calvex::test;
+using namespace Qt::StringLiterals;
 
 // The same steps give the same names, journals and journal list whatever the
 // user's locale: numbers are read and written with "." and ASCII digits. Letter
@@ -45,8 +46,8 @@ private slots:
     void sameResult() {
         QFETCH(QByteArray, locale);
         if (!enter(locale))
-            QSKIP(qPrintable("the locale " + locale +
-                             " is not generated on this machine (locale-gen)"));
+            QSKIP(("the locale " + locale + " is not generated on this machine (locale-gen)")
+                      .constData());
 
         QCOMPARE(leadingNumber(QStringLiteral("1.5")), 1.5);
         QCOMPARE(leadingNumber(QStringLiteral(" -2.25e1x")), -22.5);
@@ -59,13 +60,13 @@ private slots:
         const QString f = fx.filesFolder();
 
         // Recreate: numbers from 1.7 round to 2, 3, 4, and 2.6 digits to 3.
-        fx.drop({fx.makeFile("b.txt"), fx.makeFile("a.txt"), fx.makeFile("c.txt")});
+        fx.drop({fx.makeFile(u"b.txt"_s), fx.makeFile(u"a.txt"_s), fx.makeFile(u"c.txt"_s)});
         QTest::mouseClick(w.OptReprocess, Qt::LeftButton);
-        w.TxTo->setText("n");
-        w.TxOffset->setText("1.7");
-        w.TxZeros->setText("2.6");
+        w.TxTo->setText(u"n"_s);
+        w.TxOffset->setText(u"1.7"_s);
+        w.TxZeros->setText(u"2.6"_s);
         QTest::mouseClick(w.DoPreview, Qt::LeftButton);
-        QCOMPARE(w.NewNames, QStringList({"n002.txt", "n003.txt", "n004.txt"}));
+        QCOMPARE(w.NewNames, QStringList({u"n002.txt"_s, u"n003.txt"_s, u"n004.txt"_s}));
 
         // A run that finds no "i" in any casing: the same in every locale.
         fx.drop({fx.makeFile("IMAGE.jpg"), fx.makeFile("image.png"), fx.makeFile("\u0130ris.gif"),
@@ -80,7 +81,7 @@ private slots:
                                           "\u0130ris.gif", "\u0131rmak.gif"}));
         QCOMPARE(journalsIn(fx), QStringList({"Log 2026.01.02 - 03.04.05.txt"}));
         const QStringList lines = crlfLines(fx.platform.folder + journalsIn(fx).first());
-        QCOMPARE(lines.value(0), QString("3"));
+        QCOMPARE(lines.value(0), QString(u"3"_s));
         QCOMPARE(lines.size(), 5);
         const QRegularExpression itemLine(
             QStringLiteral("^\"[^\"]*\",\"[^\"]*\",\"[^\"]*\"(,[0-9]+)?$"));
@@ -96,8 +97,9 @@ private slots:
                  QStringList({"IMAGE.jpg", "image.png", "\u0130ris.gif", "\u0131rmak.gif"}));
         fx.platform.queueAnswers({Answer::Yes});
         w.DoRename_Click();
-        QCOMPARE(filesIn(f), QStringList({"IMAGE.jpg", "a.txt", "b.txt", "c.txt", "image.png",
-                                          "\u0130ris.gif", "\u0131rmak.gif"}));
+        QCOMPARE(filesIn(f),
+                 QStringList({u"IMAGE.jpg"_s, u"a.txt"_s, u"b.txt"_s, u"c.txt"_s, u"image.png"_s,
+                              u"\u0130ris.gif"_s, u"\u0131rmak.gif"_s}));
     }
 
     // Replace ignores letter case as the user's locale upper-cases, one

@@ -9,6 +9,7 @@
 
 using namespace calvex;
 using namespace calvex::test;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -42,7 +43,7 @@ struct ShownWindow {
         if (!QTest::qWaitForWindowExposed(&w))
             qWarning("window not exposed");
         if (withFiles)
-            fx.drop({fx.makeFile("b.txt", "22"), fx.makeFile("a.txt", "1")});
+            fx.drop({fx.makeFile(u"b.txt"_s, "22"), fx.makeFile(u"a.txt"_s, "1")});
         fx.platform.resetCalls();
     }
     int reads() const { return fx.platform.calls(ScriptedPlatform::Op::ReadAttributes); }
@@ -61,16 +62,17 @@ private slots:
         QTest::addColumn<QString>("mode");
         QTest::newRow("startup, empty worklist") << QStringList{} << false << "Replace";
         QTest::newRow("startup, files dropped") << QStringList{} << true << "Replace";
-        QTest::newRow("recreate") << QStringList{"OptReprocess"} << true << "Recreate";
+        QTest::newRow("recreate") << QStringList{u"OptReprocess"_s} << true << "Recreate";
         QTest::newRow("recreate, empty worklist")
-            << QStringList{"OptReprocess"} << false << "Recreate";
-        QTest::newRow("restore disables preview") << QStringList{"OptRestore"} << true << "Restore";
+            << QStringList{u"OptReprocess"_s} << false << "Recreate";
+        QTest::newRow("restore disables preview")
+            << QStringList{u"OptRestore"_s} << true << "Restore";
         QTest::newRow("restore then replace")
-            << QStringList{"OptRestore", "OptReplace"} << true << "Replace";
+            << QStringList{u"OptRestore"_s, u"OptReplace"_s} << true << "Replace";
         QTest::newRow("restore then recreate")
-            << QStringList{"OptRestore", "OptReprocess"} << true << "Recreate";
+            << QStringList{u"OptRestore"_s, u"OptReprocess"_s} << true << "Recreate";
         QTest::newRow("same mode twice")
-            << QStringList{"OptReprocess", "OptReprocess"} << true << "Recreate";
+            << QStringList{u"OptReprocess"_s, u"OptReprocess"_s} << true << "Recreate";
     }
     void modeTable() {
         QFETCH(QStringList, clicks);
@@ -78,15 +80,15 @@ private slots:
         QFETCH(QString, mode);
         ShownWindow s(withFiles);
         CalvexMain& w = s.w;
-        w.TxFrom->setText("find");
-        w.TxTo->setText("to");
+        w.TxFrom->setText(u"find"_s);
+        w.TxTo->setText(u"to"_s);
         const QStringList listIn = w.ListIn->lines(), listOut = w.ListOut->lines();
         for (const QString& name : clicks)
             s.click(name);
 
-        const bool replace = mode == "Replace", recreate = mode == "Recreate",
-                   restore = mode == "Restore";
-        QVERIFY(button(w, "Opt" + QString(recreate ? "Reprocess" : mode))->isChecked());
+        const bool replace = mode == u"Replace"_s, recreate = mode == u"Recreate"_s,
+                   restore = mode == u"Restore"_s;
+        QVERIFY(button(w, u"Opt"_s + QString(recreate ? u"Reprocess"_s : mode))->isChecked());
         checkInput(w.TxFrom, replace);
         checkInput(w.TxTo, !restore);
         checkInput(w.TxOffset, recreate);
@@ -112,10 +114,10 @@ private slots:
         QCOMPARE(s.reads(), 0);
         QCOMPARE(w.ListIn->lines(), listIn);
         QCOMPARE(w.ListOut->lines(), listOut);
-        QCOMPARE(w.TxFrom->text(), QString("find"));
-        QCOMPARE(w.TxTo->text(), QString("to"));
-        QCOMPARE(w.TxOffset->text(), QString("0"));
-        QCOMPARE(w.TxZeros->text(), QString("3"));
+        QCOMPARE(w.TxFrom->text(), QString(u"find"_s));
+        QCOMPARE(w.TxTo->text(), QString(u"to"_s));
+        QCOMPARE(w.TxOffset->text(), QString(u"0"_s));
+        QCOMPARE(w.TxZeros->text(), QString(u"3"_s));
         QVERIFY(w.DataOrd[3]->isChecked());
         QVERIFY(!w.CkNumNam->isChecked() && !w.CkAppend->isChecked() && !w.CkReverse->isChecked());
     }
@@ -125,7 +127,7 @@ private slots:
         // As a finished rename run leaves them.
         s.w.DoRename->setEnabled(false);
         s.w.DoPreview->setEnabled(false);
-        for (const char* name : {"OptReprocess", "OptRestore", "OptReplace"}) {
+        for (const QString& name : {u"OptReprocess"_s, u"OptRestore"_s, u"OptReplace"_s}) {
             s.click(name);
             QVERIFY(!s.w.DoPreview->isEnabled());
         }
@@ -155,7 +157,7 @@ private slots:
         QFETCH(QString, clearCaption);
         QFETCH(QString, firstNewName);
         ShownWindow s;
-        s.click("OptReprocess");
+        s.click(u"OptReprocess"_s);
         QPushButton* b = button(s.w, box);
         QCOMPARE(b->text(), clearCaption);
         s.click(b);
@@ -174,7 +176,7 @@ private slots:
     void everyWayOfChangingAButtonRunsItsHandler_data() {
         QTest::addColumn<QString>("way");
         for (const char* way : {"mouse", "space key", "accessible Press", "accessible Toggle"})
-            QTest::newRow(way) << QString(way);
+            QTest::newRow(way) << QString::fromLatin1(way);
     }
     void everyWayOfChangingAButtonRunsItsHandler() {
         QFETCH(QString, way);
@@ -182,14 +184,14 @@ private slots:
         CalvexMain& w = s.w;
         auto change = [&](QPushButton* b) {
             const bool before = b->isChecked();
-            if (way == "mouse") {
+            if (way == u"mouse"_s) {
                 s.click(b);
-            } else if (way == "space key") {
+            } else if (way == u"space key"_s) {
                 QTest::keyClick(b, Qt::Key_Space);
             } else {
                 QAccessibleInterface* a = QAccessible::queryAccessibleInterface(b);
                 QVERIFY(a && a->actionInterface());
-                a->actionInterface()->doAction(way.endsWith("Press")
+                a->actionInterface()->doAction(way.endsWith(u"Press"_s)
                                                    ? QAccessibleActionInterface::pressAction()
                                                    : QAccessibleActionInterface::toggleAction());
             }
@@ -200,16 +202,16 @@ private slots:
         QVERIFY(w.CkReverse->isEnabled());
         QVERIFY(w.TxOffset->isEnabled());
         change(w.CkReverse);
-        QCOMPARE(w.CkReverse->text(), QString("Descending"));
+        QCOMPARE(w.CkReverse->text(), QString(u"Descending"_s));
         QCOMPARE(s.reads(), 2);
-        QCOMPARE(w.Names, QStringList({"b.txt", "a.txt"}));
+        QCOMPARE(w.Names, QStringList({u"b.txt"_s, u"a.txt"_s}));
         change(w.DataOrd[4]);
         QCOMPARE(w.LastSortIndex, qint16(4));
         QCOMPARE(s.reads(), 4);
-        QCOMPARE(w.Names, QStringList({"b.txt", "a.txt"})); // "22" is larger than "1"
+        QCOMPARE(w.Names, QStringList({u"b.txt"_s, u"a.txt"_s})); // "22" is larger than "1"
         change(w.CkReverse);
-        QCOMPARE(w.CkReverse->text(), QString("Ascending"));
-        QCOMPARE(w.Names, QStringList({"a.txt", "b.txt"}));
+        QCOMPARE(w.CkReverse->text(), QString(u"Ascending"_s));
+        QCOMPARE(w.Names, QStringList({u"a.txt"_s, u"b.txt"_s}));
         change(w.OptRestore);
         QVERIFY(!w.CkReverse->isEnabled());
         QVERIFY(w.ComboRestore->isEnabled());
@@ -218,7 +220,7 @@ private slots:
     void sortOptionPreviewsOnlyOnChange() {
         ShownWindow s;
         CalvexMain& w = s.w;
-        s.click("OptReprocess");
+        s.click(u"OptReprocess"_s);
         QCOMPARE(w.LastSortIndex, qint16(3));
         s.click(w.DataOrd[0]); // "Created": the first click after startup
         QCOMPARE(s.reads(), 2);
@@ -233,8 +235,8 @@ private slots:
         QVERIFY(w.DataOrd[3]->isChecked());
         // By name the files are a.txt, b.txt; by size too ("1" before "22").
         s.click(w.DataOrd[4]);
-        QCOMPARE(w.Names, QStringList({"a.txt", "b.txt"}));
-        QVERIFY(sameCaption(w.SpanListOut, "Preview list (2 items)"));
+        QCOMPARE(w.Names, QStringList({u"a.txt"_s, u"b.txt"_s}));
+        QVERIFY(sameCaption(w.SpanListOut, u"Preview list (2 items)"_s));
     }
 
     void enterKeyRunsPreview_data() {
@@ -261,7 +263,7 @@ private slots:
         s.w.ListOut->clear();
         QTest::keyClick(edit, Qt::Key_A);
         QCOMPARE(s.w.ListOut->count(), 0);
-        QVERIFY(edit->text().endsWith("a"));
+        QVERIFY(edit->text().endsWith(u"a"_s));
         QTest::keyClick(edit, Qt::Key_Return);
         QCOMPARE(s.w.ListOut->count(), 2);
         s.w.ListOut->clear();
@@ -273,21 +275,21 @@ private slots:
         ShownWindow s;
         s.w.DoPreview->setEnabled(false);
         s.w.ListOut->clear();
-        QTest::keyClicks(s.w.TxFrom, "a?b");
+        QTest::keyClicks(s.w.TxFrom, u"a?b"_s);
         QTest::keyClick(s.w.TxFrom, Qt::Key_Return);
-        QCOMPARE(s.w.ListOut->lines(), QStringList({"---", "---"}));
-        QCOMPARE(s.w.TxFrom->text(), QString("a_b"));
+        QCOMPARE(s.w.ListOut->lines(), QStringList({u"---"_s, u"---"_s}));
+        QCOMPARE(s.w.TxFrom->text(), QString(u"a_b"_s));
     }
 
     void emptyWorklistIgnoresEnterAndOptions() {
         ShownWindow s(false);
         CalvexMain& w = s.w;
         const QString inCaption = captionOf(w.SpanListIn), outCaption = captionOf(w.SpanListOut);
-        QTest::keyClicks(w.TxFrom, "a");
+        QTest::keyClicks(w.TxFrom, u"a"_s);
         QTest::keyClick(w.TxFrom, Qt::Key_Return);
-        s.click("OptReprocess");
+        s.click(u"OptReprocess"_s);
         s.click(w.CkAppend);
-        QCOMPARE(w.CkAppend->text(), QString("Append Original Name"));
+        QCOMPARE(w.CkAppend->text(), QString(u"Append Original Name"_s));
         s.click(w.DataOrd[0]);
         QCOMPARE(w.ListIn->count(), 0);
         QCOMPARE(w.ListOut->count(), 0);
@@ -298,14 +300,14 @@ private slots:
 
     void numberBoxesAcceptAnyText() {
         ShownWindow s;
-        s.click("OptReprocess");
-        QTest::keyClicks(s.w.TxOffset, "x-1.5e!");
-        QTest::keyClicks(s.w.TxZeros, "abc");
-        QCOMPARE(s.w.TxOffset->text(), QString("0x-1.5e!"));
-        QCOMPARE(s.w.TxZeros->text(), QString("3abc"));
+        s.click(u"OptReprocess"_s);
+        QTest::keyClicks(s.w.TxOffset, u"x-1.5e!"_s);
+        QTest::keyClicks(s.w.TxZeros, u"abc"_s);
+        QCOMPARE(s.w.TxOffset->text(), QString(u"0x-1.5e!"_s));
+        QCOMPARE(s.w.TxZeros->text(), QString(u"3abc"_s));
         QTest::keyClick(s.w.TxZeros, Qt::Key_Return);
         // "0x..." reads as 0 and "3abc" as 3.
-        QCOMPARE(s.w.NewNames, QStringList({"000.txt", "001.txt"}));
+        QCOMPARE(s.w.NewNames, QStringList({u"000.txt"_s, u"001.txt"_s}));
         QCOMPARE(s.fx.platform.prompts.size(), 0);
     }
 };

@@ -5,6 +5,7 @@
 #include <QTest>
 
 using namespace calvex;
+using namespace Qt::StringLiterals;
 
 class NameUtilsTest : public QObject {
     Q_OBJECT
@@ -22,8 +23,8 @@ private slots:
         QTest::newRow("negative number: fill before the sign") << -5 << 3 << "00-5";
         QTest::newRow("negative, digits exceed width") << -1234 << 3 << "-1234";
         QTest::newRow("most negative") << INT_MIN << 12 << "00-2147483648";
-        QTest::newRow("largest width allowed") << 1 << kMaxPadWidth
-                                               << QString(kMaxPadWidth - 1, u'0') + "1";
+        QTest::newRow("largest width allowed")
+            << 1 << kMaxPadWidth << QString(kMaxPadWidth - 1, u'0') + u"1"_s;
     }
     void padNumber() {
         QFETCH(int, number);
@@ -37,7 +38,7 @@ private slots:
             QFAIL("a width beyond the limit must fail");
         } catch (const FailureError& e) {
             QVERIFY(e.failure().number != 0);
-            QVERIFY(e.failure().description.contains("2000000000"));
+            QVERIFY(e.failure().description.contains(u"2000000000"_s));
         }
     }
 
@@ -70,7 +71,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, base);
         QFETCH(QString, extension);
-        QString b = "keep-base", e = "keep-ext";
+        QString b = u"keep-base"_s, e = u"keep-ext"_s;
         calvex::splitExtension(name, b, e);
         QCOMPARE(b, base);
         QCOMPARE(e, extension);
@@ -94,7 +95,7 @@ private slots:
         QFETCH(QString, path);
         QFETCH(QString, folder);
         QFETCH(QString, name);
-        QString f = "keep-folder", n = "keep-name";
+        QString f = u"keep-folder"_s, n = u"keep-name"_s;
         calvex::splitPath(path, f, n);
         QCOMPARE(f, folder);
         QCOMPARE(n, name);

@@ -8,6 +8,7 @@
 #include <random>
 
 using namespace calvex;
+using namespace Qt::StringLiterals;
 
 class NaturalOrderTest : public QObject {
     Q_OBJECT
@@ -57,14 +58,17 @@ private slots:
     void batchSortsAreStableSorts_data() {
         QTest::addColumn<QStringList>("parts");
         QTest::addColumn<int>("lines");
-        QTest::newRow("none") << QStringList{"a"} << 0;
-        QTest::newRow("one") << QStringList{"a"} << 1;
-        QTest::newRow("few, many equal") << QStringList{"a", "A", "1", "01"} << 20;
-        QTest::newRow("many, many equal") << QStringList{"a", "A", "1", "01", ""} << 2000;
+        QTest::newRow("none") << QStringList{u"a"_s} << 0;
+        QTest::newRow("one") << QStringList{u"a"_s} << 1;
+        QTest::newRow("few, many equal") << QStringList{u"a"_s, u"A"_s, u"1"_s, u"01"_s} << 20;
+        QTest::newRow("many, many equal")
+            << QStringList{u"a"_s, u"A"_s, u"1"_s, u"01"_s, u""_s} << 2000;
         QTest::newRow("many, long shared prefix")
-            << QStringList{"/home/someone/IMG_2024", "0", "7", "10", "x", "X"} << 2000;
+            << QStringList{u"/home/someone/IMG_2024"_s, u"0"_s, u"7"_s, u"10"_s, u"x"_s, u"X"_s}
+            << 2000;
         QTest::newRow("many, beyond ASCII")
-            << QStringList{"é", "É", "ß", "ss", "\U0001F600", "\uFFFF", "9"} << 2000;
+            << QStringList{u"é"_s, u"É"_s, u"ß"_s, u"ss"_s, u"\U0001F600"_s, u"\uFFFF"_s, u"9"_s}
+            << 2000;
     }
     void batchSortsAreStableSorts() {
         QFETCH(QStringList, parts);
@@ -72,7 +76,7 @@ private slots:
         std::mt19937 random(5);
         QStringList texts;
         for (int i = 0; i < lines; ++i) {
-            QString text = parts.first().startsWith('/') ? parts.first() : QString();
+            QString text = parts.first().startsWith(u'/') ? parts.first() : QString();
             for (int k = 0; k < 3; ++k)
                 text += parts.at(int(random() % parts.size()));
             texts.append(text);

@@ -17,6 +17,7 @@
 
 using namespace calvex;
 using namespace calvex::test;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -159,52 +160,52 @@ void selectFirst(LineList* list) {
 
 QList<QPair<QString, Input>> inputs() {
     return {
-        {"Toggle of an option", [](Fixture& f) { f.window->CkNumNam->toggle(); }},
-        {"Toggle of a mode", [](Fixture& f) { f.window->OptReplace->toggle(); }},
-        {"Toggle of another mode", [](Fixture& f) { f.window->OptRestore->toggle(); }},
-        {"Toggle of a sort order", [](Fixture& f) { f.window->DataOrd[0]->toggle(); }},
-        {"Toggle of the direction", [](Fixture& f) { f.window->CkReverse->toggle(); }},
-        {"Press of Preview", [](Fixture& f) { f.window->DoPreview->click(); }},
-        {"Press of Rename", [](Fixture& f) { f.window->DoRename->click(); }},
-        {"a screen reader's Press of Rename",
+        {u"Toggle of an option"_s, [](Fixture& f) { f.window->CkNumNam->toggle(); }},
+        {u"Toggle of a mode"_s, [](Fixture& f) { f.window->OptReplace->toggle(); }},
+        {u"Toggle of another mode"_s, [](Fixture& f) { f.window->OptRestore->toggle(); }},
+        {u"Toggle of a sort order"_s, [](Fixture& f) { f.window->DataOrd[0]->toggle(); }},
+        {u"Toggle of the direction"_s, [](Fixture& f) { f.window->CkReverse->toggle(); }},
+        {u"Press of Preview"_s, [](Fixture& f) { f.window->DoPreview->click(); }},
+        {u"Press of Rename"_s, [](Fixture& f) { f.window->DoRename->click(); }},
+        {u"a screen reader's Press of Rename"_s,
          [](Fixture& f) { f.window->DoRename->animateClick(); }},
-        {"a screen reader's Press of a mode",
+        {u"a screen reader's Press of a mode"_s,
          [](Fixture& f) { f.window->OptReplace->animateClick(); }},
-        {"a text set",
+        {u"a text set"_s,
          [](Fixture& f) {
              f.window->TxTo->setText(QStringLiteral("zz"));
              f.window->TxFrom->setText(QStringLiteral("img"));
              f.window->TxZeros->setText(QStringLiteral("5"));
          }},
-        {"a list line selected",
+        {u"a list line selected"_s,
          [](Fixture& f) {
              selectFirst(f.window->ListIn);
              selectFirst(f.window->ListOut);
          }},
-        {"a journal chosen",
+        {u"a journal chosen"_s,
          [](Fixture& f) {
              if (f.window->ComboRestore->count() > 0) {
                  f.window->ComboRestore->setCurrentIndex(0);
                  emit f.window->ComboRestore->activated(0);
              }
          }},
-        {"a drop",
+        {u"a drop"_s,
          [](Fixture& f) {
              // A file of the data folder: the files folder is compared.
              const QString other = f.platform.folder + QStringLiteral("other.txt");
              writeBytes(other, "x");
              f.drop({other});
          }},
-        {"a mouse click on Rename",
+        {u"a mouse click on Rename"_s,
          [](Fixture& f) { QTest::mouseClick(f.window->DoRename, Qt::LeftButton); }},
-        {"Enter in a text box",
+        {u"Enter in a text box"_s,
          [](Fixture& f) { QTest::keyClick(f.window->TxTo, Qt::Key_Return); }},
-        {"typing in a text box", [](Fixture& f) { QTest::keyClicks(f.window->TxTo, "ab"); }},
-        {"a double-click on the worklist",
+        {u"typing in a text box"_s, [](Fixture& f) { QTest::keyClicks(f.window->TxTo, u"ab"_s); }},
+        {u"a double-click on the worklist"_s,
          [](Fixture& f) {
              QTest::mouseDClick(f.window->ListIn->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
          }},
-        {"closing the window", [](Fixture& f) { QVERIFY(!f.window->close()); }},
+        {u"closing the window"_s, [](Fixture& f) { QVERIFY(!f.window->close()); }},
     };
 }
 
@@ -222,8 +223,8 @@ private slots:
 void OneProcedureTest::inputDuringWorkIsRefused_data() {
     QTest::addColumn<QString>("work");
     QTest::addColumn<int>("input");
-    const QStringList works{"drop", "Replace preview", "Recreate preview", "Rename run",
-                            "choosing a journal"};
+    const QStringList works{u"drop"_s, u"Replace preview"_s, u"Recreate preview"_s, u"Rename run"_s,
+                            u"choosing a journal"_s};
     const auto all = inputs();
     for (const QString& work : works)
         for (int k = 0; k < all.size(); ++k)
@@ -267,7 +268,7 @@ void OneProcedureTest::inputDuringWorkIsRefused() {
 void OneProcedureTest::inputAfterWorkIsTaken() {
     Fixture f;
     f.open();
-    dropFiles(f, {"a.jpg", "b.jpg"});
+    dropFiles(f, {u"a.jpg"_s, u"b.jpg"_s});
     CalvexMain& w = *f.window;
     w.OptReprocess->toggle();
     QVERIFY(w.OptReprocess->isChecked());
@@ -288,7 +289,7 @@ void OneProcedureTest::refusedPressLeavesOneModeOn() {
     Fixture f;
     f.open();
     CalvexMain& w = *f.window;
-    dropFiles(f, {"a.jpg", "b.jpg"});
+    dropFiles(f, {u"a.jpg"_s, u"b.jpg"_s});
     Meddler meddler;
     f.platform.shown = &meddler;
     meddler.during = QStringLiteral("Preview");

@@ -18,6 +18,7 @@
 
 using namespace calvex;
 using namespace calvex::test;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -61,17 +62,17 @@ private slots:
 void OwnFilesTest::journalListHoldsRegularFilesOnly() {
     Fixture fx;
     const QString d = fx.platform.folder;
-    writeBytes(d + "Log a.txt", "-1\r\n");
-    writeBytes(fx.filesFolder() + "elsewhere.txt", "-1\r\n");
-    makeLink(fx.filesFolder() + "elsewhere.txt", d + "Log link.txt");
-    makeLink(d + "Log a.txt", d + "Log link to a journal.txt");
-    QVERIFY(QDir().mkdir(d + "Log folder.txt"));
-    QCOMPARE(::mkfifo(QFile::encodeName(d + "Log fifo.txt").constData(), 0644), 0);
+    writeBytes(d + u"Log a.txt"_s, "-1\r\n");
+    writeBytes(fx.filesFolder() + u"elsewhere.txt"_s, "-1\r\n");
+    makeLink(fx.filesFolder() + u"elsewhere.txt"_s, d + u"Log link.txt"_s);
+    makeLink(d + u"Log a.txt"_s, d + u"Log link to a journal.txt"_s);
+    QVERIFY(QDir().mkdir(d + u"Log folder.txt"_s));
+    QCOMPARE(::mkfifo(QFile::encodeName(d + u"Log fifo.txt"_s).constData(), 0644), 0);
     CalvexMain& w = fx.open();
     QStringList listed;
     for (int k = 0; k < w.ComboRestore->count(); ++k)
         listed << w.ComboRestore->itemText(k);
-    QCOMPARE(listed, QStringList{"Log a.txt"});
+    QCOMPARE(listed, QStringList{u"Log a.txt"_s});
 }
 
 void OwnFilesTest::linkOrOtherFileInPlaceOfAJournalIsRefused_data() {
@@ -89,15 +90,15 @@ void OwnFilesTest::linkOrOtherFileInPlaceOfAJournalIsRefused() {
     QFETCH(int, number);
     QFETCH(QString, says);
     Fixture fx;
-    const QString path = fx.platform.folder + "Log x.txt";
-    const QString other = fx.filesFolder() + "journal.txt";
+    const QString path = fx.platform.folder + u"Log x.txt"_s;
+    const QString other = fx.filesFolder() + u"journal.txt"_s;
     writeBytes(other, "0\r\n\"" + fx.filesFolder().toUtf8() + "\",\"b\",\"a\"\r\n");
-    if (kind == "link")
+    if (kind == u"link"_s)
         makeLink(other, path);
-    else if (kind == "endless")
+    else if (kind == u"endless"_s)
         makeLink(QStringLiteral("/proc/self/pagemap"), path);
-    else if (kind == "dangling")
-        makeLink(fx.filesFolder() + "none.txt", path);
+    else if (kind == u"dangling"_s)
+        makeLink(fx.filesFolder() + u"none.txt"_s, path);
     else
         QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
     JournalContents contents;
@@ -118,17 +119,17 @@ void OwnFilesTest::historyFileThatIsALinkIsRefused_data() {
 void OwnFilesTest::historyFileThatIsALinkIsRefused() {
     QFETCH(bool, leadsSomewhere);
     Fixture fx;
-    const QString target = fx.filesFolder() + "notes.txt";
+    const QString target = fx.filesFolder() + u"notes.txt"_s;
     if (leadsSomewhere)
         writeBytes(target, "\"remembered\"\r\n");
-    makeLink(target, fx.platform.folder + "StringList.txt");
+    makeLink(target, fx.platform.folder + u"StringList.txt"_s);
     CalvexMain& w = fx.open();
     // Not read: the texts of another file are not offered.
     QCOMPARE(w.HistoryCount, 0);
     if (leadsSomewhere) {
         QCOMPARE(fx.platform.okCount(), 1);
-        QVERIFY2(fx.platform.prompts[0].text.startsWith(QString::number(ELOOP) + "\r\n") &&
-                     fx.platform.prompts[0].text.contains("symbolic link"),
+        QVERIFY2(fx.platform.prompts[0].text.startsWith(QString::number(ELOOP) + u"\r\n"_s) &&
+                     fx.platform.prompts[0].text.contains(u"symbolic link"_s),
                  qPrintable(fx.platform.prompts[0].text));
     }
     // Nor appended to, nor created through the link.
@@ -136,7 +137,7 @@ void OwnFilesTest::historyFileThatIsALinkIsRefused() {
     w.TxTo->setText(QStringLiteral("new text"));
     w.UpdateStoredLists();
     QCOMPARE(fx.platform.okCount(), 1);
-    QVERIFY(fx.platform.prompts[0].text.contains("symbolic link"));
+    QVERIFY(fx.platform.prompts[0].text.contains(u"symbolic link"_s));
     if (leadsSomewhere)
         QCOMPARE(fileBytes(target), QByteArray("\"remembered\"\r\n"));
     else
@@ -157,7 +158,7 @@ void OwnFilesTest::firstItemLineIsCheckedAsEveryOther() {
     const QByteArray good = "\"" + fx.filesFolder().toUtf8() + "\",\"b\",\"a\"\r\n";
     const QByteArray bad = "\"" + folder + "\",\"d\",\"c\"\r\n";
     const auto read = [&](const QByteArray& bytes, JournalContents& contents) {
-        const QString path = fx.platform.folder + "Log x.txt";
+        const QString path = fx.platform.folder + u"Log x.txt"_s;
         writeBytes(path, bytes);
         return readJournal(fx.platform, fx.platform, path, contents);
     };
@@ -167,7 +168,7 @@ void OwnFilesTest::firstItemLineIsCheckedAsEveryOther() {
     QCOMPARE(second.items(), 1);
     const Outcome firstRefused = read("1\r\n" + bad + good, first);
     QCOMPARE(firstRefused.number(), EINVAL);
-    QVERIFY2(firstRefused.description().startsWith("Line 2 of the journal cannot be used"),
+    QVERIFY2(firstRefused.description().startsWith(u"Line 2 of the journal cannot be used"_s),
              qPrintable(firstRefused.description()));
     QCOMPARE(first.items(), 0);
 }
@@ -188,7 +189,7 @@ void OwnFilesTest::oversizedJournalIsRefusedBeforeItIsRead() {
     QFETCH(qint64, size);
     QFETCH(int, number);
     Fixture fx;
-    const QString path = fx.platform.folder + "Log big.txt";
+    const QString path = fx.platform.folder + u"Log big.txt"_s;
     makeSparse(path, head, size);
     JournalContents contents;
     const Outcome r = readJournal(fx.platform, fx.platform, path, contents);
@@ -211,28 +212,28 @@ void OwnFilesTest::largeJournalIsReadUnderProgressAndCanBeStopped() {
     QByteArray bytes = QByteArray::number(lines - 1) + "\r\n";
     for (int k = 0; k < lines; ++k)
         bytes += line;
-    writeBytes(d + "Log big.txt", bytes);
+    writeBytes(d + u"Log big.txt"_s, bytes);
     CalvexMain& w = fx.open();
-    loadWorklist(fx, {"a"}, {"b"});
+    loadWorklist(fx, {u"a"_s}, {u"b"_s});
     const QStringList names = w.Names;
     fx.platform.prompts.clear();
     fx.platform.stopIn = QStringLiteral("Reading the journal file");
     fx.platform.stopAt = 3 * 1024; // three pieces of 1 MiB read
-    chooseJournal(w, "Log big.txt");
+    chooseJournal(w, u"Log big.txt"_s);
     // Stopped: nothing of the journal is taken, nothing is said.
     QCOMPARE(w.Names, names);
     QCOMPARE(fx.platform.prompts.size(), 0);
     QCOMPARE(w.ComboRestore->currentIndex(), -1);
     const auto reading =
         std::find_if(fx.platform.works.cbegin(), fx.platform.works.cend(),
-                     [](const auto& work) { return work.what == "Reading the journal file"; });
+                     [](const auto& work) { return work.what == u"Reading the journal file"_s; });
     QVERIFY(reading != fx.platform.works.cend());
     QCOMPARE(reading->total, (bytes.size() + 1023) / 1024);
     QCOMPARE(reading->done, (QList<qint64>{0, 1024, 2048, 3072}));
 
     // Left alone, the same journal is read whole.
     fx.platform.stopAt = -1;
-    chooseJournal(w, "Log big.txt");
+    chooseJournal(w, u"Log big.txt"_s);
     QCOMPARE(w.LastIndex, lines - 1);
     QCOMPARE(fx.platform.okCount(), 0);
 }
@@ -250,15 +251,15 @@ void OwnFilesTest::companionNotCalvexsOwnRestoresByNames() {
     Fixture fx;
     CalvexMain& w = fx.open();
     const QString f = fx.filesFolder();
-    loadWorklist(fx, {"a"}, {"b"});
+    loadWorklist(fx, {u"a"_s}, {u"b"_s});
     w.DoRename_Click();
     const QString journal = journalsIn(fx).value(0);
-    const QString companion = fx.platform.folder + journal + ".ids";
+    const QString companion = fx.platform.folder + journal + u".ids"_s;
     QVERIFY(QFile::exists(companion));
     QVERIFY(QFile::remove(companion));
     if (what == QLatin1String("link")) {
-        writeBytes(f + "elsewhere", "\"Calvex file identities\",1\r\n");
-        makeLink(f + "elsewhere", companion);
+        writeBytes(f + u"elsewhere"_s, "\"Calvex file identities\",1\r\n");
+        makeLink(f + u"elsewhere"_s, companion);
     } else {
         makeSparse(companion, "\"Calvex file identities\",1\r\n", qint64(64) << 30);
     }
@@ -269,13 +270,13 @@ void OwnFilesTest::companionNotCalvexsOwnRestoresByNames() {
     chooseJournal(w, journal);
     QCOMPARE(fx.platform.okCount(), 0);
     QCOMPARE(fx.platform.yesNoCount(), 1);
-    QVERIFY2(fx.platform.prompts[0].text.contains("cannot be read"),
+    QVERIFY2(fx.platform.prompts[0].text.contains(u"cannot be read"_s),
              qPrintable(fx.platform.prompts[0].text));
     QCOMPARE(w.LastIndex, 0);
     w.DoRename_Click();
-    QCOMPARE(w.ListIn->lines(), QStringList{"[  OK  ] a"});
-    QVERIFY(QFile::exists(f + "a"));
-    QVERIFY(!QFile::exists(f + "b"));
+    QCOMPARE(w.ListIn->lines(), QStringList{u"[  OK  ] a"_s});
+    QVERIFY(QFile::exists(f + u"a"_s));
+    QVERIFY(!QFile::exists(f + u"b"_s));
 }
 
 // A journal line may name none of Calvex's own files, by either of its
@@ -320,36 +321,36 @@ void OwnFilesTest::journalLineNamingAnOwnFileIsRefused() {
     QFETCH(bool, refused);
     Fixture fx;
     const QString data = fx.platform.folder;
-    writeBytes(data + "StringList.txt", "\"remembered\"\r\n");
-    writeBytes(data + "Log 2026.01.01 - 00.00.00.txt", "-1\r\n");
-    makeLink(data.chopped(1), fx.filesFolder() + "data");
+    writeBytes(data + u"StringList.txt"_s, "\"remembered\"\r\n");
+    writeBytes(data + u"Log 2026.01.01 - 00.00.00.txt"_s, "-1\r\n");
+    makeLink(data.chopped(1), fx.filesFolder() + u"data"_s);
     const QFileInfo dataInfo(data.chopped(1));
-    if (folder == "D")
+    if (folder == u"D"_s)
         folder = data;
-    else if (folder == "L")
-        folder = fx.filesFolder() + "data/";
-    else if (folder == "P")
-        folder = dataInfo.path() + "/";
+    else if (folder == u"L"_s)
+        folder = fx.filesFolder() + u"data/"_s;
+    else if (folder == u"P"_s)
+        folder = dataInfo.path() + u"/"_s;
     else
         folder = fx.filesFolder();
-    if (given == "N")
+    if (given == u"N"_s)
         given = dataInfo.fileName();
-    fx.makeFile("b");
+    fx.makeFile(u"b"_s);
     const QByteArray good = "\"" + fx.filesFolder().toUtf8() + "\",\"b\",\"a\"\r\n";
     const QByteArray line =
         quoteField(folder) + "," + quoteField(given) + "," + quoteField(prior) + "\r\n";
-    writeBytes(data + "Log x.txt", "1\r\n" + good + line);
+    writeBytes(data + u"Log x.txt"_s, "1\r\n" + good + line);
     CalvexMain& w = fx.open();
     fx.platform.defaultAnswer = Answer::Yes;
-    chooseJournal(w, "Log x.txt");
+    chooseJournal(w, u"Log x.txt"_s);
     QStringList messages;
     for (const ScriptedPlatform::Prompt& p : std::as_const(fx.platform.prompts))
         if (!p.yesNo)
             messages.append(p.text);
     if (refused) {
         QCOMPARE(messages.size(), 1);
-        QVERIFY2(messages[0].contains("Line 3 of the journal cannot be used (") &&
-                     messages[0].contains("is one of Calvex's own files"),
+        QVERIFY2(messages[0].contains(u"Line 3 of the journal cannot be used ("_s) &&
+                     messages[0].contains(u"is one of Calvex's own files"_s),
                  qPrintable(messages[0]));
         QCOMPARE(w.LastIndex, 0);
     } else {
@@ -384,11 +385,11 @@ void OwnFilesTest::ownFileDroppedOrGivenIsLeftOut() {
     Fixture fx;
     const QString data = fx.platform.folder;
     for (const char* own : {"StringList.txt", "Log x.txt", "Log x.txt.ids", "Log x.txt.hops"})
-        writeBytes(data + own, "-1\r\n");
-    fx.makeFile("StringList.txt");
-    const QString other = fx.makeFile("other.txt");
-    const QString path = name.startsWith("F/") ? fx.filesFolder() + name.mid(2)
-                                               : data.chopped(1) + name.mid(1);
+        writeBytes(data + QLatin1StringView(own), "-1\r\n");
+    fx.makeFile(u"StringList.txt"_s);
+    const QString other = fx.makeFile(u"other.txt"_s);
+    const QString path =
+        name.startsWith(u"F/"_s) ? fx.filesFolder() + name.mid(2) : data.chopped(1) + name.mid(1);
     CalvexMain& w = fx.open();
     fx.platform.prompts.clear();
     if (dropped)
@@ -399,7 +400,7 @@ void OwnFilesTest::ownFileDroppedOrGivenIsLeftOut() {
     QCOMPARE(w.FullPaths.contains(path), !leftOut);
     if (leftOut) {
         QCOMPARE(fx.platform.okCount(), 1);
-        QVERIFY2(fx.platform.prompts[0].text.contains("Calvex's own files") &&
+        QVERIFY2(fx.platform.prompts[0].text.contains(u"Calvex's own files"_s) &&
                      fx.platform.prompts[0].text.endsWith(path),
                  qPrintable(fx.platform.prompts[0].text));
     } else {

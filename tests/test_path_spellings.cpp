@@ -18,6 +18,7 @@
 
 using namespace calvex;
 using namespace calvex::test;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -30,8 +31,8 @@ QStringList treeOf(const QString& folder, const QString& under = {}) {
              QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name)) {
         const QString rel = under + e.fileName();
         if (e.isDir() && !e.isSymLink()) {
-            out << rel + "/";
-            out << treeOf(folder, rel + "/");
+            out << rel + u"/"_s;
+            out << treeOf(folder, rel + u"/"_s);
         } else {
             out << rel;
         }
@@ -49,7 +50,7 @@ private slots:
         QTest::addColumn<QStringList>("spellings"); // read in the start folder s/
         QTest::addColumn<QStringList>("expected");  // the worklist, under the files folder
         QTest::addColumn<bool>("noted");            // a note that a file was given twice
-        const QStringList a{"s/a.txt"};
+        const QStringList a{u"s/a.txt"_s};
         struct Row {
             const char* name;
             QStringList spellings;
@@ -57,19 +58,19 @@ private slots:
             bool noted;
         };
         const Row rows[] = {
-            {"plain", {"a.txt"}, a, false},
-            {"dot first", {"./a.txt"}, a, false},
-            {"through a link to the start folder", {"D/a.txt"}, a, false},
-            {"through a link to another folder", {"L/b.txt"}, {"x/b.txt"}, false},
-            {"dot-dot after a folder", {"sub/../a.txt"}, a, false},
-            {"dot-dot after a folder link", {"Lsub/../b.txt"}, {"x/b.txt"}, false},
-            {"doubled slash", {"D//a.txt"}, a, false},
-            {"the parent folder", {"../x/b.txt"}, {"x/b.txt"}, false},
-            {"a folder with a trailing slash", {"dir2/"}, {"s/dir2"}, false},
-            {"a folder named by its dot", {"dd/inner/."}, {"s/dd/inner"}, false},
-            {"the start folder itself", {"."}, {"s"}, false},
+            {"plain", {u"a.txt"_s}, a, false},
+            {"dot first", {u"./a.txt"_s}, a, false},
+            {"through a link to the start folder", {u"D/a.txt"_s}, a, false},
+            {"through a link to another folder", {u"L/b.txt"_s}, {u"x/b.txt"_s}, false},
+            {"dot-dot after a folder", {u"sub/../a.txt"_s}, a, false},
+            {"dot-dot after a folder link", {u"Lsub/../b.txt"_s}, {u"x/b.txt"_s}, false},
+            {"doubled slash", {u"D//a.txt"_s}, a, false},
+            {"the parent folder", {u"../x/b.txt"_s}, {u"x/b.txt"_s}, false},
+            {"a folder with a trailing slash", {u"dir2/"_s}, {u"s/dir2"_s}, false},
+            {"a folder named by its dot", {u"dd/inner/."_s}, {u"s/dd/inner"_s}, false},
+            {"the start folder itself", {u"."_s}, {u"s"_s}, false},
             {"one file named five ways",
-             {"a.txt", "./a.txt", "D/a.txt", "sub/../a.txt", "D//a.txt"},
+             {u"a.txt"_s, u"./a.txt"_s, u"D/a.txt"_s, u"sub/../a.txt"_s, u"D//a.txt"_s},
              a,
              true},
         };
@@ -90,14 +91,14 @@ private slots:
         // files/s/{a.txt, sub/, dir2/, dd/inner/, D -> s, L -> x, Lsub -> x/y},
         // files/x/{b.txt, y/}
         const QString files = fx.filesFolder();
-        const QString start = files + "s";
-        QVERIFY(QDir().mkpath(start + "/sub") && QDir().mkpath(start + "/dir2") &&
-                QDir().mkpath(start + "/dd/inner") && QDir().mkpath(files + "x/y"));
-        fx.makeFile("s/a.txt", "a");
-        fx.makeFile("x/b.txt", "b");
-        QVERIFY(QFile::link(start, start + "/D"));
-        QVERIFY(QFile::link(files + "x", start + "/L"));
-        QVERIFY(QFile::link(files + "x/y", start + "/Lsub"));
+        const QString start = files + u"s"_s;
+        QVERIFY(QDir().mkpath(start + u"/sub"_s) && QDir().mkpath(start + u"/dir2"_s) &&
+                QDir().mkpath(start + u"/dd/inner"_s) && QDir().mkpath(files + u"x/y"_s));
+        fx.makeFile(u"s/a.txt"_s, "a");
+        fx.makeFile(u"x/b.txt"_s, "b");
+        QVERIFY(QFile::link(start, start + u"/D"_s));
+        QVERIFY(QFile::link(files + u"x"_s, start + u"/L"_s));
+        QVERIFY(QFile::link(files + u"x/y"_s, start + u"/Lsub"_s));
         const QStringList tree = treeOf(files);
 
         if (entry == QLatin1String("command line")) {
@@ -109,8 +110,8 @@ private slots:
             auto* mime = new QMimeData;
             QByteArray list;
             for (const QString& s : spellings)
-                list += "file://" + QUrl::toPercentEncoding(start + "/" + s, "/") + "\r\n";
-            mime->setData("text/uri-list", list);
+                list += "file://" + QUrl::toPercentEncoding(start + u"/"_s + s, "/") + "\r\n";
+            mime->setData(u"text/uri-list"_s, list);
             fx.dropMime(mime);
         }
         QStringList paths;
@@ -130,15 +131,15 @@ private slots:
             w.OptRestore->setChecked(true);
         }
         for (QString& name : w.NewNames)
-            name += "-new";
+            name += u"-new"_s;
         fx.platform.prompts.clear();
         fx.platform.defaultAnswer = Answer::No;
         fx.platform.queueAnswers({Answer::Yes});
         w.DoRename_Click();
         QCOMPARE(fx.platform.prompts.size(), 1); // the confirmation alone
-        QCOMPARE(w.ListIn->lines().filter("[  OK  ]").size(), expected.size());
+        QCOMPARE(w.ListIn->lines().filter(u"[  OK  ]"_s).size(), expected.size());
         for (const QString& p : paths)
-            QVERIFY2(QFileInfo::exists(p + "-new") || QFileInfo(p + "-new").isSymLink(),
+            QVERIFY2(QFileInfo::exists(p + u"-new"_s) || QFileInfo(p + u"-new"_s).isSymLink(),
                      qPrintable(p));
         const QStringList journals = journalsIn(fx);
         QCOMPARE(journals.size(), 1);
@@ -152,7 +153,7 @@ private slots:
         fx.platform.queueAnswers({Answer::Yes});
         w.DoRename_Click();
         QCOMPARE(fx.platform.prompts.size(), 1);
-        QCOMPARE(w.ListIn->lines().filter("[  OK  ]").size(), expected.size());
+        QCOMPARE(w.ListIn->lines().filter(u"[  OK  ]"_s).size(), expected.size());
         QCOMPARE(treeOf(files), tree);
     }
 
@@ -161,14 +162,14 @@ private slots:
     void journalNamingOneFileTwice() {
         Fixture fx;
         const QString folder = fx.filesFolder();
-        fx.makeFile("x.txt", "x");
-        writeBytes(fx.platform.folder + "Log a.txt",
+        fx.makeFile(u"x.txt"_s, "x");
+        writeBytes(fx.platform.folder + u"Log a.txt"_s,
                    "1\r\n\"" + folder.toUtf8() + "\",\"x.txt\",\"a.txt\"\r\n\"" + folder.toUtf8() +
                        "\",\"x.txt\",\"b.txt\"\r\n");
         CalvexMain& w = fx.open();
         // Written by hand, without identities: restored by names, as asked.
         fx.platform.queueAnswers({Answer::No});
-        chooseJournal(w, "Log a.txt");
+        chooseJournal(w, u"Log a.txt"_s);
         QCOMPARE(fx.platform.prompts.size(), 1);
         QCOMPARE(w.ListOut->lineModel()->warningCount(), 1);
         fx.platform.prompts.clear();
@@ -176,11 +177,11 @@ private slots:
         fx.platform.queueAnswers({Answer::Yes});
         w.DoRename_Click();
         QCOMPARE(fx.platform.prompts.size(), 2);
-        QVERIFY(fx.platform.prompts.at(1).text.startsWith(QString::number(EEXIST) + "\r\n"));
+        QVERIFY(fx.platform.prompts.at(1).text.startsWith(QString::number(EEXIST) + u"\r\n"_s));
         QStringList status = w.ListIn->lines();
         status.sort();
-        QCOMPARE(status, QStringList({"[  OK  ] a.txt", "[Error ] b.txt"}));
-        QCOMPARE(treeOf(folder), QStringList({"a.txt"}));
+        QCOMPARE(status, QStringList({u"[  OK  ] a.txt"_s, u"[Error ] b.txt"_s}));
+        QCOMPARE(treeOf(folder), QStringList({u"a.txt"_s}));
     }
 };
 

@@ -8,6 +8,7 @@
 
 using namespace calvex;
 using namespace calvex::test;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -41,35 +42,36 @@ private slots:
         QTest::addColumn<QString>("why");
 
         QTest::newRow("clean renumbering through names the run frees")
-            << QStringList{"1", "2", "3"} << QStringList{"2", "3", "4"} << QStringList{} << -1
-            << "";
-        QTest::newRow("clean swap")
-            << QStringList{"a", "b"} << QStringList{"b", "a"} << QStringList{"c"} << -1 << "";
+            << QStringList{u"1"_s, u"2"_s, u"3"_s} << QStringList{u"2"_s, u"3"_s, u"4"_s}
+            << QStringList{} << -1 << "";
+        QTest::newRow("clean swap") << QStringList{u"a"_s, u"b"_s} << QStringList{u"b"_s, u"a"_s}
+                                    << QStringList{u"c"_s} << -1 << "";
         QTest::newRow("equal proposals: the later one")
-            << QStringList{"a", "b", "c"} << QStringList{"x", "x", "y"} << QStringList{} << 1
-            << "same name";
+            << QStringList{u"a"_s, u"b"_s, u"c"_s} << QStringList{u"x"_s, u"x"_s, u"y"_s}
+            << QStringList{} << 1 << "same name";
         QTest::newRow("held by a file outside the run")
-            << QStringList{"a", "b"} << QStringList{"taken", "b2"} << QStringList{"taken"} << 0
-            << "already bears this name";
+            << QStringList{u"a"_s, u"b"_s} << QStringList{u"taken"_s, u"b2"_s}
+            << QStringList{u"taken"_s} << 0 << "already bears this name";
         QTest::newRow("held by an item that keeps its name")
-            << QStringList{"a", "b"} << QStringList{"b", "b"} << QStringList{} << 0
+            << QStringList{u"a"_s, u"b"_s} << QStringList{u"b"_s, u"b"_s} << QStringList{} << 0
             << "already bears this name";
         QTest::newRow("change of case alone, beside a file of that spelling")
-            << QStringList{"a.txt", "b"} << QStringList{"A.txt", "b2"} << QStringList{"A.txt"} << 0
-            << "already bears this name";
+            << QStringList{u"a.txt"_s, u"b"_s} << QStringList{u"A.txt"_s, u"b2"_s}
+            << QStringList{u"A.txt"_s} << 0 << "already bears this name";
         QTest::newRow("change of case alone, the spelling free")
-            << QStringList{"a.txt", "b"} << QStringList{"A.txt", "b2"} << QStringList{"B"} << -1
-            << "";
-        QTest::newRow("empty") << QStringList{"a", "b"} << QStringList{"", "b2"} << QStringList{}
-                               << 0 << "empty";
+            << QStringList{u"a.txt"_s, u"b"_s} << QStringList{u"A.txt"_s, u"b2"_s}
+            << QStringList{u"B"_s} << -1 << "";
+        QTest::newRow("empty") << QStringList{u"a"_s, u"b"_s} << QStringList{u""_s, u"b2"_s}
+                               << QStringList{} << 0 << "empty";
         QTest::newRow("longer than 255 bytes")
-            << QStringList{"a", "b"} << QStringList{"b2", QString(128, QChar(0x00E9))}
+            << QStringList{u"a"_s, u"b"_s} << QStringList{u"b2"_s, QString(128, QChar(0x00E9))}
             << QStringList{} << 1 << "255 bytes";
         QTest::newRow("holding a slash")
-            << QStringList{"a", "b"} << QStringList{"a2", "sub/b"} << QStringList{} << 1 << "\"/\"";
-        QTest::newRow("holding a NUL")
-            << QStringList{"a", "b"} << QStringList{QString("x") + QChar(0) + "y", "b2"}
-            << QStringList{} << 0 << "NUL";
+            << QStringList{u"a"_s, u"b"_s} << QStringList{u"a2"_s, u"sub/b"_s} << QStringList{} << 1
+            << "\"/\"";
+        QTest::newRow("holding a NUL") << QStringList{u"a"_s, u"b"_s}
+                                       << QStringList{QString(u"x"_s) + QChar(0) + u"y"_s, u"b2"_s}
+                                       << QStringList{} << 0 << "NUL";
     }
     void eachKind() {
         QFETCH(QStringList, before);
@@ -105,9 +107,9 @@ private slots:
         if (warned < 0)
             QCOMPARE(w.ListOut->note(), QString());
         else
-            QVERIFY(w.ListOut->note().startsWith("1 name will fail"));
+            QVERIFY(w.ListOut->note().startsWith(u"1 name will fail"_s));
         QCOMPARE(w.SpanListOut->property("Caption").toString().toLower(),
-                 QString("preview list (%1 items)").arg(before.size()));
+                 QString(u"preview list (%1 items)"_s).arg(before.size()));
     }
 
     // As a user meets it: two names that become equal after a replace. The
@@ -116,30 +118,30 @@ private slots:
         Fixture fx;
         CalvexMain& w = fx.open();
         QStringList paths;
-        for (const char* n : {"IMG_1.jpg", "notes.txt", "img_1.jpg", "IMG_2.jpg"})
+        for (const QString& n : {u"IMG_1.jpg"_s, u"notes.txt"_s, u"img_1.jpg"_s, u"IMG_2.jpg"_s})
             paths << fx.makeFile(n);
         fx.drop(paths);
-        QTest::keyClicks(w.TxFrom, "img_");
-        QTest::keyClicks(w.TxTo, "P");
+        QTest::keyClicks(w.TxFrom, u"img_"_s);
+        QTest::keyClicks(w.TxTo, u"P"_s);
         QTest::keyClick(w.TxTo, Qt::Key_Return);
 
         QStringList shown = w.ListOut->lines();
         shown.sort();
-        QCOMPARE(shown, QStringList({"---", "P1.jpg", "P1.jpg", "P2.jpg"}));
+        QCOMPARE(shown, QStringList({u"---"_s, u"P1.jpg"_s, u"P1.jpg"_s, u"P2.jpg"_s}));
         QCOMPARE(w.ListOut->lineModel()->warningCount(), 1);
         int marked = 0;
         for (int row = 0; row < w.ListOut->count(); ++row) {
             const QString tip = w.ListOut->lineModel()->index(row).data(Qt::ToolTipRole).toString();
             if (!tip.isEmpty()) {
                 ++marked;
-                QCOMPARE(w.ListOut->lines().at(row), QString("P1.jpg"));
+                QCOMPARE(w.ListOut->lines().at(row), QString(u"P1.jpg"_s));
             }
         }
         QCOMPARE(marked, 1);
         QVERIFY(!w.ListOut->note().isEmpty());
 
         w.TxFrom->clear();
-        QTest::keyClicks(w.TxFrom, "_1");
+        QTest::keyClicks(w.TxFrom, u"_1"_s);
         QTest::keyClick(w.TxFrom, Qt::Key_Return);
         QCOMPARE(w.ListOut->lineModel()->warningCount(), 0);
         QCOMPARE(w.ListOut->note(), QString());
@@ -158,13 +160,13 @@ private slots:
         // keeps its name: one failing name, then twelve.
         QStringList paths;
         for (int k = 0; k < 12; ++k)
-            paths << fx.makeFile(QString("IMG_%1.jpg").arg(k))
-                  << fx.makeFile(QString("old_IMG_%1.jpg").arg(k));
-        paths << fx.makeFile("x_IMG_1.jpg");
+            paths << fx.makeFile(QString(u"IMG_%1.jpg"_s).arg(k))
+                  << fx.makeFile(QString(u"old_IMG_%1.jpg"_s).arg(k));
+        paths << fx.makeFile(u"x_IMG_1.jpg"_s);
         fx.drop(paths);
 
         auto noteIsWhole = [&] {
-            const QLabel* note = w.ListOut->findChild<QLabel*>("Note");
+            const QLabel* note = w.ListOut->findChild<QLabel*>(u"Note"_s);
             QVERIFY(note && note->isVisible());
             const QRect room = note->contentsRect();
             const QRect need =
@@ -173,7 +175,7 @@ private slots:
                      qPrintable(note->text()));
             QVERIFY(note->geometry().bottom() < w.ListOut->height());
         };
-        QTest::keyClicks(w.TxFrom, "x_");
+        QTest::keyClicks(w.TxFrom, u"x_"_s);
         QTest::keyClick(w.TxFrom, Qt::Key_Return);
         QCOMPARE(w.ListOut->lineModel()->warningCount(), 1);
         noteIsWhole();
@@ -191,7 +193,7 @@ private slots:
         QVERIFY(red >= 0);
         const QString why = w.ListOut->lineModel()->warning(red);
         QCOMPARE(w.ListOut->selectedText(), w.ListOut->lines().at(red));
-        QCOMPARE(w.ListOut->findChild<QLabel*>("Note")->text(), why);
+        QCOMPARE(w.ListOut->findChild<QLabel*>(u"Note"_s)->text(), why);
         noteIsWhole();
         QAccessibleInterface* list = QAccessible::queryAccessibleInterface(w.ListOut);
         QVERIFY(list && list->tableInterface());
@@ -199,14 +201,14 @@ private slots:
         QVERIFY(cell);
         QCOMPARE(cell->text(QAccessible::Description), why);
         QTest::keyClick(w.ListOut, red > 0 ? Qt::Key_Up : Qt::Key_Down);
-        QCOMPARE(w.ListOut->findChild<QLabel*>("Note")->text(), w.ListOut->note());
+        QCOMPARE(w.ListOut->findChild<QLabel*>(u"Note"_s)->text(), w.ListOut->note());
 
         // Many failing names: a longer count, still whole.
         w.TxFrom->clear();
-        QTest::keyClicks(w.TxFrom, "old_");
+        QTest::keyClicks(w.TxFrom, u"old_"_s);
         QTest::keyClick(w.TxFrom, Qt::Key_Return);
         QCOMPARE(w.ListOut->lineModel()->warningCount(), 12);
-        QVERIFY(w.ListOut->note().startsWith("12 names will fail"));
+        QVERIFY(w.ListOut->note().startsWith(u"12 names will fail"_s));
         noteIsWhole();
     }
 };

@@ -19,6 +19,7 @@
 #include <unistd.h>
 
 using namespace calvex;
+using namespace Qt::StringLiterals;
 
 Q_DECLARE_METATYPE(calvex::Answer)
 
@@ -87,8 +88,8 @@ bool setTimes(const QString& path, qint64 accessed, qint64 modified) {
     return ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), t, 0) == 0;
 }
 
-PreviewSettings recreate(const QString& common, const QString& first = "0",
-                         const QString& digits = "3", int sort = SortFilesize) {
+PreviewSettings recreate(const QString& common, const QString& first = u"0"_s,
+                         const QString& digits = u"3"_s, int sort = SortFilesize) {
     PreviewSettings s;
     s.mode = PreviewMode::Recreate;
     s.replaceText = common;
@@ -99,8 +100,8 @@ PreviewSettings recreate(const QString& common, const QString& first = "0",
 }
 
 QString question(int number, const QString& description) {
-    return QString::number(number) + "\r\n" + description +
-           "\r\n\r\nWant to cancel the preview process?";
+    return QString::number(number) + u"\r\n"_s + description +
+           u"\r\n\r\nWant to cancel the preview process?"_s;
 }
 
 } // namespace
@@ -204,8 +205,8 @@ private slots:
         QFETCH(QString, to);
         QFETCH(QString, proposed);
         QFETCH(QString, line);
-        Work w({"/x/" + name});
-        w.NewNames = {"stale from an earlier run"};
+        Work w({u"/x/"_s + name});
+        w.NewNames = {u"stale from an earlier run"_s};
         ScriptedPlatform platform;
         PreviewSettings s;
         s.findText = find;
@@ -262,10 +263,10 @@ private slots:
     }
 
     void lineFormats() {
-        QCOMPARE(numberedLine(7, "IMG_0007.JPG"), QString("[00007] \"IMG_0007.JPG\""));
-        QCOMPARE(numberedLine(123456, ""), QString("[123456] \"\""));
-        QCOMPARE(missingFileLine(7, "IMG_0007.JPG"),
-                 QString("[00007] [Error - File not found: \"IMG_0007.JPG\"]"));
+        QCOMPARE(numberedLine(7, u"IMG_0007.JPG"_s), QString(u"[00007] \"IMG_0007.JPG\""_s));
+        QCOMPARE(numberedLine(123456, u""_s), QString(u"[123456] \"\""_s));
+        QCOMPARE(missingFileLine(7, u"IMG_0007.JPG"_s),
+                 QString(u"[00007] [Error - File not found: \"IMG_0007.JPG\"]"_s));
     }
 
     void emptyWorklistDoesNothing() {
@@ -284,25 +285,25 @@ private slots:
 
     void restoreOnlyDisplays() {
         Files files;
-        const QString kept = files.make("new.txt");
-        QDir(files.dir.path()).mkdir("folder");
+        const QString kept = files.make(u"new.txt"_s);
+        QDir(files.dir.path()).mkdir(u"folder"_s);
         // As a loaded journal leaves them: Names are the names the earlier run
         // gave, NewNames the names before it.
-        Work w({kept, files.path("gone.txt"), files.path("folder")});
-        w.NewNames = {"old.txt", "was gone.txt", "old"};
+        Work w({kept, files.path(u"gone.txt"_s), files.path(u"folder"_s)});
+        w.NewNames = {u"old.txt"_s, u"was gone.txt"_s, u"old"_s};
         const Work before = w;
         ScriptedPlatform platform;
         PreviewSettings s;
         s.mode = PreviewMode::Restore;
         const PreviewResult r = w.preview(s, platform);
         QVERIFY(r.listInCleared);
-        QCOMPARE(
-            r.listOut.toStringList(),
-            QStringList({"[00000] \"old.txt\"", "[00001] \"was gone.txt\"", "[00002] \"old\""}));
-        QCOMPARE(
-            r.listIn.toStringList(),
-            QStringList({"[00000] \"new.txt\"", "[00001] [Error - File not found: \"gone.txt\"]",
-                         "[00002] \"folder\""}));
+        QCOMPARE(r.listOut.toStringList(),
+                 QStringList({u"[00000] \"old.txt\""_s, u"[00001] \"was gone.txt\""_s,
+                              u"[00002] \"old\""_s}));
+        QCOMPARE(r.listIn.toStringList(),
+                 QStringList({u"[00000] \"new.txt\""_s,
+                              u"[00001] [Error - File not found: \"gone.txt\"]"_s,
+                              u"[00002] \"folder\""_s}));
         QCOMPARE(w.FullPaths, before.FullPaths);
         QCOMPARE(w.Folders, before.Folders);
         QCOMPARE(w.Names, before.Names);
@@ -319,12 +320,12 @@ private slots:
         QTest::addColumn<QStringList>("listIn");
         QTest::newRow("injected, go on")
             << true << Answer::No
-            << QStringList{"[00000] \"a.txt\"", "[00001] \"b\"", "[00002] \"c.txt\""};
+            << QStringList{u"[00000] \"a.txt\""_s, u"[00001] \"b\""_s, u"[00002] \"c.txt\""_s};
         QTest::newRow("injected, cancel")
-            << true << Answer::Yes << QStringList{"[00000] \"a.txt\""};
+            << true << Answer::Yes << QStringList{u"[00000] \"a.txt\""_s};
         QTest::newRow("name too long, go on")
             << false << Answer::No
-            << QStringList{"[00000] \"a.txt\"", "[00001] \"b\"", "[00002] \"c.txt\""};
+            << QStringList{u"[00000] \"a.txt\""_s, u"[00001] \"b\""_s, u"[00002] \"c.txt\""_s};
     }
 
     void restoreExistenceFailureAsks() {
@@ -332,13 +333,13 @@ private slots:
         QFETCH(Answer, answer);
         QFETCH(QStringList, listIn);
         Files files;
-        const QString odd = injected ? files.path("gone.txt") : files.path(QString(300, u'x'));
-        Work w({files.make("a.txt"), odd, files.make("c.txt")});
-        w.Names[1] = "b";
+        const QString odd = injected ? files.path(u"gone.txt"_s) : files.path(QString(300, u'x'));
+        Work w({files.make(u"a.txt"_s), odd, files.make(u"c.txt"_s)});
+        w.Names[1] = u"b"_s;
         ScriptedPlatform platform;
         if (injected)
-            platform.failOn(ScriptedPlatform::Op::PathExists, Failure{13, "Permission denied"}, 1,
-                            0, "gone");
+            platform.failOn(ScriptedPlatform::Op::PathExists, Failure{13, u"Permission denied"_s},
+                            1, 0, u"gone"_s);
         platform.queueAnswers({answer});
         PreviewSettings s;
         s.mode = PreviewMode::Restore;
@@ -347,9 +348,9 @@ private slots:
         QCOMPARE(r.listIn.toStringList(), listIn);
         QCOMPARE(platform.prompts.size(), 1);
         QCOMPARE(platform.prompts.first().text,
-                 injected ? question(13, "Permission denied")
-                          : question(ENAMETOOLONG,
-                                     QString::fromLocal8Bit(strerror(ENAMETOOLONG)) + ": " + odd));
+                 injected ? question(13, u"Permission denied"_s)
+                          : question(ENAMETOOLONG, QString::fromLocal8Bit(strerror(ENAMETOOLONG)) +
+                                                       u": "_s + odd));
     }
 
     void recreateNames_data() {
@@ -360,57 +361,58 @@ private slots:
         QTest::addColumn<bool>("numberFirst");
         QTest::addColumn<bool>("append");
         QTest::addColumn<QStringList>("expected");
-        const QStringList ab = {"a.jpg", "b.png"};
+        const QStringList ab = {u"a.jpg"_s, u"b.png"_s};
         QTest::newRow("common part then number, own extensions")
             << ab << "Trip_"
             << "1"
-            << "3" << false << false << QStringList{"Trip_001.jpg", "Trip_002.png"};
+            << "3" << false << false << QStringList{u"Trip_001.jpg"_s, u"Trip_002.png"_s};
         QTest::newRow("number then common part")
             << ab << "Trip_"
             << "1"
-            << "3" << true << false << QStringList{"001Trip_.jpg", "002Trip_.png"};
+            << "3" << true << false << QStringList{u"001Trip_.jpg"_s, u"002Trip_.png"_s};
         QTest::newRow("digits 0") << ab << "Trip_"
                                   << "1"
                                   << "0" << false << false
-                                  << QStringList{"Trip_1.jpg", "Trip_2.png"};
+                                  << QStringList{u"Trip_1.jpg"_s, u"Trip_2.png"_s};
         QTest::newRow("empty common part")
             << ab << ""
             << "1"
-            << "3" << false << false << QStringList{"001.jpg", "002.png"};
+            << "3" << false << false << QStringList{u"001.jpg"_s, u"002.png"_s};
         QTest::newRow("number wider than digits kept whole")
-            << QStringList{"a", "b", "c"} << "Trip_"
+            << QStringList{u"a"_s, u"b"_s, u"c"_s} << "Trip_"
             << "998"
-            << "3" << false << false << QStringList{"Trip_998", "Trip_999", "Trip_1000"};
+            << "3" << false << false << QStringList{u"Trip_998"_s, u"Trip_999"_s, u"Trip_1000"_s};
         QTest::newRow("append original name")
-            << QStringList{"IMG_0001.JPG"} << "Trip_"
+            << QStringList{u"IMG_0001.JPG"_s} << "Trip_"
             << "5"
-            << "3" << false << true << QStringList{"Trip_005 (IMG_0001).JPG"};
-        QTest::newRow("no extension") << QStringList{"README"} << "Trip_"
+            << "3" << false << true << QStringList{u"Trip_005 (IMG_0001).JPG"_s};
+        QTest::newRow("no extension") << QStringList{u"README"_s} << "Trip_"
                                       << "1"
-                                      << "3" << false << false << QStringList{"Trip_001"};
+                                      << "3" << false << false << QStringList{u"Trip_001"_s};
         QTest::newRow("no extension, appended")
-            << QStringList{"README"} << "Trip_"
+            << QStringList{u"README"_s} << "Trip_"
             << "1"
-            << "3" << false << true << QStringList{"Trip_001 (README)"};
+            << "3" << false << true << QStringList{u"Trip_001 (README)"_s};
         QTest::newRow("dot file appended")
-            << QStringList{".profile"} << "Trip_"
+            << QStringList{u".profile"_s} << "Trip_"
             << "1"
-            << "3" << false << true << QStringList{"Trip_001 ().profile"};
+            << "3" << false << true << QStringList{u"Trip_001 ().profile"_s};
         QTest::newRow("halves to even")
-            << QStringList{"a", "b", "c", "d", "e", "f"} << ""
+            << QStringList{u"a"_s, u"b"_s, u"c"_s, u"d"_s, u"e"_s, u"f"_s} << ""
             << "0.5"
-            << "1" << false << false << QStringList{"0", "2", "2", "4", "4", "6"};
+            << "1" << false << false << QStringList{u"0"_s, u"2"_s, u"2"_s, u"4"_s, u"4"_s, u"6"_s};
         QTest::newRow("negative first number")
-            << QStringList{"a", "b", "c", "d"} << ""
+            << QStringList{u"a"_s, u"b"_s, u"c"_s, u"d"_s} << ""
             << "-2"
-            << "3" << false << false << QStringList{"00-2", "00-1", "000", "001"};
+            << "3" << false << false << QStringList{u"00-2"_s, u"00-1"_s, u"000"_s, u"001"_s};
         QTest::newRow("text that is no number counts 0")
-            << QStringList{"a"} << ""
+            << QStringList{u"a"_s} << ""
             << "abc"
-            << "3" << false << false << QStringList{"000"};
-        QTest::newRow("blanks, sign and exponent") << QStringList{"a"} << ""
-                                                   << "  +1e1xyz"
-                                                   << "2.5" << false << false << QStringList{"10"};
+            << "3" << false << false << QStringList{u"000"_s};
+        QTest::newRow("blanks, sign and exponent")
+            << QStringList{u"a"_s} << ""
+            << "  +1e1xyz"
+            << "2.5" << false << false << QStringList{u"10"_s};
     }
     void recreateNames() {
         QFETCH(QStringList, names);
@@ -444,21 +446,23 @@ private slots:
         QTest::addColumn<int>("option");
         QTest::addColumn<bool>("descending");
         QTest::addColumn<QStringList>("order");
-        const QStringList byName = {"a.txt.bak", "a.txt", "B.txt"};
+        const QStringList byName = {u"a.txt.bak"_s, u"a.txt"_s, u"B.txt"_s};
         const QList<int> none = {0, 0, 0};
         QTest::newRow("name ascending by character code")
             << byName << none << int(SortName) << false
-            << QStringList{"B.txt", "a.txt", "a.txt.bak"};
+            << QStringList{u"B.txt"_s, u"a.txt"_s, u"a.txt.bak"_s};
         QTest::newRow("name descending") << byName << none << int(SortName) << true
-                                         << QStringList{"a.txt.bak", "a.txt", "B.txt"};
-        const QStringList sized = {"x", "y", "z", "w"};
+                                         << QStringList{u"a.txt.bak"_s, u"a.txt"_s, u"B.txt"_s};
+        const QStringList sized = {u"x"_s, u"y"_s, u"z"_s, u"w"_s};
         const QList<int> sizes = {3, 1, 3, 1};
         QTest::newRow("size ascending, ties keep order")
-            << sized << sizes << int(SortFilesize) << false << QStringList{"y", "w", "x", "z"};
+            << sized << sizes << int(SortFilesize) << false
+            << QStringList{u"y"_s, u"w"_s, u"x"_s, u"z"_s};
         QTest::newRow("size descending, ties keep order")
-            << sized << sizes << int(SortFilesize) << true << QStringList{"x", "z", "y", "w"};
-        QTest::newRow("single file")
-            << QStringList{"only"} << QList<int>{4} << int(SortName) << true << QStringList{"only"};
+            << sized << sizes << int(SortFilesize) << true
+            << QStringList{u"x"_s, u"z"_s, u"y"_s, u"w"_s};
+        QTest::newRow("single file") << QStringList{u"only"_s} << QList<int>{4} << int(SortName)
+                                     << true << QStringList{u"only"_s};
     }
     void recreateSort() {
         QFETCH(QStringList, names);
@@ -472,7 +476,7 @@ private slots:
             paths << files.make(names.at(i), sizes.at(i));
         Work w(paths);
         ScriptedPlatform platform;
-        PreviewSettings s = recreate("n", "1", "1", option);
+        PreviewSettings s = recreate(u"n"_s, u"1"_s, u"1"_s, option);
         s.descending = descending;
         w.preview(s, platform);
         QCOMPARE(w.Names, order);
@@ -491,31 +495,37 @@ private slots:
         // Worklist: "big" (5 bytes), "missing" (no file), "empty" (0 bytes),
         // "folder" (a folder), modified in the order empty, big.
         QTest::newRow("date ascending: nothing first, nothings tied")
-            << int(SortModified) << false << QStringList{"missing", "folder", "empty", "big"};
+            << int(SortModified) << false
+            << QStringList{u"missing"_s, u"folder"_s, u"empty"_s, u"big"_s};
         QTest::newRow("date descending: nothing last, nothings tied")
-            << int(SortModified) << true << QStringList{"big", "empty", "missing", "folder"};
+            << int(SortModified) << true
+            << QStringList{u"big"_s, u"empty"_s, u"missing"_s, u"folder"_s};
         QTest::newRow("name ascending: nothing before every name")
-            << int(SortName) << false << QStringList{"missing", "folder", "big", "empty"};
+            << int(SortName) << false
+            << QStringList{u"missing"_s, u"folder"_s, u"big"_s, u"empty"_s};
         QTest::newRow("name descending: nothing last, nothings tied")
-            << int(SortName) << true << QStringList{"empty", "big", "missing", "folder"};
+            << int(SortName) << true
+            << QStringList{u"empty"_s, u"big"_s, u"missing"_s, u"folder"_s};
         QTest::newRow("size ascending: nothing ties with 0 bytes")
-            << int(SortFilesize) << false << QStringList{"missing", "empty", "folder", "big"};
+            << int(SortFilesize) << false
+            << QStringList{u"missing"_s, u"empty"_s, u"folder"_s, u"big"_s};
         QTest::newRow("size descending: nothing ties with 0 bytes")
-            << int(SortFilesize) << true << QStringList{"big", "missing", "empty", "folder"};
+            << int(SortFilesize) << true
+            << QStringList{u"big"_s, u"missing"_s, u"empty"_s, u"folder"_s};
     }
     void keysHoldingNothing() {
         QFETCH(int, option);
         QFETCH(bool, descending);
         QFETCH(QStringList, order);
         Files files;
-        const QString big = files.make("big", 5), empty = files.make("empty");
+        const QString big = files.make(u"big"_s, 5), empty = files.make(u"empty"_s);
         QVERIFY(setTimes(empty, 1000, 1000));
         QVERIFY(setTimes(big, 2000, 2000));
-        QDir(files.dir.path()).mkdir("folder");
-        Work w({big, files.path("missing"), empty, files.path("folder")});
+        QDir(files.dir.path()).mkdir(u"folder"_s);
+        Work w({big, files.path(u"missing"_s), empty, files.path(u"folder"_s)});
         ScriptedPlatform platform;
         platform.defaultAnswer = Answer::No;
-        PreviewSettings s = recreate("T", "1", "1", option);
+        PreviewSettings s = recreate(u"T"_s, u"1"_s, u"1"_s, option);
         s.descending = descending;
         s.appendName = true;
         const PreviewResult r = w.preview(s, platform);
@@ -524,13 +534,13 @@ private slots:
         QVERIFY(w.itemsWhole());
         // One prompt for each path that cannot be opened as a file.
         QCOMPARE(platform.prompts.size(), 2);
-        QCOMPARE(platform.prompts.at(0).text.section("\r\n", 0, 0), QString::number(ENOENT));
-        QCOMPARE(platform.prompts.at(1).text.section("\r\n", 0, 0), QString::number(EISDIR));
+        QCOMPARE(platform.prompts.at(0).text.section(u"\r\n"_s, 0, 0), QString::number(ENOENT));
+        QCOMPARE(platform.prompts.at(1).text.section(u"\r\n"_s, 0, 0), QString::number(EISDIR));
         QVERIFY(
-            platform.prompts.at(1).text.endsWith("\r\n\r\nWant to cancel the preview process?"));
+            platform.prompts.at(1).text.endsWith(u"\r\n\r\nWant to cancel the preview process?"_s));
         // Their names are built all the same.
         for (int i = 0; i < order.size(); ++i)
-            QCOMPARE(w.NewNames.at(i), QString("T%1 (%2)").arg(i + 1).arg(order.at(i)));
+            QCOMPARE(w.NewNames.at(i), QString(u"T%1 (%2)"_s).arg(i + 1).arg(order.at(i)));
         QCOMPARE(r.listOut.size(), 4);
     }
 
@@ -539,35 +549,35 @@ private slots:
     // no failure; a FIFO is read without being opened.
     void linksAndFifosAreReadThemselves() {
         Files files;
-        const QString file = files.make("file", 3);
-        QDir(files.dir.path()).mkdir("folder");
-        const QString nowhere = files.path("nowhere"), toFolder = files.path("to folder"),
-                      fifo = files.path("fifo");
+        const QString file = files.make(u"file"_s, 3);
+        QDir(files.dir.path()).mkdir(u"folder"_s);
+        const QString nowhere = files.path(u"nowhere"_s), toFolder = files.path(u"to folder"_s),
+                      fifo = files.path(u"fifo"_s);
         QCOMPARE(::symlink("no such target", QFile::encodeName(nowhere).constData()), 0);
         QCOMPARE(::symlink("folder", QFile::encodeName(toFolder).constData()), 0);
         QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
         Work w({file, nowhere, toFolder, fifo});
         ScriptedPlatform platform;
-        const PreviewResult r = w.preview(recreate("T", "1", "1", SortFilesize), platform);
+        const PreviewResult r = w.preview(recreate(u"T"_s, u"1"_s, u"1"_s, SortFilesize), platform);
         QVERIFY(!w.cancelled(r));
         QCOMPARE(platform.prompts.size(), 0);
         // Sizes: the FIFO 0, the file 3, a link the length of what it names.
-        QCOMPARE(w.Names, QStringList({"fifo", "file", "to folder", "nowhere"}));
+        QCOMPARE(w.Names, QStringList({u"fifo"_s, u"file"_s, u"to folder"_s, u"nowhere"_s}));
     }
 
     void modifiedAndAccessedFollowTheirCaptions() {
         Files files;
-        const QStringList paths = files.make({"a", "b", "c"});
+        const QStringList paths = files.make({u"a"_s, u"b"_s, u"c"_s});
         // Last access: c, a, b. Last modification: b, c, a.
         QVERIFY(setTimes(paths[0], 2000, 3000));
         QVERIFY(setTimes(paths[1], 3000, 1000));
         QVERIFY(setTimes(paths[2], 1000, 2000));
         ScriptedPlatform platform;
         Work w(paths);
-        w.preview(recreate("", "1", "1", SortModified), platform);
-        QCOMPARE(w.Names, QStringList({"b", "c", "a"}));
-        w.preview(recreate("", "1", "1", SortAccessed), platform);
-        QCOMPARE(w.Names, QStringList({"c", "a", "b"}));
+        w.preview(recreate(u""_s, u"1"_s, u"1"_s, SortModified), platform);
+        QCOMPARE(w.Names, QStringList({u"b"_s, u"c"_s, u"a"_s}));
+        w.preview(recreate(u""_s, u"1"_s, u"1"_s, SortAccessed), platform);
+        QCOMPARE(w.Names, QStringList({u"c"_s, u"a"_s, u"b"_s}));
         QCOMPARE(platform.calls(ScriptedPlatform::Op::ReadAttributes), 6);
         QCOMPARE(platform.prompts.size(), 0);
     }
@@ -578,7 +588,7 @@ private slots:
         // Made one after the other, each with a later birth time than the last.
         qint64 previous = std::numeric_limits<qint64>::min();
         QDeadlineTimer deadline(10000);
-        for (const QString name : {"a.jpg", "b.JPG", "notes"}) {
+        for (const QString name : {u"a.jpg"_s, u"b.JPG"_s, u"notes"_s}) {
             FileAttributes attributes;
             forever {
                 files.make(name);
@@ -594,59 +604,60 @@ private slots:
         }
         // Access and modification times in the opposite order, so that only
         // the birth time can give the expected order.
-        QVERIFY(setTimes(files.path("a.jpg"), 3000, 3000));
-        QVERIFY(setTimes(files.path("b.JPG"), 2000, 2000));
-        QVERIFY(setTimes(files.path("notes"), 1000, 1000));
+        QVERIFY(setTimes(files.path(u"a.jpg"_s), 3000, 3000));
+        QVERIFY(setTimes(files.path(u"b.JPG"_s), 2000, 2000));
+        QVERIFY(setTimes(files.path(u"notes"_s), 1000, 1000));
 
-        Work w({files.path("b.JPG"), files.path("a.jpg"), files.path("notes")});
+        Work w({files.path(u"b.JPG"_s), files.path(u"a.jpg"_s), files.path(u"notes"_s)});
         ScriptedPlatform platform;
-        PreviewSettings s = recreate("Trip_", "1", "3", SortCreated);
+        PreviewSettings s = recreate(u"Trip_"_s, u"1"_s, u"3"_s, SortCreated);
         s.appendName = true;
         const PreviewResult r = w.preview(s, platform);
-        QCOMPARE(w.Names, QStringList({"a.jpg", "b.JPG", "notes"}));
-        QCOMPARE(w.NewNames,
-                 QStringList({"Trip_001 (a).jpg", "Trip_002 (b).JPG", "Trip_003 (notes)"}));
-        QCOMPARE(r.listIn.toStringList(),
-                 QStringList({"[00000] \"a.jpg\"", "[00001] \"b.JPG\"", "[00002] \"notes\""}));
+        QCOMPARE(w.Names, QStringList({u"a.jpg"_s, u"b.JPG"_s, u"notes"_s}));
+        QCOMPARE(w.NewNames, QStringList({u"Trip_001 (a).jpg"_s, u"Trip_002 (b).JPG"_s,
+                                          u"Trip_003 (notes)"_s}));
+        QCOMPARE(
+            r.listIn.toStringList(),
+            QStringList({u"[00000] \"a.jpg\""_s, u"[00001] \"b.JPG\""_s, u"[00002] \"notes\""_s}));
         QCOMPARE(r.listOut.toStringList(),
-                 QStringList({"[00000] \"Trip_001 (a).jpg\"", "[00001] \"Trip_002 (b).JPG\"",
-                              "[00002] \"Trip_003 (notes)\""}));
+                 QStringList({u"[00000] \"Trip_001 (a).jpg\""_s, u"[00001] \"Trip_002 (b).JPG\""_s,
+                              u"[00002] \"Trip_003 (notes)\""_s}));
 
         s.numberFirst = true;
         s.appendName = false;
         w.preview(s, platform);
-        QCOMPARE(w.NewNames.first(), QString("001Trip_.jpg"));
+        QCOMPARE(w.NewNames.first(), QString(u"001Trip_.jpg"_s));
 
         s.descending = true;
         w.preview(s, platform);
-        QCOMPARE(w.Names, QStringList({"notes", "b.JPG", "a.jpg"}));
+        QCOMPARE(w.Names, QStringList({u"notes"_s, u"b.JPG"_s, u"a.jpg"_s}));
         QVERIFY(w.itemsWhole());
     }
 
     void failurePromptText() {
         Files files;
-        Work w(files.make({"a", "b"}));
+        Work w(files.make({u"a"_s, u"b"_s}));
         ScriptedPlatform platform;
-        platform.failOn(ScriptedPlatform::Op::ReadAttributes, Failure{5, "Input/output error"});
+        platform.failOn(ScriptedPlatform::Op::ReadAttributes, Failure{5, u"Input/output error"_s});
         platform.queueAnswers({Answer::No});
-        const PreviewResult r = w.preview(recreate("x"), platform);
+        const PreviewResult r = w.preview(recreate(u"x"_s), platform);
         QCOMPARE(platform.prompts.size(), 1);
         QVERIFY(platform.prompts.first().yesNo);
-        QCOMPARE(platform.prompts.first().text, question(5, "Input/output error"));
+        QCOMPARE(platform.prompts.first().text, question(5, u"Input/output error"_s));
         QVERIFY(!w.cancelled(r));
         QCOMPARE(r.listOut.size(), 2);
     }
 
     void cancelInPhaseOneLeavesWorklist() {
         Files files;
-        Work w(files.make({"c", "b", "a"}));
-        w.NewNames = {"n0", "n1", "n2"};
+        Work w(files.make({u"c"_s, u"b"_s, u"a"_s}));
+        w.NewNames = {u"n0"_s, u"n1"_s, u"n2"_s};
         const Work before = w;
         ScriptedPlatform platform;
-        platform.failOn(ScriptedPlatform::Op::ReadAttributes, Failure{13, "Permission denied"}, 1,
-                        1);
+        platform.failOn(ScriptedPlatform::Op::ReadAttributes, Failure{13, u"Permission denied"_s},
+                        1, 1);
         platform.queueAnswers({Answer::Yes});
-        const PreviewResult r = w.preview(recreate("x", "0", "3", SortName), platform);
+        const PreviewResult r = w.preview(recreate(u"x"_s, u"0"_s, u"3"_s, SortName), platform);
         QVERIFY(w.cancelled(r));
         QVERIFY(r.listInCleared);
         QVERIFY(r.listIn.isEmpty());
@@ -661,41 +672,41 @@ private slots:
 
     void answerNoGoesOnWithTheNextFile() {
         Files files;
-        const QStringList paths = files.make({"b", "c", "a"});
+        const QStringList paths = files.make({u"b"_s, u"c"_s, u"a"_s});
         Work w(paths);
         ScriptedPlatform platform;
-        platform.failOn(ScriptedPlatform::Op::ReadAttributes, Failure{5, "Input/output error"}, 1,
-                        0, files.path("c"));
+        platform.failOn(ScriptedPlatform::Op::ReadAttributes, Failure{5, u"Input/output error"_s},
+                        1, 0, files.path(u"c"_s));
         platform.queueAnswers({Answer::No});
-        const PreviewResult r = w.preview(recreate("x", "0", "1", SortName), platform);
+        const PreviewResult r = w.preview(recreate(u"x"_s, u"0"_s, u"1"_s, SortName), platform);
         QVERIFY(!w.cancelled(r));
         // "c" could not be read: its key holds nothing and it comes first.
-        QCOMPARE(w.Names, QStringList({"c", "a", "b"}));
-        QCOMPARE(w.NewNames, QStringList({"x0", "x1", "x2"}));
+        QCOMPARE(w.Names, QStringList({u"c"_s, u"a"_s, u"b"_s}));
+        QCOMPARE(w.NewNames, QStringList({u"x0"_s, u"x1"_s, u"x2"_s}));
         QCOMPARE(platform.calls(ScriptedPlatform::Op::ReadAttributes), 3);
     }
 
     void cancelInPhaseThreeKeepsItemsWhole() {
         Files files;
-        Work w(files.make({"a.txt", "b.txt", "c.txt"}));
+        Work w(files.make({u"a.txt"_s, u"b.txt"_s, u"c.txt"_s}));
         ScriptedPlatform platform;
         platform.queueAnswers({Answer::No, Answer::Yes});
         // A width that does not fit 32 bits fails for each item.
-        PreviewSettings s = recreate("Trip_", "1", "1e10", SortName);
+        PreviewSettings s = recreate(u"Trip_"_s, u"1"_s, u"1e10"_s, SortName);
         s.descending = true;
         const PreviewResult r = w.preview(s, platform);
         QVERIFY(w.cancelled(r));
         QCOMPARE(platform.prompts.size(), 2);
-        QCOMPARE(platform.prompts.first().text.section("\r\n", 0, 0), QString::number(ERANGE));
+        QCOMPARE(platform.prompts.first().text.section(u"\r\n"_s, 0, 0), QString::number(ERANGE));
         // The reordering stays, and every item's folder, name and proposed name
         // moved with its path.
-        QCOMPARE(w.Names, QStringList({"c.txt", "b.txt", "a.txt"}));
+        QCOMPARE(w.Names, QStringList({u"c.txt"_s, u"b.txt"_s, u"a.txt"_s}));
         QVERIFY(w.itemsWhole());
         // The first item was built without a number text (none had been made
         // yet); the others keep the proposed names they had.
-        QCOMPARE(w.NewNames, QStringList({"Trip_.txt", "b.txt", "a.txt"}));
-        QCOMPARE(r.listIn.toStringList(), QStringList{"[00000] \"c.txt\""});
-        QCOMPARE(r.listOut.toStringList(), QStringList{"[00000] \"Trip_.txt\""});
+        QCOMPARE(w.NewNames, QStringList({u"Trip_.txt"_s, u"b.txt"_s, u"a.txt"_s}));
+        QCOMPARE(r.listIn.toStringList(), QStringList{u"[00000] \"c.txt\""_s});
+        QCOMPARE(r.listOut.toStringList(), QStringList{u"[00000] \"Trip_.txt\""_s});
     }
 
     // Thousands of files are read by two threads: the failures still ask in
@@ -709,7 +720,7 @@ private slots:
     void manyFilesReadTogether() {
         QFETCH(bool, cancel);
         const int n = 5000;
-        const QHash<int, QString> gone{{7, "gone_a"}, {2600, "gone_b"}, {4999, "gone_c"}};
+        const QHash<int, QString> gone{{7, u"gone_a"_s}, {2600, u"gone_b"_s}, {4999, u"gone_c"_s}};
         Files files;
         QStringList paths, present;
         for (int k = 0; k < n; ++k) {
@@ -729,13 +740,13 @@ private slots:
             platform.queueAnswers({Answer::No, Answer::Yes});
         else
             platform.defaultAnswer = Answer::No;
-        const PreviewResult r = w.preview(recreate("n", "1", "1", SortName), platform);
+        const PreviewResult r = w.preview(recreate(u"n"_s, u"1"_s, u"1"_s, SortName), platform);
         QCOMPARE(w.cancelled(r), cancel);
         QCOMPARE(platform.prompts.size(), cancel ? 2 : 3);
-        const QStringList goneInOrder{"gone_a", "gone_b", "gone_c"};
+        const QStringList goneInOrder{u"gone_a"_s, u"gone_b"_s, u"gone_c"_s};
         for (int k = 0; k < platform.prompts.size(); ++k)
             QCOMPARE(platform.prompts.at(k).text,
-                     question(ENOENT, QString::fromLocal8Bit(strerror(ENOENT)) + ": " +
+                     question(ENOENT, QString::fromLocal8Bit(strerror(ENOENT)) + u": "_s +
                                           files.path(goneInOrder.at(k))));
         if (cancel) {
             QVERIFY(r.listIn.isEmpty());
@@ -749,8 +760,8 @@ private slots:
         std::sort(present.begin(), present.end());
         QCOMPARE(w.Names, goneInOrder + present);
         QVERIFY(w.itemsWhole());
-        QCOMPARE(w.NewNames.first(), QString("n1"));
-        QCOMPARE(w.NewNames.last(), QString("n%1.jpg").arg(n));
+        QCOMPARE(w.NewNames.first(), QString(u"n1"_s));
+        QCOMPARE(w.NewNames.last(), QString(u"n%1.jpg"_s).arg(n));
         QCOMPARE(r.listIn.size(), n);
         QCOMPARE(r.listIn.at(n - 1), numberedLine(n - 1, present.last()));
     }
@@ -759,22 +770,22 @@ private slots:
     // the conflict check that follows, and no other folder.
     void recreateListsCrowdedFolders() {
         Files files;
-        QDir(files.dir.path()).mkdir("few");
+        QDir(files.dir.path()).mkdir(u"few"_s);
         QStringList paths;
         for (int k = 0; k < FolderListings::kListFrom; ++k)
             paths << files.make(QStringLiteral("f%1.jpg").arg(k));
-        paths << files.make("few/a.jpg");
+        paths << files.make(u"few/a.jpg"_s);
         Work w(paths);
         ScriptedPlatform platform;
         FolderListings listings(platform);
         const PreviewResult r =
-            runPreview(Worklist{w.FullPaths, w.Folders, w.Names, w.NewNames, w.last}, recreate("n"),
-                       platform, platform, nullptr, &listings);
+            runPreview(Worklist{w.FullPaths, w.Folders, w.Names, w.NewNames, w.last},
+                       recreate(u"n"_s), platform, platform, nullptr, &listings);
         QCOMPARE(r.listOut.size(), paths.size());
-        const FolderNames* crowded = listings.listingOf(QString(files.dir.path() + '/'));
+        const FolderNames* crowded = listings.listingOf(QString(files.dir.path() + u'/'));
         QVERIFY(crowded);
         QCOMPARE(crowded->size(), FolderListings::kListFrom + 1); // the files and "few"
-        QVERIFY(!listings.listingOf(QString(files.dir.path() + "/few/")));
+        QVERIFY(!listings.listingOf(QString(files.dir.path() + u"/few/"_s)));
     }
 
     void numberFailuresPromptPerItem_data() {
@@ -791,17 +802,18 @@ private slots:
         QFETCH(QString, first);
         QFETCH(QString, digits);
         Files files;
-        Work w(files.make({"a", "b", "c"}));
+        Work w(files.make({u"a"_s, u"b"_s, u"c"_s}));
         ScriptedPlatform platform;
         platform.defaultAnswer = Answer::No;
-        const PreviewResult r = w.preview(recreate("n", first, digits), platform);
+        const PreviewResult r = w.preview(recreate(u"n"_s, first, digits), platform);
         QVERIFY(!w.cancelled(r));
         QVERIFY(platform.prompts.size() >= 1);
         for (const auto& p : platform.prompts)
-            QVERIFY(p.text.endsWith("Want to cancel the preview process?"));
+            QVERIFY(p.text.endsWith(u"Want to cancel the preview process?"_s));
         QCOMPARE(r.listOut.size(), 3);
-        if (first == "2147483646") // only the item past the largest number fails
-            QCOMPARE(w.NewNames, QStringList({"n2147483646", "n2147483647", "n2147483647"}));
+        if (first == u"2147483646"_s) // only the item past the largest number fails
+            QCOMPARE(w.NewNames,
+                     QStringList({u"n2147483646"_s, u"n2147483647"_s, u"n2147483647"_s}));
         else
             QCOMPARE(platform.prompts.size(), 3);
     }

@@ -14,6 +14,7 @@
 
 using namespace calvex;
 using namespace calvex::test;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -33,7 +34,8 @@ QStringList snapshot(const QString& folder) {
         if (fi.isFile()) {
             QFile f(fi.absoluteFilePath());
             f.open(QIODevice::ReadOnly);
-            hash = QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha1).toHex();
+            hash = QString::fromLatin1(
+                QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha1).toHex());
         }
         lines << QStringLiteral("%1 %2 %3 %4.%5 %6.%7 %8")
                      .arg(fi.fileName())
@@ -56,14 +58,15 @@ private slots:
     void dropPreviewsAndCountsLines() {
         Fixture fx;
         CalvexMain& w = fx.open();
-        w.TxFrom->setText("IMG");
-        fx.drop({fx.makeFile("IMG_1.jpg"), fx.makeFile("img_2.JPG"), fx.makeFile("photo.png")});
-        QCOMPARE(w.NewNames, QStringList({"_1.jpg", "_2.JPG", "photo.png"}));
-        QCOMPARE(w.ListOut->lines(), QStringList({"---", "_1.jpg", "_2.JPG"}));
+        w.TxFrom->setText(u"IMG"_s);
+        fx.drop({fx.makeFile(u"IMG_1.jpg"_s), fx.makeFile(u"img_2.JPG"_s),
+                 fx.makeFile(u"photo.png"_s)});
+        QCOMPARE(w.NewNames, QStringList({u"_1.jpg"_s, u"_2.JPG"_s, u"photo.png"_s}));
+        QCOMPARE(w.ListOut->lines(), QStringList({u"---"_s, u"_1.jpg"_s, u"_2.JPG"_s}));
         // Replace leaves the worklist list as the drop filled it.
-        QCOMPARE(w.ListIn->lines(), QStringList({"IMG_1.jpg", "img_2.JPG", "photo.png"}));
-        QVERIFY(sameCaption(w.SpanListIn, "Worklist (3 items)"));
-        QVERIFY(sameCaption(w.SpanListOut, "Preview list (3 items)"));
+        QCOMPARE(w.ListIn->lines(), QStringList({u"IMG_1.jpg"_s, u"img_2.JPG"_s, u"photo.png"_s}));
+        QVERIFY(sameCaption(w.SpanListIn, u"Worklist (3 items)"_s));
+        QVERIFY(sameCaption(w.SpanListOut, u"Preview list (3 items)"_s));
         QCOMPARE(fx.platform.prompts.size(), 0);
     }
 
@@ -72,13 +75,13 @@ private slots:
         CalvexMain& w = fx.open();
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        fx.drop({fx.makeFile("A_B.txt"), fx.makeFile("ab.txt")});
-        w.TxFrom->setText("a?b");
-        w.TxTo->setText("x:y*");
+        fx.drop({fx.makeFile(u"A_B.txt"_s), fx.makeFile(u"ab.txt"_s)});
+        w.TxFrom->setText(u"a?b"_s);
+        w.TxTo->setText(u"x:y*"_s);
         QTest::mouseClick(w.DoPreview, Qt::LeftButton);
-        QCOMPARE(w.TxFrom->text(), QString("a_b"));
-        QCOMPARE(w.TxTo->text(), QString("x_y_"));
-        QCOMPARE(w.NewNames, QStringList({"x_y_.txt", "ab.txt"}));
+        QCOMPARE(w.TxFrom->text(), QString(u"a_b"_s));
+        QCOMPARE(w.TxTo->text(), QString(u"x_y_"_s));
+        QCOMPARE(w.NewNames, QStringList({u"x_y_.txt"_s, u"ab.txt"_s}));
     }
 
     void replaceAfterRecreateStartsFromCurrentNames() {
@@ -86,35 +89,36 @@ private slots:
         CalvexMain& w = fx.open();
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        fx.drop({fx.makeFile("b.txt"), fx.makeFile("a.txt")});
+        fx.drop({fx.makeFile(u"b.txt"_s), fx.makeFile(u"a.txt"_s)});
         QTest::mouseClick(w.OptReprocess, Qt::LeftButton);
-        w.TxTo->setText("n");
+        w.TxTo->setText(u"n"_s);
         QTest::mouseClick(w.DoPreview, Qt::LeftButton);
-        QCOMPARE(w.NewNames, QStringList({"n000.txt", "n001.txt"}));
-        const QStringList numbered = {"[00000] \"a.txt\"", "[00001] \"b.txt\""};
+        QCOMPARE(w.NewNames, QStringList({u"n000.txt"_s, u"n001.txt"_s}));
+        const QStringList numbered = {u"[00000] \"a.txt\""_s, u"[00001] \"b.txt\""_s};
         QCOMPARE(w.ListIn->lines(), numbered);
-        QCOMPARE(w.ListOut->lines(), QStringList({"[00000] \"n000.txt\"", "[00001] \"n001.txt\""}));
+        QCOMPARE(w.ListOut->lines(),
+                 QStringList({u"[00000] \"n000.txt\""_s, u"[00001] \"n001.txt\""_s}));
 
         QTest::mouseClick(w.OptReplace, Qt::LeftButton);
-        QTest::keyClicks(w.TxFrom, "zzz");
+        QTest::keyClicks(w.TxFrom, u"zzz"_s);
         QTest::keyClick(w.TxFrom, Qt::Key_Return);
         QCOMPARE(w.NewNames, w.Names);
-        QCOMPARE(w.ListOut->lines(), QStringList({"---", "---"}));
+        QCOMPARE(w.ListOut->lines(), QStringList({u"---"_s, u"---"_s}));
         QCOMPARE(w.ListIn->lines(), numbered);
-        QVERIFY(sameCaption(w.SpanListIn, "Worklist (2 items)"));
+        QVERIFY(sameCaption(w.SpanListIn, u"Worklist (2 items)"_s));
     }
 
     void restoreShowsJournalItems() {
         Fixture fx;
         CalvexMain& w = fx.open();
         const QString folder = fx.filesFolder();
-        fx.makeFile("renamed.txt");
-        QDir(folder).mkdir("dir");
+        fx.makeFile(u"renamed.txt"_s);
+        QDir(folder).mkdir(u"dir"_s);
         // As the journal loader leaves the worklist.
-        w.FullPaths = {folder + "renamed.txt", folder + "gone.txt", folder + "dir"};
+        w.FullPaths = {folder + u"renamed.txt"_s, folder + u"gone.txt"_s, folder + u"dir"_s};
         w.Folders = QStringList(3, folder);
-        w.Names = {"renamed.txt", "gone.txt", "dir"};
-        w.NewNames = {"before.txt", "gone before.txt", "dir"};
+        w.Names = {u"renamed.txt"_s, u"gone.txt"_s, u"dir"_s};
+        w.NewNames = {u"before.txt"_s, u"gone before.txt"_s, u"dir"_s};
         w.LastIndex = 2;
         w.DoRename->setEnabled(true);
         w.show();
@@ -122,16 +126,17 @@ private slots:
         QTest::mouseClick(w.OptRestore, Qt::LeftButton);
         w.DoPreview_Click();
         // A folder is renamed like a file, so it is not shown as missing.
-        QCOMPARE(w.ListIn->lines(), QStringList({"[00000] \"renamed.txt\"",
-                                                 "[00001] [Error - File not found: \"gone.txt\"]",
-                                                 "[00002] \"dir\""}));
+        QCOMPARE(w.ListIn->lines(),
+                 QStringList({u"[00000] \"renamed.txt\""_s,
+                              u"[00001] [Error - File not found: \"gone.txt\"]"_s,
+                              u"[00002] \"dir\""_s}));
         QCOMPARE(w.ListOut->lines(),
-                 QStringList(
-                     {"[00000] \"before.txt\"", "[00001] \"gone before.txt\"", "[00002] \"dir\""}));
-        QCOMPARE(w.NewNames, QStringList({"before.txt", "gone before.txt", "dir"}));
-        QCOMPARE(w.Names, QStringList({"renamed.txt", "gone.txt", "dir"}));
-        QVERIFY(sameCaption(w.SpanListIn, "Worklist (3 items)"));
-        QVERIFY(sameCaption(w.SpanListOut, "Preview list (3 items)"));
+                 QStringList({u"[00000] \"before.txt\""_s, u"[00001] \"gone before.txt\""_s,
+                              u"[00002] \"dir\""_s}));
+        QCOMPARE(w.NewNames, QStringList({u"before.txt"_s, u"gone before.txt"_s, u"dir"_s}));
+        QCOMPARE(w.Names, QStringList({u"renamed.txt"_s, u"gone.txt"_s, u"dir"_s}));
+        QVERIFY(sameCaption(w.SpanListIn, u"Worklist (3 items)"_s));
+        QVERIFY(sameCaption(w.SpanListOut, u"Preview list (3 items)"_s));
         QCOMPARE(fx.platform.prompts.size(), 0);
     }
 
@@ -153,35 +158,37 @@ private slots:
         Fixture fx;
         CalvexMain& w = fx.open();
         const QString folder = fx.filesFolder();
-        const QByteArray entry = QFile::encodeName(folder + "entry");
-        QDir(folder).mkdir("target folder");
-        if (kind == "file")
-            fx.makeFile("entry");
-        else if (kind == "dangling link")
+        const QByteArray entry = QFile::encodeName(folder + u"entry"_s);
+        QDir(folder).mkdir(u"target folder"_s);
+        if (kind == u"file"_s)
+            fx.makeFile(u"entry"_s);
+        else if (kind == u"dangling link"_s)
             QCOMPARE(::symlink("nowhere", entry.constData()), 0);
-        else if (kind == "folder link")
+        else if (kind == u"folder link"_s)
             QCOMPARE(::symlink("target folder", entry.constData()), 0);
-        else if (kind == "folder")
-            QVERIFY(QDir(folder).mkdir("entry"));
-        else if (kind == "fifo")
+        else if (kind == u"folder"_s)
+            QVERIFY(QDir(folder).mkdir(u"entry"_s));
+        else if (kind == u"fifo"_s)
             QCOMPARE(::mkfifo(entry.constData(), 0644), 0);
         // As the journal loader leaves the worklist.
-        w.FullPaths = {folder + "entry"};
+        w.FullPaths = {folder + u"entry"_s};
         w.Folders = {folder};
-        w.Names = {"entry"};
-        w.NewNames = {"before"};
+        w.Names = {u"entry"_s};
+        w.NewNames = {u"before"_s};
         w.LastIndex = 0;
         w.DoRename->setEnabled(true);
         w.OptRestore->setChecked(true);
         w.DoPreview_Click();
-        QCOMPARE(w.ListIn->lines(),
-                 QStringList{present ? numberedLine(0, "entry") : missingFileLine(0, "entry")});
+        QCOMPARE(w.ListIn->lines(), QStringList{present ? numberedLine(0, u"entry"_s)
+                                                        : missingFileLine(0, u"entry"_s)});
 
         fx.platform.queueAnswers({Answer::Yes});
         fx.platform.defaultAnswer = Answer::No; // go on after a failure
         w.DoRename_Click();
-        QCOMPARE(w.ListIn->lines(), QStringList{present ? "[  OK  ] before" : "[Error ] before"});
-        QCOMPARE(QFileInfo(folder + "before").exists() || QFileInfo(folder + "before").isSymLink(),
+        QCOMPARE(w.ListIn->lines(),
+                 QStringList{present ? u"[  OK  ] before"_s : u"[Error ] before"_s});
+        QCOMPARE(QFileInfo(folder + u"before"_s).exists() ||
+                     QFileInfo(folder + u"before"_s).isSymLink(),
                  present);
     }
 
@@ -190,7 +197,7 @@ private slots:
         CalvexMain& w = fx.open();
         const QVariant in = w.SpanListIn->property("Caption");
         const QVariant out = w.SpanListOut->property("Caption");
-        w.TxFrom->setText("x");
+        w.TxFrom->setText(u"x"_s);
         for (QPushButton* mode : {w.OptReplace, w.OptReprocess, w.OptRestore}) {
             mode->setChecked(true);
             w.DoPreview_Click();
@@ -207,25 +214,26 @@ private slots:
         CalvexMain& w = fx.open();
         w.OptReprocess->setChecked(true);
         w.OptReplace_Click();
-        fx.platform.failOn(ScriptedPlatform::Op::ReadAttributes, Failure{5, "Input/output error"});
+        fx.platform.failOn(ScriptedPlatform::Op::ReadAttributes,
+                           Failure{5, u"Input/output error"_s});
         fx.platform.queueAnswers({Answer::Yes});
-        const QStringList paths = {fx.makeFile("c"), fx.makeFile("a"), fx.makeFile("b")};
+        const QStringList paths = {fx.makeFile(u"c"_s), fx.makeFile(u"a"_s), fx.makeFile(u"b"_s)};
         fx.drop(paths);
         QCOMPARE(fx.platform.yesNoCount(), 1);
         QCOMPARE(fx.platform.prompts.first().text,
-                 QString("5\r\nInput/output error\r\n\r\nWant to cancel the preview process?"));
+                 QString(u"5\r\nInput/output error\r\n\r\nWant to cancel the preview process?"_s));
         QCOMPARE(w.ListIn->count(), 0);
         QCOMPARE(w.ListOut->count(), 0);
-        QVERIFY(sameCaption(w.SpanListIn, "Worklist (0 items)"));
-        QVERIFY(sameCaption(w.SpanListOut, "Preview list (0 items)"));
+        QVERIFY(sameCaption(w.SpanListIn, u"Worklist (0 items)"_s));
+        QVERIFY(sameCaption(w.SpanListOut, u"Preview list (0 items)"_s));
         QCOMPARE(w.FullPaths, paths);
-        QCOMPARE(w.Names, QStringList({"c", "a", "b"}));
+        QCOMPARE(w.Names, QStringList({u"c"_s, u"a"_s, u"b"_s}));
         QCOMPARE(w.NewNames, w.Names);
 
         // The next run starts afresh and succeeds.
         w.DoPreview_Click();
-        QCOMPARE(w.Names, QStringList({"a", "b", "c"}));
-        QVERIFY(sameCaption(w.SpanListIn, "Worklist (3 items)"));
+        QCOMPARE(w.Names, QStringList({u"a"_s, u"b"_s, u"c"_s}));
+        QVERIFY(sameCaption(w.SpanListIn, u"Worklist (3 items)"_s));
     }
 
     void previewChangesNothingOnDisk() {
@@ -233,18 +241,18 @@ private slots:
         CalvexMain& w = fx.open();
         QStringList paths;
         for (int i = 0; i < 4; ++i) {
-            paths << fx.makeFile(QString("f%1.txt").arg(i), QByteArray(4 - i, 'x'));
+            paths << fx.makeFile(QString(u"f%1.txt"_s).arg(i), QByteArray(4 - i, 'x'));
             struct timespec t[2] = {{1000 + i * 7 % 4, 0}, {2000 + i * 3 % 4, 0}};
             QVERIFY(::utimensat(AT_FDCWD, QFile::encodeName(paths.last()).constData(), t, 0) == 0);
         }
-        QDir(fx.filesFolder()).mkdir("sub");
-        paths << fx.filesFolder() + "sub" << fx.filesFolder() + "missing";
+        QDir(fx.filesFolder()).mkdir(u"sub"_s);
+        paths << fx.filesFolder() + u"sub"_s << fx.filesFolder() + u"missing"_s;
         fx.platform.defaultAnswer = Answer::No;
         const QStringList before = snapshot(fx.filesFolder());
         const QStringList dataBefore = snapshot(fx.platform.folder);
 
-        w.TxFrom->setText("f");
-        w.TxTo->setText("g");
+        w.TxFrom->setText(u"f"_s);
+        w.TxTo->setText(u"g"_s);
         fx.drop(paths);
         w.OptReprocess->setChecked(true);
         for (bool descending : {false, true}) {

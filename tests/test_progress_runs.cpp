@@ -16,6 +16,7 @@
 
 using namespace calvex;
 using namespace calvex::test;
+using namespace Qt::StringLiterals;
 using Op = ScriptedPlatform::Op;
 
 namespace {
@@ -156,7 +157,8 @@ void play(Watched& s, const QString& work) {
         queue(f.platform, QStringLiteral("YY"));
         w.DoRename_Click();
     } else if (work == QLatin1String("Rename run through swaps and a cycle")) {
-        loadWorklist(f, {"a", "b", "c", "d", "e", "f"}, {"b", "a", "d", "e", "c", "g"});
+        loadWorklist(f, {u"a"_s, u"b"_s, u"c"_s, u"d"_s, u"e"_s, u"f"_s},
+                     {u"b"_s, u"a"_s, u"d"_s, u"e"_s, u"c"_s, u"g"_s});
         queue(f.platform, QStringLiteral("Y"));
         w.DoRename_Click();
     } else if (work == QLatin1String("Recreate, Rename, choose the journal, restore")) {
@@ -191,18 +193,18 @@ void ProgressRunsTest::sameResultsWithTheWindowShown_data() {
     QTest::addColumn<QString>("work");
     QTest::addColumn<QStringList>("reported"); // the work that reports progress
     QTest::newRow("drop and its Replace preview")
-        << "drop and its Replace preview" << QStringList{"Adding files", "Preview"};
+        << "drop and its Replace preview" << QStringList{u"Adding files"_s, u"Preview"_s};
     QTest::newRow("Recreate by Created, a file unreadable, go on")
-        << "Recreate by Created, a file unreadable, go on" << QStringList{"Preview"};
+        << "Recreate by Created, a file unreadable, go on" << QStringList{u"Preview"_s};
     QTest::newRow("Rename run, a target taken, go on")
-        << "Rename run, a target taken, go on" << QStringList{"Preview", "Renaming"};
+        << "Rename run, a target taken, go on" << QStringList{u"Preview"_s, u"Renaming"_s};
     QTest::newRow("Rename run, a rename fails, cancel")
-        << "Rename run, a rename fails, cancel" << QStringList{"Renaming"};
+        << "Rename run, a rename fails, cancel" << QStringList{u"Renaming"_s};
     QTest::newRow("Rename run through swaps and a cycle")
-        << "Rename run through swaps and a cycle" << QStringList{"Renaming"};
+        << "Rename run through swaps and a cycle" << QStringList{u"Renaming"_s};
     QTest::newRow("Recreate, Rename, choose the journal, restore")
         << "Recreate, Rename, choose the journal, restore"
-        << QStringList{"Reading the journal", "Renaming"};
+        << QStringList{u"Reading the journal"_s, u"Renaming"_s};
 }
 
 void ProgressRunsTest::sameResultsWithTheWindowShown() {
@@ -317,23 +319,24 @@ void ProgressRunsTest::cancelStopsAtTheNextItem() {
 
 void ProgressRunsTest::cancelledRestorePreviewKeepsItsLines() {
     Watched s(false);
-    loadWorklist(s.f, {"a", "b", "c", "d"}, {"w", "x", "y", "z"});
+    loadWorklist(s.f, {u"a"_s, u"b"_s, u"c"_s, u"d"_s}, {u"w"_s, u"x"_s, u"y"_s, u"z"_s});
     s.f.platform.stopIn = QStringLiteral("Preview");
     s.f.platform.stopAt = 2;
     s.w().DoPreview_Click();
-    QCOMPARE(s.w().ListOut->lines(), (QStringList{"[00000] \"w\"", "[00001] \"x\""}));
-    QCOMPARE(s.w().ListIn->lines(), (QStringList{"[00000] \"a\"", "[00001] \"b\""}));
+    QCOMPARE(s.w().ListOut->lines(), (QStringList{u"[00000] \"w\""_s, u"[00001] \"x\""_s}));
+    QCOMPARE(s.w().ListIn->lines(), (QStringList{u"[00000] \"a\""_s, u"[00001] \"b\""_s}));
     QCOMPARE(s.w().SpanListOut->Caption(), QStringLiteral("PREVIEW LIST (2 ITEMS)"));
-    QCOMPARE(s.w().NewNames, (QStringList{"w", "x", "y", "z"}));
+    QCOMPARE(s.w().NewNames, (QStringList{u"w"_s, u"x"_s, u"y"_s, u"z"_s}));
 }
 
 void ProgressRunsTest::cancelledDropKeepsTheWorklist() {
     Watched s(false);
-    dropFiles(s.f, {"a.jpg", "b.jpg"});
+    dropFiles(s.f, {u"a.jpg"_s, u"b.jpg"_s});
     const Seen before = seen(s);
     const auto previews = [&] {
-        return std::count_if(s.f.platform.works.begin(), s.f.platform.works.end(),
-                             [](const ScriptedPlatform::Work& w) { return w.what == "Preview"; });
+        return std::count_if(
+            s.f.platform.works.begin(), s.f.platform.works.end(),
+            [](const ScriptedPlatform::Work& w) { return w.what == u"Preview"_s; });
     };
     const auto previewsBefore = previews();
     s.f.platform.stopIn = QStringLiteral("Adding files");

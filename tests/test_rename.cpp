@@ -21,6 +21,7 @@
 
 using namespace calvex;
 using namespace calvex::test;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -38,7 +39,7 @@ QStringList sorted(QStringList list) {
 QStringList withFolder(const QStringList& lines, const QString& folder) {
     QStringList out;
     for (const QString& l : lines) {
-        QString line = QString(l).replace(QStringLiteral("\"F\""), '"' + folder + '"');
+        QString line = QString(l).replace(QStringLiteral("\"F\""), u'"' + folder + u'"');
         if (line.endsWith(QLatin1String(",#")))
             line.chop(2);
         out.append(line);
@@ -121,37 +122,40 @@ private slots:
         QTest::addColumn<QStringList>("journal");
 
         QTest::newRow("two renamed, one left as it is")
-            << QStringList{"a.jpg", "b.txt", "c.png"} << QStringList{"x.jpg", "b.txt", "y.png"}
-            << QStringList{} << "" //
-            << QStringList{"b.txt", "x.jpg", "y.png"}
-            << QStringList{"[  OK  ] x.jpg", "[      ] b.txt", "[  OK  ] y.png"}
-            << QStringList{"2", R"("F","x.jpg","a.jpg",#)", R"("F","b.txt","b.txt")",
-                           R"("F","y.png","c.png",#)"};
+            << QStringList{u"a.jpg"_s, u"b.txt"_s, u"c.png"_s}
+            << QStringList{u"x.jpg"_s, u"b.txt"_s, u"y.png"_s} << QStringList{} << "" //
+            << QStringList{u"b.txt"_s, u"x.jpg"_s, u"y.png"_s}
+            << QStringList{u"[  OK  ] x.jpg"_s, u"[      ] b.txt"_s, u"[  OK  ] y.png"_s}
+            << QStringList{u"2"_s, uR"("F","x.jpg","a.jpg",#)"_s, uR"("F","b.txt","b.txt")"_s,
+                           uR"("F","y.png","c.png",#)"_s};
         QTest::newRow("target exists, No goes on")
-            << QStringList{"a", "b", "c"} << QStringList{"taken", "b2", "c2"}
-            << QStringList{"taken"} << "N" //
-            << QStringList{"a", "b2", "c2", "taken"}
-            << QStringList{"[Error ] taken", "[  OK  ] b2", "[  OK  ] c2"}
-            << QStringList{"2", R"("F","taken","a",#)", R"("F","b2","b",#)", R"("F","c2","c",#)"};
+            << QStringList{u"a"_s, u"b"_s, u"c"_s} << QStringList{u"taken"_s, u"b2"_s, u"c2"_s}
+            << QStringList{u"taken"_s} << "N" //
+            << QStringList{u"a"_s, u"b2"_s, u"c2"_s, u"taken"_s}
+            << QStringList{u"[Error ] taken"_s, u"[  OK  ] b2"_s, u"[  OK  ] c2"_s}
+            << QStringList{u"2"_s, uR"("F","taken","a",#)"_s, uR"("F","b2","b",#)"_s,
+                           uR"("F","c2","c",#)"_s};
         QTest::newRow("Yes at the second of five")
-            << QStringList{"a", "b", "c", "d", "e"} << QStringList{"a2", "taken", "c2", "d2", "e2"}
-            << QStringList{"taken"} << "Y" //
-            << QStringList{"a2", "b", "c", "d", "e", "taken"} << QStringList{"[  OK  ] a2"}
-            << QStringList{"4", R"("F","a2","a",#)"};
+            << QStringList{u"a"_s, u"b"_s, u"c"_s, u"d"_s, u"e"_s}
+            << QStringList{u"a2"_s, u"taken"_s, u"c2"_s, u"d2"_s, u"e2"_s}
+            << QStringList{u"taken"_s} << "Y" //
+            << QStringList{u"a2"_s, u"b"_s, u"c"_s, u"d"_s, u"e"_s, u"taken"_s}
+            << QStringList{u"[  OK  ] a2"_s} << QStringList{u"4"_s, uR"("F","a2","a",#)"_s};
         QTest::newRow("letter case alone")
-            << QStringList{"photo.jpg"} << QStringList{"Photo.JPG"} << QStringList{} << ""
-            << QStringList{"Photo.JPG"} << QStringList{"[  OK  ] Photo.JPG"}
-            << QStringList{"0", R"("F","Photo.JPG","photo.jpg",#)"};
+            << QStringList{u"photo.jpg"_s} << QStringList{u"Photo.JPG"_s} << QStringList{} << ""
+            << QStringList{u"Photo.JPG"_s} << QStringList{u"[  OK  ] Photo.JPG"_s}
+            << QStringList{u"0"_s, uR"("F","Photo.JPG","photo.jpg",#)"_s};
         QTest::newRow("names a rename must refuse: the journal keeps the names the files keep")
-            << QStringList{"a", "b", "c", "d"} << QStringList{"", "..", "sub/d", "."}
-            << QStringList{} << "NNNN" //
-            << QStringList{"a", "b", "c", "d"}
-            << QStringList{"[Error ] ", "[Error ] ..", "[Error ] sub/d", "[Error ] ."}
-            << QStringList{"3", R"("F","a","a",#)", R"("F","b","b",#)", R"("F","c","c",#)",
-                           R"("F","d","d",#)"};
+            << QStringList{u"a"_s, u"b"_s, u"c"_s, u"d"_s}
+            << QStringList{u""_s, u".."_s, u"sub/d"_s, u"."_s} << QStringList{} << "NNNN" //
+            << QStringList{u"a"_s, u"b"_s, u"c"_s, u"d"_s}
+            << QStringList{u"[Error ] "_s, u"[Error ] .."_s, u"[Error ] sub/d"_s, u"[Error ] ."_s}
+            << QStringList{u"3"_s, uR"("F","a","a",#)"_s, uR"("F","b","b",#)"_s,
+                           uR"("F","c","c",#)"_s, uR"("F","d","d",#)"_s};
         QTest::newRow("a comma in a name needs nothing special")
-            << QStringList{"a,b"} << QStringList{"c,d"} << QStringList{} << "" << QStringList{"c,d"}
-            << QStringList{"[  OK  ] c,d"} << QStringList{"0", R"("F","c,d","a,b",#)"};
+            << QStringList{u"a,b"_s} << QStringList{u"c,d"_s} << QStringList{} << ""
+            << QStringList{u"c,d"_s} << QStringList{u"[  OK  ] c,d"_s}
+            << QStringList{u"0"_s, uR"("F","c,d","a,b",#)"_s};
     }
     void run() {
         QFETCH(QStringList, before);
@@ -169,7 +173,7 @@ private slots:
         loadWorklist(fx, before, proposed);
         const QStringList oldPaths = w.FullPaths;
         const QHash<QString, quint64> inodes = inodesIn(fx.filesFolder());
-        queue(fx.platform, "Y" + answers);
+        queue(fx.platform, u"Y"_s + answers);
         fx.platform.defaultAnswer = Answer::No;
 
         w.DoRename_Click();
@@ -183,10 +187,10 @@ private slots:
         QCOMPARE(fx.platform.yesNoCount(), 1 + answers.size());
         for (qsizetype k = 1; k < fx.platform.prompts.size(); ++k)
             QVERIFY(fx.platform.prompts[k].text.endsWith(
-                "\r\n\r\nWant to cancel the renaming process?"));
+                u"\r\n\r\nWant to cancel the renaming process?"_s));
         // Each renamed file moved with its contents; the others kept their path.
         for (int i = 0; i <= w.LastIndex; ++i) {
-            if (status.contains("[  OK  ] " + proposed[i])) {
+            if (status.contains(u"[  OK  ] "_s + proposed[i])) {
                 QCOMPARE(w.FullPaths[i], fx.filesFolder() + proposed[i]);
                 QCOMPARE(fileBytes(w.FullPaths[i]), before[i].toUtf8());
             } else {
@@ -213,8 +217,8 @@ private slots:
         QFETCH(int, op);
         Fixture fx;
         CalvexMain& w = fx.open();
-        loadWorklist(fx, {"a", "b"}, {"a2", "b2"});
-        fx.platform.failOn(ScriptedPlatform::Op(op), Failure{ENOSPC, "No space left on device"},
+        loadWorklist(fx, {u"a"_s, u"b"_s}, {u"a2"_s, u"b2"_s});
+        fx.platform.failOn(ScriptedPlatform::Op(op), Failure{ENOSPC, u"No space left on device"_s},
                            -1);
         fx.platform.queueAnswers({Answer::Yes});
         fx.platform.defaultAnswer = Answer::No;
@@ -223,9 +227,10 @@ private slots:
         for (qsizetype k = 1; k < fx.platform.prompts.size(); ++k) {
             const QString& text = fx.platform.prompts[k].text;
             QVERIFY2(text.contains(fx.platform.folder), qPrintable(text));
-            if (text.contains("(writing the journal"))
-                QVERIFY2(!text.contains(", the line of") || text.contains(fx.filesFolder() + "a") ||
-                             text.contains(fx.filesFolder() + "b"),
+            if (text.contains(u"(writing the journal"_s))
+                QVERIFY2(!text.contains(u", the line of"_s) ||
+                             text.contains(fx.filesFolder() + u"a"_s) ||
+                             text.contains(fx.filesFolder() + u"b"_s),
                          qPrintable(text));
         }
     }
@@ -233,13 +238,13 @@ private slots:
     void failurePromptCarriesNumberAndDescription() {
         Fixture fx;
         CalvexMain& w = fx.open();
-        fx.makeFile("taken");
-        loadWorklist(fx, {"a"}, {"taken"});
+        fx.makeFile(u"taken"_s);
+        loadWorklist(fx, {u"a"_s}, {u"taken"_s});
         fx.platform.queueAnswers({Answer::Yes, Answer::No});
         w.DoRename_Click();
         QCOMPARE(fx.platform.prompts.size(), 2);
-        QCOMPARE(fx.platform.prompts[0].text, QString("Confirm file rename?"));
-        const QString expected = QString::number(EEXIST) + "\r\n" + qt_error_string(EEXIST);
+        QCOMPARE(fx.platform.prompts[0].text, QString(u"Confirm file rename?"_s));
+        const QString expected = QString::number(EEXIST) + u"\r\n"_s + qt_error_string(EEXIST);
         QVERIFY2(fx.platform.prompts[1].text.startsWith(expected),
                  qPrintable(fx.platform.prompts[1].text));
     }
@@ -308,7 +313,7 @@ private slots:
         w.NewNames = w.Names;
         for (QString& name : w.NewNames)
             name.prepend(u'g');
-        queue(fx.platform, "Y" + answers);
+        queue(fx.platform, u"Y"_s + answers);
         fx.platform.defaultAnswer = Answer::No;
 
         w.DoRename_Click();
@@ -340,7 +345,7 @@ private slots:
         loadWorklist(fx, before, after);
         QTemporaryDir otherData;
         ScriptedPlatform other;
-        other.folder = otherData.path() + '/';
+        other.folder = otherData.path() + u'/';
         RenameRun first(
             other, other,
             RenameInput{Worklist{w.FullPaths, w.Folders, w.Names, w.NewNames, w.LastIndex}});
@@ -348,7 +353,7 @@ private slots:
         QVERIFY(first.start(other.folder, other.now()) && first.renameItems(at) && first.finish());
         QCOMPARE(filesIn(fx.filesFolder()), after);
 
-        queue(fx.platform, "YNA");
+        queue(fx.platform, u"YNA"_s);
         fx.platform.defaultAnswer = Answer::No;
         w.DoRename_Click();
 
@@ -366,10 +371,10 @@ private slots:
         w.DoRename_Click(); // empty worklist: not even a question
         QCOMPARE(fx.platform.prompts.size(), 0);
 
-        loadWorklist(fx, {"a"}, {"b"});
+        loadWorklist(fx, {u"a"_s}, {u"b"_s});
         fx.platform.queueAnswers({Answer::No});
         w.DoRename_Click();
-        QCOMPARE(filesIn(fx.filesFolder()), QStringList{"a"});
+        QCOMPARE(filesIn(fx.filesFolder()), QStringList{u"a"_s});
         QCOMPARE(journalsIn(fx), QStringList{});
         QVERIFY(w.DoRename->isEnabled());
         QVERIFY(w.DoPreview->isEnabled());
@@ -380,24 +385,25 @@ private slots:
     void journalThatCannotBeCreatedRenamesNothing() {
         Fixture fx;
         CalvexMain& w = fx.open();
-        loadWorklist(fx, {"a", "b", "c"}, {"a2", "b", "c2"});
+        loadWorklist(fx, {u"a"_s, u"b"_s, u"c"_s}, {u"a2"_s, u"b"_s, u"c2"_s});
         fx.platform.failOn(ScriptedPlatform::Op::CreateNewFile,
-                           Failure{EACCES, "Permission denied"}, -1);
+                           Failure{EACCES, u"Permission denied"_s}, -1);
         fx.platform.queueAnswers({Answer::Yes});
         fx.platform.defaultAnswer = Answer::No;
         w.DoRename_Click();
 
-        QCOMPARE(filesIn(fx.filesFolder()), QStringList({"a", "b", "c"}));
-        QCOMPARE(sorted(w.ListIn->lines()), sorted({"[Error ] a2", "[      ] b", "[Error ] c2"}));
+        QCOMPARE(filesIn(fx.filesFolder()), QStringList({u"a"_s, u"b"_s, u"c"_s}));
+        QCOMPARE(sorted(w.ListIn->lines()),
+                 sorted({u"[Error ] a2"_s, u"[      ] b"_s, u"[Error ] c2"_s}));
         // Creation, line 1 and one per item.
         QCOMPARE(fx.platform.yesNoCount(), 1 + 1 + 1 + 3);
         for (qsizetype k = 1; k < fx.platform.prompts.size(); ++k)
-            QVERIFY(fx.platform.prompts[k].text.startsWith("13\r\nPermission denied"));
+            QVERIFY(fx.platform.prompts[k].text.startsWith(u"13\r\nPermission denied"_s));
         // Each item's prompt names the item whose line could not be written.
-        const QStringList items{"a", "b", "c"};
+        const QStringList items{u"a"_s, u"b"_s, u"c"_s};
         for (qsizetype k = 3; k < fx.platform.prompts.size(); ++k)
-            QVERIFY2(fx.platform.prompts[k].text.contains("(the line of " + fx.filesFolder() +
-                                                          items[k - 3] + ")"),
+            QVERIFY2(fx.platform.prompts[k].text.contains(u"(the line of "_s + fx.filesFolder() +
+                                                          items[k - 3] + u")"_s),
                      qPrintable(fx.platform.prompts[k].text));
         QCOMPARE(fx.platform.calls(ScriptedPlatform::Op::RenameFile), 0);
         QCOMPARE(journalsIn(fx), QStringList{});
@@ -407,11 +413,11 @@ private slots:
     void journalCreationFailureYesCancels() {
         Fixture fx;
         CalvexMain& w = fx.open();
-        loadWorklist(fx, {"a"}, {"b"});
-        fx.platform.failOn(ScriptedPlatform::Op::CreateNewFile, Failure{ENOSPC, "No space"}, -1);
+        loadWorklist(fx, {u"a"_s}, {u"b"_s});
+        fx.platform.failOn(ScriptedPlatform::Op::CreateNewFile, Failure{ENOSPC, u"No space"_s}, -1);
         w.DoRename_Click(); // Yes to both questions
         QCOMPARE(fx.platform.yesNoCount(), 2);
-        QCOMPARE(filesIn(fx.filesFolder()), QStringList{"a"});
+        QCOMPARE(filesIn(fx.filesFolder()), QStringList{u"a"_s});
         QVERIFY(!w.DoRename->isEnabled());
     }
 
@@ -423,12 +429,12 @@ private slots:
         QTest::addColumn<QStringList>("status");
         QTest::addColumn<QStringList>("journal");
         QTest::newRow("No: the item is left, the run goes on")
-            << Answer::No << QStringList{"a2", "b", "c2"}
-            << QStringList{"[  OK  ] a2", "[Error ] b2", "[  OK  ] c2"}
-            << QStringList{"2", R"("F","a2","a",#)", R"("F","c2","c",#)"};
+            << Answer::No << QStringList{u"a2"_s, u"b"_s, u"c2"_s}
+            << QStringList{u"[  OK  ] a2"_s, u"[Error ] b2"_s, u"[  OK  ] c2"_s}
+            << QStringList{u"2"_s, uR"("F","a2","a",#)"_s, uR"("F","c2","c",#)"_s};
         QTest::newRow("Yes: the run ends after the item before")
-            << Answer::Yes << QStringList{"a2", "b", "c"} << QStringList{"[  OK  ] a2"}
-            << QStringList{"2", R"("F","a2","a",#)"};
+            << Answer::Yes << QStringList{u"a2"_s, u"b"_s, u"c"_s} << QStringList{u"[  OK  ] a2"_s}
+            << QStringList{u"2"_s, uR"("F","a2","a",#)"_s};
     }
     void shortWrite() {
         QFETCH(Answer, answer);
@@ -437,25 +443,25 @@ private slots:
         QFETCH(QStringList, journal);
         Fixture fx;
         CalvexMain& w = fx.open();
-        loadWorklist(fx, {"a", "b", "c"}, {"a2", "b2", "c2"});
+        loadWorklist(fx, {u"a"_s, u"b"_s, u"c"_s}, {u"a2"_s, u"b2"_s, u"c2"_s});
         // The companion's first line and line 1 go out; the disk fills up in
         // the batch of lines written ahead (after the companion's batch), which
         // is taken back; then the first item's line goes out on its own, with
         // its companion line, and the second item's line stops after 7 bytes.
         fx.platform.failOn(ScriptedPlatform::Op::AppendBytes,
-                           Failure{ENOSPC, "No space left on device"}, 1, 3, {}, 30);
+                           Failure{ENOSPC, u"No space left on device"_s}, 1, 3, {}, 30);
         fx.platform.failOn(ScriptedPlatform::Op::AppendBytes,
-                           Failure{ENOSPC, "No space left on device"}, 1, 6, {}, 7);
+                           Failure{ENOSPC, u"No space left on device"_s}, 1, 6, {}, 7);
         fx.platform.queueAnswers({Answer::Yes, answer});
         const QHash<QString, quint64> inodes = inodesIn(fx.filesFolder());
         w.DoRename_Click();
         QCOMPARE(filesIn(fx.filesFolder()), onDisk);
         QCOMPARE(sorted(w.ListIn->lines()), sorted(status));
-        QVERIFY(fx.platform.prompts[1].text.startsWith(QString::number(ENOSPC) + "\r\n"));
+        QVERIFY(fx.platform.prompts[1].text.startsWith(QString::number(ENOSPC) + u"\r\n"_s));
         // The prompt names the journal and the item whose line did not go out.
         QVERIFY2(fx.platform.prompts[1].text.contains(
                      QStringLiteral("(writing the journal %1, the line of %2)")
-                         .arg(fx.platform.folder + kJournal, fx.filesFolder() + "b")),
+                         .arg(fx.platform.folder + kJournal, fx.filesFolder() + u"b"_s)),
                  qPrintable(fx.platform.prompts[1].text));
         const QByteArray bytes = fileBytes(fx.platform.folder + kJournal);
         QVERIFY(bytes.endsWith("\r\n"));
@@ -467,13 +473,13 @@ private slots:
     void takenJournalNameGetsANumber() {
         Fixture fx;
         writeBytes(fx.platform.folder + kJournal, "earlier");
-        writeBytes(fx.platform.folder + "Log 2026.01.02 - 03.04.05 (2).txt", "earlier 2");
+        writeBytes(fx.platform.folder + u"Log 2026.01.02 - 03.04.05 (2).txt"_s, "earlier 2");
         CalvexMain& w = fx.open();
-        loadWorklist(fx, {"a"}, {"b"});
+        loadWorklist(fx, {u"a"_s}, {u"b"_s});
         w.DoRename_Click();
         QCOMPARE(fileBytes(fx.platform.folder + kJournal), QByteArray("earlier"));
-        const QString third = "Log 2026.01.02 - 03.04.05 (3).txt";
-        QCOMPARE(crlfLines(fx.platform.folder + third).value(0), QString("0"));
+        const QString third = u"Log 2026.01.02 - 03.04.05 (3).txt"_s;
+        QCOMPARE(crlfLines(fx.platform.folder + third).value(0), QString(u"0"_s));
         QCOMPARE(w.ComboRestore->count(), 3);
         // By text, the copies come before the run's first journal.
         QCOMPARE(w.ComboRestore->itemText(1), third);
@@ -486,8 +492,8 @@ private slots:
         CalvexMain& w = fx.open();
         QStringList before, proposed;
         for (int i = 0; i < 250; ++i) {
-            before << QString("f%1").arg(i, 3, 10, QChar('0'));
-            proposed << QString("g%1").arg(i, 3, 10, QChar('0'));
+            before << QString(u"f%1"_s).arg(i, 3, 10, QChar(u'0'));
+            proposed << QString(u"g%1"_s).arg(i, 3, 10, QChar(u'0'));
         }
         loadWorklist(fx, before, proposed);
         fx.platform.resetCalls();
@@ -511,18 +517,12 @@ private slots:
         CalvexMain& w = fx.open();
         QStringList before, proposed;
         for (int i = 0; i < 700; ++i) {
-            before << QString("f%1").arg(i, 3, 10, QChar('0'));
-            proposed << QString("g%1").arg(i, 3, 10, QChar('0'));
+            before << QString(u"f%1"_s).arg(i, 3, 10, QChar(u'0'));
+            proposed << QString(u"g%1"_s).arg(i, 3, 10, QChar(u'0'));
         }
-        before << "p"
-               << "q"
-               << "s1"
-               << "s2";
-        proposed << "q"
-                 << "r"
-                 << "s2"
-                 << "s1";             // a chain and a swap
-        fx.makeFile("g350", "taken"); // one failure, answered No
+        before << u"p"_s << u"q"_s << u"s1"_s << u"s2"_s;
+        proposed << u"q"_s << u"r"_s << u"s2"_s << u"s1"_s; // a chain and a swap
+        fx.makeFile(u"g350"_s, "taken");                    // one failure, answered No
         loadWorklist(fx, before, proposed);
         const QString journal = fx.platform.folder + kJournal;
         QByteArray synced;
@@ -533,7 +533,7 @@ private slots:
         });
         QStringList unsynced;
         fx.platform.beforeCall(ScriptedPlatform::Op::RenameFile, [&](const QString& from) {
-            const QString name = from.mid(from.lastIndexOf('/') + 1);
+            const QString name = from.mid(from.lastIndexOf(u'/') + 1);
             if (!synced.contains(",\"" + name.toUtf8() + "\""))
                 unsynced << name;
         });
@@ -541,7 +541,7 @@ private slots:
         w.DoRename_Click();
         QCOMPARE(fx.platform.yesNoCount(), 2);
         QCOMPARE(unsynced, QStringList());
-        QCOMPARE(w.ListIn->lines().filter("[  OK  ]").size(), 703);
+        QCOMPARE(w.ListIn->lines().filter(u"[  OK  ]"_s).size(), 703);
         QCOMPARE(crlfLines(journal).size(), 1 + 704); // one line per item, hops beside
     }
 
@@ -550,20 +550,20 @@ private slots:
     void replaceThenRestoreThroughThePreview() {
         Fixture fx;
         CalvexMain& w = fx.open();
-        const QStringList before{"IMG_0001.jpg", "img_0002.JPG", "notes.txt"};
+        const QStringList before{u"IMG_0001.jpg"_s, u"img_0002.JPG"_s, u"notes.txt"_s};
         QStringList paths;
         for (const QString& n : before)
             paths << fx.makeFile(n, n.toUtf8());
         fx.drop(paths);
-        QTest::keyClicks(w.TxFrom, "img_");
-        QTest::keyClicks(w.TxTo, "Trip ");
+        QTest::keyClicks(w.TxFrom, u"img_"_s);
+        QTest::keyClicks(w.TxTo, u"Trip "_s);
         w.DoRename_Click();
         QCOMPARE(filesIn(fx.filesFolder()),
-                 QStringList({"Trip 0001.jpg", "Trip 0002.JPG", "notes.txt"}));
-        QCOMPARE(
-            sorted(w.ListIn->lines()),
-            sorted({"[  OK  ] Trip 0001.jpg", "[  OK  ] Trip 0002.JPG", "[      ] notes.txt"}));
-        QCOMPARE(w.History, QStringList({"", "img_", "Trip "}));
+                 QStringList({u"Trip 0001.jpg"_s, u"Trip 0002.JPG"_s, u"notes.txt"_s}));
+        QCOMPARE(sorted(w.ListIn->lines()),
+                 sorted({u"[  OK  ] Trip 0001.jpg"_s, u"[  OK  ] Trip 0002.JPG"_s,
+                         u"[      ] notes.txt"_s}));
+        QCOMPARE(w.History, QStringList({u""_s, u"img_"_s, u"Trip "_s}));
 
         chooseJournal(w, kJournal);
         QCOMPARE(fx.platform.okCount(), 0);
@@ -582,25 +582,25 @@ private slots:
         CalvexMain& w = fx.open();
         QStringList before, proposed;
         for (int i = 0; i < 120; ++i) {
-            before << QString("f%1").arg(i, 3, 10, QChar('0'));
-            proposed << QString("g%1").arg(i, 3, 10, QChar('0'));
+            before << QString(u"f%1"_s).arg(i, 3, 10, QChar(u'0'));
+            proposed << QString(u"g%1"_s).arg(i, 3, 10, QChar(u'0'));
         }
         loadWorklist(fx, before, proposed);
         // Line 1 is synced (with the companion's first line); the sync of the
         // lines written ahead fails (after that of their companion lines), and
         // they go out one by one; the sync of the first of them fails too.
-        fx.platform.failOn(ScriptedPlatform::Op::SyncFile, Failure{EIO, "Input/output error"}, 2,
+        fx.platform.failOn(ScriptedPlatform::Op::SyncFile, Failure{EIO, u"Input/output error"_s}, 2,
                            3);
         fx.platform.queueAnswers({Answer::Yes, Answer::No});
         w.DoRename_Click();
         QCOMPARE(fx.platform.yesNoCount(), 2);
-        QVERIFY(fx.platform.prompts[1].text.startsWith("5\r\nInput/output error"));
-        QVERIFY(QFile::exists(fx.filesFolder() + "f000"));
-        QVERIFY(w.ListIn->lines().contains("[Error ] g000"));
+        QVERIFY(fx.platform.prompts[1].text.startsWith(u"5\r\nInput/output error"_s));
+        QVERIFY(QFile::exists(fx.filesFolder() + u"f000"_s));
+        QVERIFY(w.ListIn->lines().contains(u"[Error ] g000"_s));
         const QStringList lines = crlfLines(fx.platform.folder + kJournal);
         QCOMPARE(lines.size(), 120);
-        QVERIFY(!lines.join('\n').contains("\"g000\""));
-        QCOMPARE(filesIn(fx.filesFolder()).filter(QRegularExpression("^g")).size(), 119);
+        QVERIFY(!lines.join(u'\n').contains(u"\"g000\""_s));
+        QCOMPARE(filesIn(fx.filesFolder()).filter(QRegularExpression(u"^g"_s)).size(), 119);
     }
 
     // Rename, choose the new journal, rename again: the files are back, and
@@ -609,10 +609,11 @@ private slots:
         QTest::addColumn<QStringList>("before");
         QTest::addColumn<QStringList>("proposed");
         QTest::newRow("plain names, one unchanged")
-            << QStringList{"a.jpg", "b.txt", "c.png"} << QStringList{"x.jpg", "b.txt", "y.png"};
+            << QStringList{u"a.jpg"_s, u"b.txt"_s, u"c.png"_s}
+            << QStringList{u"x.jpg"_s, u"b.txt"_s, u"y.png"_s};
         QTest::newRow("a double quote and a line break in names")
-            << QStringList{"say \"hi\".txt", "two\nlines.txt"}
-            << QStringList{"say \"bye\".txt", "two\nrows\r\n.txt"};
+            << QStringList{u"say \"hi\".txt"_s, u"two\nlines.txt"_s}
+            << QStringList{u"say \"bye\".txt"_s, u"two\nrows\r\n.txt"_s};
     }
     void roundTrip() {
         QFETCH(QStringList, before);
@@ -623,7 +624,7 @@ private slots:
         w.DoRename_Click();
         QCOMPARE(filesIn(fx.filesFolder()), sorted(proposed));
         const QString first = fx.platform.folder + kJournal;
-        if (before[0].contains('"'))
+        if (before[0].contains(u'"'))
             QVERIFY(fileBytes(first).contains(R"("say ""bye"".txt","say ""hi"".txt")"));
 
         chooseJournal(w, kJournal);
@@ -641,7 +642,7 @@ private slots:
         QCOMPARE(filesIn(fx.filesFolder()), sorted(before));
         for (const QString& name : before)
             QCOMPARE(fileBytes(fx.filesFolder() + name), name.toUtf8());
-        const QString second = fx.platform.folder + "Log 2026.01.02 - 03.04.05 (2).txt";
+        const QString second = fx.platform.folder + u"Log 2026.01.02 - 03.04.05 (2).txt"_s;
         QCOMPARE(journalsIn(fx).size(), 2);
 
         // Read as they stand: with the files back in place, the first journal
@@ -680,12 +681,12 @@ private slots:
         plain.modified = -1;
         const QString folder = fx.filesFolder();
         const std::vector<Line> lines = {
-            {folder, "IMG_0001.jpg", "Trip_0001.jpg", plain},
-            {folder, "say \"hi\".txt", "say \"bye\".txt", largest},
+            {folder, u"IMG_0001.jpg"_s, u"Trip_0001.jpg"_s, plain},
+            {folder, u"say \"hi\".txt"_s, u"say \"bye\".txt"_s, largest},
             {folder + QString::fromUtf8("caf\xC3\xA9/"), QString::fromUtf8("\xE2\x82\xAC.txt"),
-             "a,b", plain},
-            {folder, "", "x", FileIdentity()},
-            {folder, QString::fromUtf8("\xF0\x9F\x98\x80"), "two\nlines", largest},
+             u"a,b"_s, plain},
+            {folder, u""_s, u"x"_s, FileIdentity()},
+            {folder, QString::fromUtf8("\xF0\x9F\x98\x80"), u"two\nlines"_s, largest},
         };
         JournalWriter oneByOne(fx.platform), ahead(fx.platform);
         const QDateTime when(QDate(2026, 1, 2), QTime(3, 4, 5));

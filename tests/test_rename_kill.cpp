@@ -13,6 +13,7 @@
 
 using namespace calvex;
 using namespace calvex::test;
+using namespace Qt::StringLiterals;
 
 // A Rename run that is killed leaves a journal from which every rename done
 // before the kill can be undone.
@@ -24,13 +25,14 @@ private slots:
         Fixture fx;
         QStringList names;
         for (int i = 0; i < count; ++i) {
-            names << "f" + QString::number(i).rightJustified(5, '0') + ".dat";
+            names << u"f"_s + QString::number(i).rightJustified(5, u'0') + u".dat"_s;
             QFile f(fx.filesFolder() + names.last());
             QVERIFY(f.open(QIODevice::WriteOnly));
         }
 
         QProcess child;
-        child.start(RENAME_CHILD, {fx.platform.folder, fx.filesFolder(), QString::number(count)});
+        child.start(QString::fromUtf8(RENAME_CHILD),
+                    {fx.platform.folder, fx.filesFolder(), QString::number(count)});
         QVERIFY(child.waitForStarted());
         QString journal;
         auto linesWritten = [&] {
@@ -47,7 +49,7 @@ private slots:
 
         const QStringList lines = crlfLines(journal);
         QVERIFY2(lines.size() < count + 1, "the run ended before the kill");
-        const QStringList renamed = QDir(fx.filesFolder()).entryList({"g*"}, QDir::Files);
+        const QStringList renamed = QDir(fx.filesFolder()).entryList({u"g*"_s}, QDir::Files);
         QVERIFY(!renamed.isEmpty());
         // Every rename has its line; the lines written ahead of their renames
         // are at most one batch.

@@ -13,12 +13,13 @@
 #include <unistd.h>
 
 using namespace calvex;
+using namespace Qt::StringLiterals;
 
 namespace {
 class Files {
 public:
     QTemporaryDir dir;
-    QString path(const QString& name) const { return dir.path() + "/" + name; }
+    QString path(const QString& name) const { return dir.path() + u"/"_s + name; }
     void make(const QString& name, const QByteArray& contents) {
         QFile f(path(name));
         QVERIFY(f.open(QIODevice::WriteOnly));
@@ -36,32 +37,32 @@ class RenameServiceTest : public QObject {
 private slots:
     void renamesWithinFolder() {
         Files fs;
-        fs.make("a.txt", "A");
+        fs.make(u"a.txt"_s, "A");
         ScriptedPlatform p;
-        QVERIFY(p.renameFile(fs.path("a.txt"), fs.path("b.txt")).ok());
-        QCOMPARE(test::filesIn(fs.dir.path()), QStringList({"b.txt"}));
-        QCOMPARE(fs.read("b.txt"), QByteArray("A"));
+        QVERIFY(p.renameFile(fs.path(u"a.txt"_s), fs.path(u"b.txt"_s)).ok());
+        QCOMPARE(test::filesIn(fs.dir.path()), QStringList({u"b.txt"_s}));
+        QCOMPARE(fs.read(u"b.txt"_s), QByteArray("A"));
     }
 
     void existingTargetIsNeverReplaced() {
         Files fs;
-        fs.make("a.txt", "A");
-        fs.make("b.txt", "B");
+        fs.make(u"a.txt"_s, "A");
+        fs.make(u"b.txt"_s, "B");
         ScriptedPlatform p;
-        const Outcome r = p.renameFile(fs.path("a.txt"), fs.path("b.txt"));
+        const Outcome r = p.renameFile(fs.path(u"a.txt"_s), fs.path(u"b.txt"_s));
         QVERIFY(!r.ok());
         QCOMPARE(r.number(), EEXIST);
-        QVERIFY(r.description().contains("exists"));
-        QCOMPARE(fs.read("a.txt"), QByteArray("A"));
-        QCOMPARE(fs.read("b.txt"), QByteArray("B"));
+        QVERIFY(r.description().contains(u"exists"_s));
+        QCOMPARE(fs.read(u"a.txt"_s), QByteArray("A"));
+        QCOMPARE(fs.read(u"b.txt"_s), QByteArray("B"));
     }
 
     void caseOnlyChangeIsRenamed() {
         Files fs;
-        fs.make("a.txt", "A");
+        fs.make(u"a.txt"_s, "A");
         ScriptedPlatform p;
-        QVERIFY(p.renameFile(fs.path("a.txt"), fs.path("A.txt")).ok());
-        QCOMPARE(test::filesIn(fs.dir.path()), QStringList({"A.txt"}));
+        QVERIFY(p.renameFile(fs.path(u"a.txt"_s), fs.path(u"A.txt"_s)).ok());
+        QCOMPARE(test::filesIn(fs.dir.path()), QStringList({u"A.txt"_s}));
     }
 
     void failuresCarryErrnoAndText_data() {
@@ -83,13 +84,13 @@ private slots:
         QFETCH(QString, to);
         QFETCH(int, number);
         Files fs;
-        fs.make("a.txt", "A");
-        QDir(fs.dir.path()).mkdir("sub");
+        fs.make(u"a.txt"_s, "A");
+        QDir(fs.dir.path()).mkdir(u"sub"_s);
         ScriptedPlatform p;
         const Outcome r = p.renameFile(fs.path(from), fs.path(to));
         QCOMPARE(r.number(), number);
         QVERIFY(!r.description().isEmpty());
-        QCOMPARE(fs.read("a.txt"), QByteArray("A"));
+        QCOMPARE(fs.read(u"a.txt"_s), QByteArray("A"));
     }
 
     // A failed rename names the file it could not rename (the one that is
@@ -106,13 +107,13 @@ private slots:
         QFETCH(QString, from);
         QFETCH(QString, to);
         Files fs;
-        fs.make("a.txt", "A");
-        fs.make("b.txt", "B");
+        fs.make(u"a.txt"_s, "A");
+        fs.make(u"b.txt"_s, "B");
         ScriptedPlatform p;
         const Outcome r = p.renameFile(fs.path(from), fs.path(to));
         QVERIFY(!r.ok());
         QVERIFY2(r.description().contains(fs.path(from)), qPrintable(r.description()));
-        QVERIFY2(r.description().contains('"' + to + '"'), qPrintable(r.description()));
+        QVERIFY2(r.description().contains(u'"' + to + u'"'), qPrintable(r.description()));
     }
 
     // A rename through link() and unlink() killed between the two leaves one
@@ -122,80 +123,80 @@ private slots:
     // count as one.
     void fileUnderBothNamesIsFinished() {
         Files fs;
-        fs.make("a.txt", "A");
-        QCOMPARE(::link(encodePath(fs.path("a.txt")).constData(),
-                        encodePath(fs.path("b.txt")).constData()),
+        fs.make(u"a.txt"_s, "A");
+        QCOMPARE(::link(encodePath(fs.path(u"a.txt"_s)).constData(),
+                        encodePath(fs.path(u"b.txt"_s)).constData()),
                  0);
-        fs.make("c.txt", "C");
+        fs.make(u"c.txt"_s, "C");
         ScriptedPlatform p;
-        QVERIFY(p.renameFile(fs.path("a.txt"), fs.path("b.txt")).ok());
-        QCOMPARE(test::filesIn(fs.dir.path()), QStringList({"b.txt", "c.txt"}));
-        QCOMPARE(fs.read("b.txt"), QByteArray("A"));
-        QCOMPARE(p.renameFile(fs.path("c.txt"), fs.path("b.txt")).number(), EEXIST);
-        QCOMPARE(fs.read("c.txt"), QByteArray("C"));
+        QVERIFY(p.renameFile(fs.path(u"a.txt"_s), fs.path(u"b.txt"_s)).ok());
+        QCOMPARE(test::filesIn(fs.dir.path()), QStringList({u"b.txt"_s, u"c.txt"_s}));
+        QCOMPARE(fs.read(u"b.txt"_s), QByteArray("A"));
+        QCOMPARE(p.renameFile(fs.path(u"c.txt"_s), fs.path(u"b.txt"_s)).number(), EEXIST);
+        QCOMPARE(fs.read(u"c.txt"_s), QByteArray("C"));
     }
 
     // The number that tells a file apart follows the file through renames.
     void fileIdFollowsTheFile() {
         Files fs;
-        fs.make("a.txt", "A");
-        fs.make("b.txt", "B");
+        fs.make(u"a.txt"_s, "A");
+        fs.make(u"b.txt"_s, "B");
         ScriptedPlatform p;
         quint64 a = 0, b = 0, moved = 0, none = 1;
-        QVERIFY(p.fileId(fs.path("a.txt"), a));
-        QVERIFY(p.fileId(fs.path("b.txt"), b));
+        QVERIFY(p.fileId(fs.path(u"a.txt"_s), a));
+        QVERIFY(p.fileId(fs.path(u"b.txt"_s), b));
         QVERIFY(a != 0 && a != b);
-        QVERIFY(p.renameFile(fs.path("a.txt"), fs.path("c.txt")).ok());
-        QVERIFY(p.fileId(fs.path("c.txt"), moved));
+        QVERIFY(p.renameFile(fs.path(u"a.txt"_s), fs.path(u"c.txt"_s)).ok());
+        QVERIFY(p.fileId(fs.path(u"c.txt"_s), moved));
         QCOMPARE(moved, a);
-        QVERIFY(!p.fileId(fs.path("a.txt"), none));
+        QVERIFY(!p.fileId(fs.path(u"a.txt"_s), none));
         QCOMPARE(none, quint64(0));
     }
 
     void existenceAndAttributes() {
         Files fs;
-        fs.make("a.txt", "hello");
+        fs.make(u"a.txt"_s, "hello");
         ScriptedPlatform p;
-        QVERIFY(p.isFile(fs.path("a.txt")));
+        QVERIFY(p.isFile(fs.path(u"a.txt"_s)));
         QVERIFY(!p.isFile(fs.dir.path()));
-        QVERIFY(!p.isFile(fs.path("missing")));
+        QVERIFY(!p.isFile(fs.path(u"missing"_s)));
         FileAttributes attr;
-        QVERIFY(p.readAttributes(fs.path("a.txt"), attr).ok());
+        QVERIFY(p.readAttributes(fs.path(u"a.txt"_s), attr).ok());
         QCOMPARE(attr.size, 5);
-        QCOMPARE(attr.name, QString("a.txt"));
+        QCOMPARE(attr.name, QString(u"a.txt"_s));
         QVERIFY(attr.modified > 0);
         if (!attr.hasBirthTime)
             QCOMPARE(attr.created, attr.modified);
         QCOMPARE(p.readAttributes(fs.dir.path(), attr).number(), EISDIR);
-        QCOMPARE(p.readAttributes(fs.path("missing"), attr).number(), ENOENT);
+        QCOMPARE(p.readAttributes(fs.path(u"missing"_s), attr).number(), ENOENT);
     }
 
     void listingMatchesPatternAndSkipsFolders() {
         Files fs;
-        fs.make("Log 1.txt", "");
-        fs.make("Log 2.txt", "");
-        fs.make("log 3.txt", "");
-        fs.make("Log 4.txt.bak", "");
-        QDir(fs.dir.path()).mkdir("Log folder.txt");
+        fs.make(u"Log 1.txt"_s, "");
+        fs.make(u"Log 2.txt"_s, "");
+        fs.make(u"log 3.txt"_s, "");
+        fs.make(u"Log 4.txt.bak"_s, "");
+        QDir(fs.dir.path()).mkdir(u"Log folder.txt"_s);
         ScriptedPlatform p;
         QStringList names;
-        QVERIFY(p.listFiles(fs.dir.path() + "/", "Log*.txt", names).ok());
+        QVERIFY(p.listFiles(fs.dir.path() + u"/"_s, u"Log*.txt"_s, names).ok());
         names.sort();
-        QCOMPARE(names, QStringList({"Log 1.txt", "Log 2.txt"}));
-        QCOMPARE(p.listFiles(fs.path("missing"), "*", names).number(), ENOENT);
+        QCOMPARE(names, QStringList({u"Log 1.txt"_s, u"Log 2.txt"_s}));
+        QCOMPARE(p.listFiles(fs.path(u"missing"_s), u"*"_s, names).number(), ENOENT);
     }
 
     void scriptedFailuresAreCountedAndSkipped() {
         Files fs;
-        fs.make("a", "");
-        fs.make("b", "");
+        fs.make(u"a"_s, "");
+        fs.make(u"b"_s, "");
         ScriptedPlatform p;
-        p.failOn(ScriptedPlatform::Op::RenameFile, {EACCES, "denied"}, 1, 1);
-        QVERIFY(p.renameFile(fs.path("a"), fs.path("a2")).ok());
-        const Outcome second = p.renameFile(fs.path("b"), fs.path("b2"));
+        p.failOn(ScriptedPlatform::Op::RenameFile, {EACCES, u"denied"_s}, 1, 1);
+        QVERIFY(p.renameFile(fs.path(u"a"_s), fs.path(u"a2"_s)).ok());
+        const Outcome second = p.renameFile(fs.path(u"b"_s), fs.path(u"b2"_s));
         QCOMPARE(second.number(), EACCES);
-        QCOMPARE(second.description(), QString("denied"));
-        QVERIFY(p.renameFile(fs.path("b"), fs.path("b2")).ok());
+        QCOMPARE(second.description(), QString(u"denied"_s));
+        QVERIFY(p.renameFile(fs.path(u"b"_s), fs.path(u"b2"_s)).ok());
         QCOMPARE(p.calls(ScriptedPlatform::Op::RenameFile), 3);
     }
 };

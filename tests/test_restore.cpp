@@ -17,6 +17,7 @@
 
 using namespace calvex;
 using namespace calvex::test;
+using namespace Qt::StringLiterals;
 
 class RestoreTest : public QObject {
     Q_OBJECT
@@ -26,16 +27,17 @@ private slots:
         const QString d = fx.platform.folder;
         for (const char* name : {"Log b.txt", "Log a (10).txt", "Log a (2).txt", "Log a.txt",
                                  "log c.txt", "Log d.TXT", "Other.txt"})
-            writeBytes(d + name, "-1\r\n");
-        QDir(d).mkdir("Log folder.txt");
+            writeBytes(d + QLatin1StringView(name), "-1\r\n");
+        QDir(d).mkdir(u"Log folder.txt"_s);
         CalvexMain& w = fx.open();
         QStringList items;
         for (int i = 0; i < w.ComboRestore->count(); ++i)
             items << w.ComboRestore->itemText(i);
-        QCOMPARE(items, QStringList({"Log a (2).txt", "Log a (10).txt", "Log a.txt", "Log b.txt"}));
+        QCOMPARE(items, QStringList({u"Log a (2).txt"_s, u"Log a (10).txt"_s, u"Log a.txt"_s,
+                                     u"Log b.txt"_s}));
         QCOMPARE(w.ComboRestore->currentIndex(), -1);
         QCOMPARE(fx.platform.prompts.size(), 0);
-        QCOMPARE(QDir::currentPath() + "/", d);
+        QCOMPARE(QDir::currentPath() + u"/"_s, d);
     }
 
     // The journal list orders the names Calvex writes by their text, as the
@@ -55,29 +57,29 @@ private slots:
             items << w.ComboRestore->itemText(i);
         w.ListIn->addLines(written);
         QCOMPARE(items, w.ListIn->lines());
-        QCOMPARE(items.mid(3, 3), QStringList({"Log 2026.09.30 - 23.59.59 (2).txt",
-                                               "Log 2026.09.30 - 23.59.59 (10).txt",
-                                               "Log 2026.09.30 - 23.59.59.txt"}));
+        QCOMPARE(items.mid(3, 3), QStringList({u"Log 2026.09.30 - 23.59.59 (2).txt"_s,
+                                               u"Log 2026.09.30 - 23.59.59 (10).txt"_s,
+                                               u"Log 2026.09.30 - 23.59.59.txt"_s}));
     }
 
     // A failing history step ends the refresh with no journal selected, even
     // where one was selected before or the refill would have selected one.
     void historyFailureInARefreshLeavesNothingSelected() {
         Fixture fx;
-        writeBytes(fx.platform.folder + "Log a.txt", "0\r\n\"/x/\",\"b\",\"a\"\r\n");
-        writeBytes(fx.platform.folder + "Log b.txt", "0\r\n\"/x/\",\"d\",\"c\"\r\n");
+        writeBytes(fx.platform.folder + u"Log a.txt"_s, "0\r\n\"/x/\",\"b\",\"a\"\r\n");
+        writeBytes(fx.platform.folder + u"Log b.txt"_s, "0\r\n\"/x/\",\"d\",\"c\"\r\n");
         CalvexMain& w = fx.open();
-        w.TxFrom->setText("find");
-        fx.platform.failOn(ScriptedPlatform::Op::AppendToFile, Failure{ENOSPC, "No space"}, 2);
+        w.TxFrom->setText(u"find"_s);
+        fx.platform.failOn(ScriptedPlatform::Op::AppendToFile, Failure{ENOSPC, u"No space"_s}, 2);
         w.UpdateStoredLists();
         QCOMPARE(w.ComboRestore->currentIndex(), -1);
 
-        chooseJournal(w, "Log b.txt"); // its refresh fails in the history step
+        chooseJournal(w, u"Log b.txt"_s); // its refresh fails in the history step
         QCOMPARE(fx.platform.okCount(), 2);
         QCOMPARE(fx.platform.prompts[1].text, QString::number(ENOSPC) +
                                                   "\r\nNo space (adding to the history of find and "
-                                                  "replace texts, " +
-                                                  w.HistoryPath + ")");
+                                                  u"replace texts, "_s +
+                                                  w.HistoryPath + u")"_s);
         QCOMPARE(w.ComboRestore->currentIndex(), -1);
         QCOMPARE(w.LastIndex, -1);
         QVERIFY(!w.RefreshBusy);
@@ -88,27 +90,27 @@ private slots:
     void refreshKeepsTheChosenJournalAndLoadsNothing() {
         Fixture fx;
         const QString d = fx.platform.folder;
-        writeBytes(d + "Log b.txt", "-1\r\n");
-        writeBytes(d + "Log c.txt", "-1\r\n");
+        writeBytes(d + u"Log b.txt"_s, "-1\r\n");
+        writeBytes(d + u"Log c.txt"_s, "-1\r\n");
         CalvexMain& w = fx.open();
         w.ComboRestore->setCurrentIndex(1);
-        writeBytes(d + "Log a.txt", "-1\r\n");
+        writeBytes(d + u"Log a.txt"_s, "-1\r\n");
         fx.platform.resetCalls();
         w.UpdateStoredLists();
         QCOMPARE(w.ComboRestore->count(), 3);
-        QCOMPARE(w.ComboRestore->currentText(), QString("Log c.txt"));
+        QCOMPARE(w.ComboRestore->currentText(), QString(u"Log c.txt"_s));
         QCOMPARE(fx.platform.calls(ScriptedPlatform::Op::ReadFile), 0);
         QVERIFY(!w.RefreshBusy);
 
         // Journals removed behind the program's back: the chosen one stays
         // chosen while it is there, and nothing is chosen once it is gone.
-        QFile::remove(d + "Log a.txt");
-        QFile::remove(d + "Log b.txt");
+        QFile::remove(d + u"Log a.txt"_s);
+        QFile::remove(d + u"Log b.txt"_s);
         w.UpdateStoredLists();
         QCOMPARE(w.ComboRestore->count(), 1);
-        QCOMPARE(w.ComboRestore->currentText(), QString("Log c.txt"));
-        writeBytes(d + "Log d.txt", "-1\r\n");
-        QFile::remove(d + "Log c.txt");
+        QCOMPARE(w.ComboRestore->currentText(), QString(u"Log c.txt"_s));
+        writeBytes(d + u"Log d.txt"_s, "-1\r\n");
+        QFile::remove(d + u"Log c.txt"_s);
         w.UpdateStoredLists();
         QCOMPARE(w.ComboRestore->count(), 1);
         QCOMPARE(w.ComboRestore->currentIndex(), -1);
@@ -121,36 +123,38 @@ private slots:
         Fixture fx;
         const QString d = fx.platform.folder;
         const QString f = fx.filesFolder();
-        fx.makeFile("b-new");
-        fx.makeFile("c-new");
-        writeBytes(d + "Log a.txt", "-1\r\n");
-        writeBytes(d + "Log b.txt", ("0\r\n\"" + f + "\",\"b-new\",\"b-old\"\r\n").toUtf8());
-        writeBytes(d + "Log c.txt", ("0\r\n\"" + f + "\",\"c-new\",\"c-old\"\r\n").toUtf8());
+        fx.makeFile(u"b-new"_s);
+        fx.makeFile(u"c-new"_s);
+        writeBytes(d + u"Log a.txt"_s, "-1\r\n");
+        writeBytes(d + u"Log b.txt"_s,
+                   (u"0\r\n\""_s + f + u"\",\"b-new\",\"b-old\"\r\n"_s).toUtf8());
+        writeBytes(d + u"Log c.txt"_s,
+                   (u"0\r\n\""_s + f + u"\",\"c-new\",\"c-old\"\r\n"_s).toUtf8());
         CalvexMain& w = fx.open();
         w.OptRestore->click();
-        QFile::remove(d + "Log a.txt");
+        QFile::remove(d + u"Log a.txt"_s);
         fx.platform.defaultAnswer = Answer::No; // restored by names, without identities
-        chooseJournal(w, "Log b.txt");
-        QCOMPARE(w.ComboRestore->currentText(), QString("Log b.txt"));
-        QCOMPARE(w.NewNames, QStringList({"b-old"}));
+        chooseJournal(w, u"Log b.txt"_s);
+        QCOMPARE(w.ComboRestore->currentText(), QString(u"Log b.txt"_s));
+        QCOMPARE(w.NewNames, QStringList({u"b-old"_s}));
 
-        QFile::remove(d + "Log c.txt");
-        chooseJournal(w, "Log c.txt");
+        QFile::remove(d + u"Log c.txt"_s);
+        chooseJournal(w, u"Log c.txt"_s);
         QCOMPARE(w.ComboRestore->currentIndex(), -1);
         QCOMPARE(fx.platform.okCount(), 1);
-        QVERIFY(fx.platform.prompts.last().text.startsWith(QString::number(ENOENT) + "\r\n"));
+        QVERIFY(fx.platform.prompts.last().text.startsWith(QString::number(ENOENT) + u"\r\n"_s));
         QVERIFY(!w.DoRename->isEnabled());
         QCOMPARE(w.ListIn->count(), 0);
-        QCOMPARE(filesIn(f), QStringList({"b-new", "c-new"}));
+        QCOMPARE(filesIn(f), QStringList({u"b-new"_s, u"c-new"_s}));
     }
 
     void choosingDuringARefreshDoesNothing() {
         Fixture fx;
-        writeBytes(fx.platform.folder + "Log a.txt", "0\r\n\"/x/\",\"b\",\"a\"\r\n");
+        writeBytes(fx.platform.folder + u"Log a.txt"_s, "0\r\n\"/x/\",\"b\",\"a\"\r\n");
         CalvexMain& w = fx.open();
         w.RefreshBusy = true;
         fx.platform.resetCalls();
-        chooseJournal(w, "Log a.txt");
+        chooseJournal(w, u"Log a.txt"_s);
         QCOMPARE(w.LastIndex, -1);
         QCOMPARE(fx.platform.calls(ScriptedPlatform::Op::ReadFile), 0);
         QCOMPARE(fx.platform.calls(ScriptedPlatform::Op::ListFiles), 0);
@@ -159,28 +163,30 @@ private slots:
     // A failing refresh is reported with OK, and the list keeps working.
     void refreshFailureIsReportedAndTheListKeepsWorking() {
         Fixture fx;
-        writeBytes(fx.platform.folder + "Log a.txt", "0\r\n\"/x/\",\"b\",\"a\"\r\n");
-        fx.platform.failOn(ScriptedPlatform::Op::ListFiles, Failure{EIO, "Input/output error"}, 1);
+        writeBytes(fx.platform.folder + u"Log a.txt"_s, "0\r\n\"/x/\",\"b\",\"a\"\r\n");
+        fx.platform.failOn(ScriptedPlatform::Op::ListFiles, Failure{EIO, u"Input/output error"_s},
+                           1);
         CalvexMain& w = fx.open(); // the startup refresh fails
         QCOMPARE(fx.platform.okCount(), 1);
-        QCOMPARE(fx.platform.prompts[0].text, QString("5\r\nInput/output error"));
+        QCOMPARE(fx.platform.prompts[0].text, QString(u"5\r\nInput/output error"_s));
         QVERIFY(!w.RefreshBusy);
         w.UpdateStoredLists();
         QCOMPARE(w.ComboRestore->count(), 1);
 
-        fx.platform.failOn(ScriptedPlatform::Op::ListFiles, Failure{EIO, "Input/output error"}, 1);
+        fx.platform.failOn(ScriptedPlatform::Op::ListFiles, Failure{EIO, u"Input/output error"_s},
+                           1);
         w.DoRename->setEnabled(true);
-        chooseJournal(w, "Log a.txt");
+        chooseJournal(w, u"Log a.txt"_s);
         QCOMPARE(fx.platform.okCount(), 2);
         QVERIFY(!w.DoRename->isEnabled());
         QCOMPARE(w.LastIndex, -1);
         QVERIFY(!w.RefreshBusy);
         QCOMPARE(w.ComboRestore->count(), 1); // still offered
 
-        chooseJournal(w, "Log a.txt");
+        chooseJournal(w, u"Log a.txt"_s);
         QCOMPARE(fx.platform.okCount(), 2);
         QCOMPARE(w.LastIndex, 0);
-        QCOMPARE(w.FullPaths, QStringList{"/x/b"});
+        QCOMPARE(w.FullPaths, QStringList{u"/x/b"_s});
         QVERIFY(w.DoRename->isEnabled());
     }
 
@@ -199,78 +205,81 @@ private slots:
         QTest::newRow("finished run of three")
             << QByteArray("2\r\n\"/t/\",\"T_1.jpg\",\"a.jpg\"\r\n\"/t/\",\"b.txt\",\"b.txt\"\r\n"
                           "\"/t/\",\"T_3.jpg\",\"c.jpg\"\r\n")
-            << 2 << QStringList(3, "/t/") << QStringList{"T_1.jpg", "b.txt", "T_3.jpg"}
-            << QStringList{"a.jpg", "b.txt", "c.jpg"} << true << "";
+            << 2 << QStringList(3, u"/t/"_s) << QStringList{u"T_1.jpg"_s, u"b.txt"_s, u"T_3.jpg"_s}
+            << QStringList{u"a.jpg"_s, u"b.txt"_s, u"c.jpg"_s} << true << "";
         QTest::newRow("cancelled run: the items read can be restored")
-            << QByteArray("4\r\n\"/t/\",\"n\",\"o\"\r\n") << 0 << QStringList{"/t/"}
-            << QStringList{"n"} << QStringList{"o"} << true
-            << QString("The run of this journal stopped after 1 of its 5 items");
+            << QByteArray("4\r\n\"/t/\",\"n\",\"o\"\r\n") << 0 << QStringList{u"/t/"_s}
+            << QStringList{u"n"_s} << QStringList{u"o"_s} << true
+            << QString(u"The run of this journal stopped after 1 of its 5 items"_s);
         QTest::newRow("line 1 is -1")
             << QByteArray("-1\r\n") << -1 << none << none << none << true << "";
         QTest::newRow("empty file") << QByteArray() << -1 << none << none << none << false
-                                    << QString::number(ENODATA) + "\r\nLine 1";
+                                    << QString::number(ENODATA) + u"\r\nLine 1"_s;
         QTest::newRow("no number on line 1")
             << QByteArray("two\r\n\"/t/\",\"n\",\"o\"\r\n") << -1 << none << none << none << false
-            << QString::number(EBADMSG) + "\r\nLine 1 of the journal holds no item count";
+            << QString::number(EBADMSG) + u"\r\nLine 1 of the journal holds no item count"_s;
         // Lines after the announced items are not taken, and the user is told.
-        const QString unread = "Line 1 of this journal announces ";
+        const QString unread = u"Line 1 of this journal announces "_s;
         QTest::newRow("line 1 below -1 reads as -1, the line after it is named")
             << QByteArray("-7\r\n\"/t/\",\"n\",\"o\"\r\n") << -1 << none << none << none << false
-            << unread + "0 items, and the 1 lines that follow them were not read";
+            << unread + u"0 items, and the 1 lines that follow them were not read"_s;
         QTest::newRow("line 1 is -1 with items after it")
             << QByteArray("-1\r\n\"/t/\",\"n\",\"o\"\r\n\"/t/\",\"m\",\"p\"\r\n\r\n") << -1 << none
             << none << none << false
-            << unread + "0 items, and the 2 lines that follow them were not read";
+            << unread + u"0 items, and the 2 lines that follow them were not read"_s;
         QTest::newRow("line 1 announces fewer items than follow")
             << QByteArray("0\r\n\"/t/\",\"n\",\"o\"\r\n\"/t/\",\"m\",\"p\"\r\n\"/t/\",\"q\",\"r\"")
-            << 0 << QStringList{"/t/"} << QStringList{"n"} << QStringList{"o"} << true
-            << unread + "1 items, and the 2 lines that follow them were not read";
-        QTest::newRow("count below 32 bits") << QByteArray("-99999999999\r\n") << -1 << none << none
-                                             << none << false << QString::number(EBADMSG) + "\r\n";
+            << 0 << QStringList{u"/t/"_s} << QStringList{u"n"_s} << QStringList{u"o"_s} << true
+            << unread + u"1 items, and the 2 lines that follow them were not read"_s;
+        QTest::newRow("count below 32 bits")
+            << QByteArray("-99999999999\r\n") << -1 << none << none << none << false
+            << QString::number(EBADMSG) + u"\r\n"_s;
         QTest::newRow("count beyond 32 bits")
             << QByteArray("99999999999\r\n\"/t/\",\"n\",\"o\"\r\n") << -1 << none << none << none
-            << false << QString::number(EBADMSG) + "\r\n";
+            << false << QString::number(EBADMSG) + u"\r\n"_s;
         QTest::newRow("huge count, one item")
-            << QByteArray("2147483647\r\n\"/t/\",\"n\",\"o\"\r\n") << 0 << QStringList{"/t/"}
-            << QStringList{"n"} << QStringList{"o"} << true
-            << QString("The run of this journal stopped after 1 of its 2147483648 items");
+            << QByteArray("2147483647\r\n\"/t/\",\"n\",\"o\"\r\n") << 0 << QStringList{u"/t/"_s}
+            << QStringList{u"n"_s} << QStringList{u"o"_s} << true
+            << QString(u"The run of this journal stopped after 1 of its 2147483648 items"_s);
         QTest::newRow("item cut inside a quoted field")
-            << QByteArray("1\r\n\"/t/\",\"n\",\"o\"\r\n\"/t/\",\"m") << 0 << QStringList{"/t/"}
-            << QStringList{"n"} << QStringList{"o"} << true
-            << QString::number(EBADMSG) + "\r\nA quoted field is not closed";
+            << QByteArray("1\r\n\"/t/\",\"n\",\"o\"\r\n\"/t/\",\"m") << 0 << QStringList{u"/t/"_s}
+            << QStringList{u"n"_s} << QStringList{u"o"_s} << true
+            << QString::number(EBADMSG) + u"\r\nA quoted field is not closed"_s;
         QTest::newRow("binary garbage") << QByteArray(4096, '\0') << -1 << none << none << none
-                                        << false << QString::number(EBADMSG) + "\r\n";
+                                        << false << QString::number(EBADMSG) + u"\r\n"_s;
         QTest::newRow("a folder holding a comma")
-            << QByteArray("0\r\n\"/a,b/\",\"n,1\",\"o\"\r\n") << 0 << QStringList{"/a,b/"}
-            << QStringList{"n,1"} << QStringList{"o"} << true << "";
+            << QByteArray("0\r\n\"/a,b/\",\"n,1\",\"o\"\r\n") << 0 << QStringList{u"/a,b/"_s}
+            << QStringList{u"n,1"_s} << QStringList{u"o"_s} << true << "";
         QTest::newRow("doubled quotes and a line break")
             << QByteArray("0\r\n\"/t/\",\"say \"\"hi\"\"\",\"two\r\nlines\"\r\n") << 0
-            << QStringList{"/t/"} << QStringList{"say \"hi\""} << QStringList{"two\r\nlines"}
-            << true << "";
+            << QStringList{u"/t/"_s} << QStringList{u"say \"hi\""_s}
+            << QStringList{u"two\r\nlines"_s} << true << "";
         QTest::newRow("edited by hand: bare fields, LF line ends, no last line end")
-            << QByteArray("1\n/t/,n,o\n\"/u/\" ,\"m\",\"p\"") << 1 << QStringList{"/t/", "/u/"}
-            << QStringList{"n", "m"} << QStringList{"o", "p"} << true << "";
+            << QByteArray("1\n/t/,n,o\n\"/u/\" ,\"m\",\"p\"") << 1
+            << QStringList{u"/t/"_s, u"/u/"_s} << QStringList{u"n"_s, u"m"_s}
+            << QStringList{u"o"_s, u"p"_s} << true << "";
         QTest::newRow("saved by an editor with a byte-order mark")
             << QByteArray("\xEF\xBB\xBF"
                           "0\r\n\"/t/\",\"n\",\"o\"\r\n")
-            << 0 << QStringList{"/t/"} << QStringList{"n"} << QStringList{"o"} << true << "";
+            << 0 << QStringList{u"/t/"_s} << QStringList{u"n"_s} << QStringList{u"o"_s} << true
+            << "";
         // Decoded, the bytes would name the file whose name holds U+FFFD.
         QTest::newRow("a name that is not UTF-8 ends the journal before it")
             << QByteArray("1\r\n\"/t/\",\"n\",\"o\"\r\n\"/t/\",\"x\xFF\",\"y\"\r\n") << 0
-            << QStringList{"/t/"} << QStringList{"n"} << QStringList{"o"} << true
-            << QString::number(EILSEQ) + "\r\nA field is not valid UTF-8 text";
+            << QStringList{u"/t/"_s} << QStringList{u"n"_s} << QStringList{u"o"_s} << true
+            << QString::number(EILSEQ) + u"\r\nA field is not valid UTF-8 text"_s;
         QTest::newRow("a bare field that is not UTF-8")
             << QByteArray("0\r\n/t/,x\xC3,y\r\n") << -1 << none << none << none << false
-            << QString::number(EILSEQ) + "\r\nA field is not valid UTF-8 text";
+            << QString::number(EILSEQ) + u"\r\nA field is not valid UTF-8 text"_s;
         QTest::newRow("a line with the number of its file")
-            << QByteArray("0\r\n\"/t/\",\"n\",\"o\",1234567\r\n") << 0 << QStringList{"/t/"}
-            << QStringList{"n"} << QStringList{"o"} << true << "";
+            << QByteArray("0\r\n\"/t/\",\"n\",\"o\",1234567\r\n") << 0 << QStringList{u"/t/"_s}
+            << QStringList{u"n"_s} << QStringList{u"o"_s} << true << "";
 
         // Edited by hand or made to harm: the line is refused and named, and
         // the items before it can still be restored.
         const QByteArray good = "2\r\n\"/t/\",\"n\",\"o\"\r\n";
         const QString refused =
-            QString::number(EINVAL) + "\r\nLine 3 of the journal cannot be used";
+            QString::number(EINVAL) + u"\r\nLine 3 of the journal cannot be used"_s;
         static const char nulGiven[] = "\"/t/\",\"a\0-old.txt\",\"y\"";
         static const char nulPrior[] = "\"/t/\",\"y\",\"a\0-old.txt\"";
         const QList<QPair<const char*, QByteArray>> hostile{
@@ -293,12 +302,12 @@ private slots:
         };
         for (const auto& [label, line] : hostile)
             QTest::newRow(label) << good + line + "\r\n"
-                                 << 0 << QStringList{"/t/"} << QStringList{"n"} << QStringList{"o"}
-                                 << true << refused;
+                                 << 0 << QStringList{u"/t/"_s} << QStringList{u"n"_s}
+                                 << QStringList{u"o"_s} << true << refused;
         QTest::newRow("a field of 10 MB is refused before it is read")
             << good + "\"/t/\",\"" + QByteArray(10 << 20, 'x') + "\",\"o\"\r\n"
-            << 0 << QStringList{"/t/"} << QStringList{"n"} << QStringList{"o"} << true
-            << QString::number(ENAMETOOLONG) + "\r\nA field holds more than";
+            << 0 << QStringList{u"/t/"_s} << QStringList{u"n"_s} << QStringList{u"o"_s} << true
+            << QString::number(ENAMETOOLONG) + u"\r\nA field holds more than"_s;
     }
     void readingJournals() {
         QFETCH(QByteArray, content);
@@ -310,14 +319,14 @@ private slots:
         QFETCH(QString, message);
 
         Fixture fx;
-        writeBytes(fx.platform.folder + "Log x.txt", content);
+        writeBytes(fx.platform.folder + u"Log x.txt"_s, content);
         CalvexMain& w = fx.open();
         w.DoRename->setEnabled(true);
-        w.ListIn->addLines(QStringList{"stale"});
+        w.ListIn->addLines(QStringList{u"stale"_s});
         // Written by hand, without identities: the items are restored by
         // their names when the user says so.
         fx.platform.defaultAnswer = Answer::No;
-        chooseJournal(w, "Log x.txt");
+        chooseJournal(w, u"Log x.txt"_s);
         QVERIFY(fx.platform.yesNoCount() <= 1);
         QList<ScriptedPlatform::Prompt> messages;
         for (const ScriptedPlatform::Prompt& p : std::as_const(fx.platform.prompts))
@@ -332,7 +341,7 @@ private slots:
         for (int i = 0; i < folders.size(); ++i)
             QCOMPARE(w.FullPaths[i], folders[i] + names[i]);
         QCOMPARE(w.DoRename->isEnabled(), renameEnabled);
-        QCOMPARE(w.ListIn->lines().contains("stale"), false);
+        QCOMPARE(w.ListIn->lines().contains(u"stale"_s), false);
         if (message.isEmpty()) {
             QCOMPARE(messages.size(), 0);
         } else {
@@ -354,16 +363,16 @@ private slots:
         QFETCH(bool, companion);
         Fixture fx;
         const QString folder = fx.filesFolder();
-        fx.makeFile("b");
-        fx.makeFile("c");
+        fx.makeFile(u"b"_s);
+        fx.makeFile(u"c"_s);
         FileIdentity b, c;
-        QVERIFY(fx.platform.fileIdentity(folder + "b", b));
-        QVERIFY(fx.platform.fileIdentity(folder + "c", c));
+        QVERIFY(fx.platform.fileIdentity(folder + u"b"_s, b));
+        QVERIFY(fx.platform.fileIdentity(folder + u"c"_s, c));
         JournalWriter earlier(fx.platform);
         QVERIFY(earlier.create(fx.platform.folder, QDateTime(QDate(2026, 1, 2), QTime(3, 4))).ok());
         QVERIFY(earlier.writeLine("1\r\n").ok());
-        QVERIFY(earlier.writeLine(journalItemLine(folder, "..", "b"), &b).ok());
-        QVERIFY(earlier.writeLine(journalItemLine(folder, "sub/c", "c"), &c).ok());
+        QVERIFY(earlier.writeLine(journalItemLine(folder, u".."_s, u"b"_s), &b).ok());
+        QVERIFY(earlier.writeLine(journalItemLine(folder, u"sub/c"_s, u"c"_s), &c).ok());
         const QString journal = earlier.path();
         QVERIFY(earlier.close().ok());
         if (!companion)
@@ -377,11 +386,11 @@ private slots:
                 messages.append(p.text);
         if (companion) {
             QCOMPARE(messages, QStringList{});
-            QCOMPARE(w.Names, (QStringList{"b", "c"}));
-            QCOMPARE(w.NewNames, (QStringList{"b", "c"}));
+            QCOMPARE(w.Names, (QStringList{u"b"_s, u"c"_s}));
+            QCOMPARE(w.NewNames, (QStringList{u"b"_s, u"c"_s}));
         } else {
             QCOMPARE(messages.size(), 1);
-            QVERIFY2(messages[0].contains("Line 2 of the journal cannot be used"),
+            QVERIFY2(messages[0].contains(u"Line 2 of the journal cannot be used"_s),
                      qPrintable(messages[0]));
             QCOMPARE(w.LastIndex, -1);
         }
@@ -400,27 +409,27 @@ private slots:
         Fixture fx;
         CalvexMain& w = fx.open();
         const QString f = fx.filesFolder();
-        fx.makeFile("b", "the other file");
-        loadWorklist(fx, {"a"}, {"b"});
+        fx.makeFile(u"b"_s, "the other file");
+        loadWorklist(fx, {u"a"_s}, {u"b"_s});
         fx.platform.queueAnswers({Answer::Yes, Answer::No});
         w.DoRename_Click();
-        QCOMPARE(w.ListIn->lines(), QStringList{"[Error ] b"});
+        QCOMPARE(w.ListIn->lines(), QStringList{u"[Error ] b"_s});
         if (movedByHand)
-            QVERIFY(QFile::rename(f + "a", f + "a by hand"));
+            QVERIFY(QFile::rename(f + u"a"_s, f + u"a by hand"_s));
         const QStringList files = filesIn(f);
 
         fx.platform.prompts.clear();
-        chooseJournal(w, "Log 2026.01.02 - 03.04.05.txt");
+        chooseJournal(w, u"Log 2026.01.02 - 03.04.05.txt"_s);
         fx.platform.queueAnswers({Answer::Yes});
         fx.platform.defaultAnswer = Answer::No;
         w.DoRename_Click();
         QCOMPARE(filesIn(f), files);
-        QCOMPARE(fileBytes(f + "b"), QByteArray("the other file"));
+        QCOMPARE(fileBytes(f + u"b"_s), QByteArray("the other file"));
         QCOMPARE(fx.platform.yesNoCount(), movedByHand ? 2 : 1);
         if (movedByHand)
-            QVERIFY2(fx.platform.prompts.last().text.contains("is not the file that the run"),
+            QVERIFY2(fx.platform.prompts.last().text.contains(u"is not the file that the run"_s),
                      qPrintable(fx.platform.prompts.last().text));
-        QCOMPARE(w.ListIn->lines(), QStringList{movedByHand ? "[Error ] a" : "[      ] a"});
+        QCOMPARE(w.ListIn->lines(), QStringList{movedByHand ? u"[Error ] a"_s : u"[      ] a"_s});
     }
 
     // A restore large enough for its files to be checked on two threads at
@@ -496,7 +505,7 @@ private slots:
         QCOMPARE(fx.platform.noToAllCount(), 1);
         for (qsizetype k = 1; k < fx.platform.prompts.size(); ++k)
             if (fx.platform.prompts[k].yesNo)
-                QVERIFY2(fx.platform.prompts[k].text.contains("is not the file that the run"),
+                QVERIFY2(fx.platform.prompts[k].text.contains(u"is not the file that the run"_s),
                          qPrintable(fx.platform.prompts[k].text));
         QCOMPARE(w.ListIn->lines().filter(QStringLiteral("[Error ] a")).size(), count);
         QCOMPARE(fx.platform.okCount(), 1);
@@ -511,10 +520,10 @@ private slots:
         CalvexMain& w = fx.open();
         const QString f = fx.filesFolder();
         const int n = 300; // enough names for their folder to be listed
-        loadWorklist(fx, numberedNames("f", n, 3), numberedNames("g", n, 3));
+        loadWorklist(fx, numberedNames(u"f"_s, n, 3), numberedNames(u"g"_s, n, 3));
         w.DoRename_Click();
-        QVERIFY(QFile::remove(f + "g009"));
-        fx.makeFile("f005"); // the name item 5 would get back is taken since
+        QVERIFY(QFile::remove(f + u"g009"_s));
+        fx.makeFile(u"f005"_s); // the name item 5 would get back is taken since
 
         using Op = ScriptedPlatform::Op;
         auto shown = [&w] {
@@ -524,13 +533,14 @@ private slots:
             return lines;
         };
         fx.platform.resetCalls();
-        chooseJournal(w, "Log 2026.01.02 - 03.04.05.txt");
+        chooseJournal(w, u"Log 2026.01.02 - 03.04.05.txt"_s);
         QCOMPARE(fx.platform.calls(Op::FileIdsInFolder), 1);
         QCOMPARE(fx.platform.calls(Op::NamesInFolder), 0);
         const QStringList chosen = shown();
-        QCOMPARE(chosen.at(9), missingFileLine(9, "g009"));
+        QCOMPARE(chosen.at(9), missingFileLine(9, u"g009"_s));
         QCOMPARE(chosen.at(2 * n + 5),
-                 "A file that is not renamed in this run already bears this name: " + f + "f005");
+                 u"A file that is not renamed in this run already bears this name: "_s + f +
+                     u"f005"_s);
         QCOMPARE(w.ListOut->lineModel()->warningCount(), 1);
 
         fx.platform.resetCalls();
@@ -543,7 +553,7 @@ private slots:
     // Random bytes after a count: every read ends, within the file.
     void randomDamageNeverCrashes() {
         Fixture fx;
-        const QString path = fx.platform.folder + "Log r.txt";
+        const QString path = fx.platform.folder + u"Log r.txt"_s;
         QRandomGenerator random(20260102);
         for (int round = 0; round < 300; ++round) {
             QByteArray bytes = QByteArray::number(random.bounded(-3, 1000)) + "\r\n";
@@ -569,13 +579,13 @@ private slots:
     // act on and asks nothing.
     void countBelowMinusOneEmptiesTheWorklist() {
         Fixture fx;
-        writeBytes(fx.platform.folder + "Log x.txt", "-5\r\n");
+        writeBytes(fx.platform.folder + u"Log x.txt"_s, "-5\r\n");
         CalvexMain& w = fx.open();
-        loadWorklist(fx, {"a"}, {"b"});
+        loadWorklist(fx, {u"a"_s}, {u"b"_s});
         w.DoPreview_Click();
         QVERIFY(w.DoRename->isEnabled());
         QVERIFY(w.ListOut->count() > 0);
-        chooseJournal(w, "Log x.txt");
+        chooseJournal(w, u"Log x.txt"_s);
         QCOMPARE(fx.platform.prompts.size(), 0);
         QCOMPARE(w.LastIndex, -1);
         QCOMPARE(w.ListIn->count(), 0);
@@ -584,22 +594,22 @@ private slots:
 
         w.DoRename_Click();
         QCOMPARE(fx.platform.prompts.size(), 0);
-        QCOMPARE(journalsIn(fx), QStringList{"Log x.txt"});
-        QCOMPARE(filesIn(fx.filesFolder()), QStringList{"a"});
+        QCOMPARE(journalsIn(fx), QStringList{u"Log x.txt"_s});
+        QCOMPARE(filesIn(fx.filesFolder()), QStringList{u"a"_s});
     }
 
     void unreadableJournalLeavesTheWorklist() {
         Fixture fx;
-        writeBytes(fx.platform.folder + "Log x.txt", "0\r\n\"/t/\",\"n\",\"o\"\r\n");
+        writeBytes(fx.platform.folder + u"Log x.txt"_s, "0\r\n\"/t/\",\"n\",\"o\"\r\n");
         CalvexMain& w = fx.open();
-        loadWorklist(fx, {"a"}, {"b"});
-        fx.platform.failOn(ScriptedPlatform::Op::ReadFile, Failure{EACCES, "Permission denied"}, 1,
-                           0, "Log x.txt");
-        chooseJournal(w, "Log x.txt");
+        loadWorklist(fx, {u"a"_s}, {u"b"_s});
+        fx.platform.failOn(ScriptedPlatform::Op::ReadFile, Failure{EACCES, u"Permission denied"_s},
+                           1, 0, u"Log x.txt"_s);
+        chooseJournal(w, u"Log x.txt"_s);
         QCOMPARE(fx.platform.okCount(), 1);
-        QCOMPARE(fx.platform.prompts[0].text, QString("13\r\nPermission denied"));
+        QCOMPARE(fx.platform.prompts[0].text, QString(u"13\r\nPermission denied"_s));
         QCOMPARE(w.LastIndex, 0);
-        QCOMPARE(w.Names, QStringList{"a"});
+        QCOMPARE(w.Names, QStringList{u"a"_s});
         QVERIFY(!w.DoRename->isEnabled());
     }
 
@@ -608,19 +618,19 @@ private slots:
     void ctrlZOffersTheNewestRunForUndo() {
         Fixture fx;
         const QString d = fx.platform.folder, f = fx.filesFolder();
-        writeBytes(d + "Log notes.txt", "-1\r\n"); // listed, but no run's journal
+        writeBytes(d + u"Log notes.txt"_s, "-1\r\n"); // listed, but no run's journal
         CalvexMain& w = fx.open();
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         // Two runs in the same second: the second journal is "... (2)".
-        fx.drop({fx.makeFile("IMG_1.jpg"), fx.makeFile("IMG_2.jpg")});
-        w.TxFrom->setText("IMG_");
+        fx.drop({fx.makeFile(u"IMG_1.jpg"_s), fx.makeFile(u"IMG_2.jpg"_s)});
+        w.TxFrom->setText(u"IMG_"_s);
         w.DoRename_Click();
-        fx.drop({f + "1.jpg"});
-        w.TxFrom->setText("1");
-        w.TxTo->setText("one");
+        fx.drop({f + u"1.jpg"_s});
+        w.TxFrom->setText(u"1"_s);
+        w.TxTo->setText(u"one"_s);
         w.DoRename_Click();
-        QCOMPARE(filesIn(f), QStringList({"2.jpg", "one.jpg"}));
+        QCOMPARE(filesIn(f), QStringList({u"2.jpg"_s, u"one.jpg"_s}));
         fx.platform.prompts.clear();
 
         w.activateWindow();
@@ -628,31 +638,31 @@ private slots:
         QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier);
         QVERIFY(w.OptRestore->isChecked());
         QVERIFY(w.ComboRestore->isEnabled());
-        QCOMPARE(w.ComboRestore->currentText(), QString("Log 2026.01.02 - 03.04.05 (2).txt"));
-        QCOMPARE(w.Names, QStringList({"one.jpg"}));
-        QCOMPARE(w.NewNames, QStringList({"1.jpg"}));
+        QCOMPARE(w.ComboRestore->currentText(), QString(u"Log 2026.01.02 - 03.04.05 (2).txt"_s));
+        QCOMPARE(w.Names, QStringList({u"one.jpg"_s}));
+        QCOMPARE(w.NewNames, QStringList({u"1.jpg"_s}));
         QVERIFY(w.DoRename->isEnabled());
         QCOMPARE(fx.platform.prompts.size(), 0);
 
         fx.platform.queueAnswers({Answer::No});
         QTest::keyClick(&w, Qt::Key_R, Qt::AltModifier);
-        QCOMPARE(fx.platform.prompts.last().text, QString("Confirm file rename?"));
-        QCOMPARE(filesIn(f), QStringList({"2.jpg", "one.jpg"}));
+        QCOMPARE(fx.platform.prompts.last().text, QString(u"Confirm file rename?"_s));
+        QCOMPARE(filesIn(f), QStringList({u"2.jpg"_s, u"one.jpg"_s}));
         QTest::keyClick(&w, Qt::Key_R, Qt::AltModifier);
-        QCOMPARE(filesIn(f), QStringList({"1.jpg", "2.jpg"}));
+        QCOMPARE(filesIn(f), QStringList({u"1.jpg"_s, u"2.jpg"_s}));
     }
 
     void ctrlZWithoutJournalsOnlyChangesTheMode() {
         Fixture fx;
-        writeBytes(fx.platform.folder + "Log notes.txt", "-1\r\n");
+        writeBytes(fx.platform.folder + u"Log notes.txt"_s, "-1\r\n");
         CalvexMain& w = fx.open();
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        fx.drop({fx.makeFile("a.txt")});
+        fx.drop({fx.makeFile(u"a.txt"_s)});
         QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier);
         QVERIFY(w.OptRestore->isChecked());
         QCOMPARE(w.ComboRestore->currentIndex(), -1);
-        QCOMPARE(w.Names, QStringList({"a.txt"}));
+        QCOMPARE(w.Names, QStringList({u"a.txt"_s}));
         QVERIFY(w.DoRename->isEnabled());
         QCOMPARE(fx.platform.prompts.size(), 0);
     }
@@ -666,10 +676,10 @@ private slots:
         w.activateWindow();
         w.TxTo->setFocus();
         QTRY_VERIFY(w.TxTo->hasFocus());
-        QTest::keyClicks(w.TxTo, "xy");
+        QTest::keyClicks(w.TxTo, u"xy"_s);
         QTest::keyClick(w.TxTo, Qt::Key_Z, Qt::ControlModifier);
         QVERIFY(w.OptReplace->isChecked());
-        QVERIFY(w.TxTo->text() != "xy");
+        QVERIFY(w.TxTo->text() != u"xy"_s);
     }
 };
 

@@ -17,6 +17,7 @@
 
 using namespace calvex;
 using namespace calvex::test;
+using namespace Qt::StringLiterals;
 
 class WorklistTest : public QObject {
     Q_OBJECT
@@ -24,9 +25,9 @@ private slots:
     void firstStartShowsDesignState() {
         Fixture fx;
         CalvexMain& w = fx.open();
-        QVERIFY(w.windowTitle().startsWith("Calvex - Drag and drop files in the worklist - "));
+        QVERIFY(w.windowTitle().startsWith(u"Calvex - Drag and drop files in the worklist - "_s));
         QCOMPARE(w.LastIndex, -1);
-        QCOMPARE(w.HistoryPath, fx.platform.folder + "StringList.txt");
+        QCOMPARE(w.HistoryPath, fx.platform.folder + u"StringList.txt"_s);
         QCOMPARE(w.ListIn->count(), 0);
         QCOMPARE(w.ListOut->count(), 0);
         QCOMPARE(w.ComboRestore->count(), 0);
@@ -34,35 +35,35 @@ private slots:
         QVERIFY(!w.DoPreview->isEnabled());
         QVERIFY(w.OptReplace->isChecked());
         QVERIFY(w.DataOrd[3]->isChecked());
-        QCOMPARE(w.findChild<QPushButton*>("DataOrd4")->text(), QString("Filesize"));
-        QCOMPARE(w.TxOffset->text(), QString("0"));
-        QCOMPARE(w.TxZeros->text(), QString("3"));
-        QCOMPARE(w.CkReverse->text(), QString("Ascending"));
+        QCOMPARE(w.findChild<QPushButton*>(u"DataOrd4"_s)->text(), QString(u"Filesize"_s));
+        QCOMPARE(w.TxOffset->text(), QString(u"0"_s));
+        QCOMPARE(w.TxZeros->text(), QString(u"3"_s));
+        QCOMPARE(w.CkReverse->text(), QString(u"Ascending"_s));
         QCOMPARE(fx.platform.prompts.size(), 0);
     }
 
     void dropFillsArraysInDropOrderAndListSorted() {
         Fixture fx;
         CalvexMain& w = fx.open();
-        const QString a = fx.makeFile("a"), c = fx.makeFile("c"), b = fx.makeFile("b");
+        const QString a = fx.makeFile(u"a"_s), c = fx.makeFile(u"c"_s), b = fx.makeFile(u"b"_s);
         fx.drop({a, c, b});
         QCOMPARE(w.LastIndex, 2);
         QCOMPARE(w.FullPaths, QStringList({a, c, b}));
-        QCOMPARE(w.Names, QStringList({"a", "c", "b"}));
+        QCOMPARE(w.Names, QStringList({u"a"_s, u"c"_s, u"b"_s}));
         QCOMPARE(w.NewNames, w.Names);
         QCOMPARE(w.Folders, QStringList(3, fx.filesFolder()));
-        QCOMPARE(w.ListIn->lines(), QStringList({"a", "b", "c"}));
+        QCOMPARE(w.ListIn->lines(), QStringList({u"a"_s, u"b"_s, u"c"_s}));
         QVERIFY(w.DoRename->isEnabled());
         QVERIFY(w.DoPreview->isEnabled());
 
         // A second drop replaces the worklist; equal names from two folders both show.
         QTemporaryDir other;
-        const QString otherA = other.path() + "/a";
+        const QString otherA = other.path() + u"/a"_s;
         QFile(otherA).open(QIODevice::WriteOnly);
         fx.drop({otherA, a});
         QCOMPARE(w.LastIndex, 1);
         QCOMPARE(w.FullPaths, QStringList({otherA, a}));
-        QCOMPARE(w.ListIn->lines(), QStringList({"a", "a"}));
+        QCOMPARE(w.ListIn->lines(), QStringList({u"a"_s, u"a"_s}));
     }
 
     // A folder is an item named by its own name in its parent; the root has
@@ -71,30 +72,30 @@ private slots:
     void folderIsAnItemRootIsLeftOut() {
         Fixture fx;
         CalvexMain& w = fx.open();
-        fx.drop({fx.filesDir.path(), "/"});
+        fx.drop({fx.filesDir.path(), u"/"_s});
         QCOMPARE(w.LastIndex, 0);
         QCOMPARE(w.Names.at(0), QFileInfo(fx.filesDir.path()).fileName());
-        QCOMPARE(w.Folders.at(0), QFileInfo(fx.filesDir.path()).path() + "/");
+        QCOMPARE(w.Folders.at(0), QFileInfo(fx.filesDir.path()).path() + u"/"_s);
         QCOMPARE(fx.platform.okCount(), 1);
-        QVERIFY(fx.platform.prompts.first().text.endsWith("\r\n/"));
+        QVERIFY(fx.platform.prompts.first().text.endsWith(u"\r\n/"_s));
     }
 
     void dropWithoutFilesChangesNothing() {
         Fixture fx;
         CalvexMain& w = fx.open();
-        const QString a = fx.makeFile("a");
+        const QString a = fx.makeFile(u"a"_s);
         fx.drop({a});
         auto* text = new QMimeData;
-        text->setText("just text");
+        text->setText(u"just text"_s);
         fx.dropMime(text);
         QCOMPARE(fx.platform.prompts.size(), 0);
         // A URL that names no local file is left out, and named.
-        fx.dropUrls({QUrl("https://example.org/x.txt")});
+        fx.dropUrls({QUrl(u"https://example.org/x.txt"_s)});
         QCOMPARE(w.LastIndex, 0);
         QCOMPARE(w.FullPaths, QStringList({a}));
-        QCOMPARE(w.ListIn->lines(), QStringList({"a"}));
+        QCOMPARE(w.ListIn->lines(), QStringList({u"a"_s}));
         QCOMPARE(fx.platform.prompts.size(), 1);
-        QVERIFY(fx.platform.prompts[0].text.endsWith("\r\nhttps://example.org/x.txt"));
+        QVERIFY(fx.platform.prompts[0].text.endsWith(u"\r\nhttps://example.org/x.txt"_s));
     }
 
     // A drop takes only what a command line would: each path below goes
@@ -106,7 +107,7 @@ private slots:
         QTest::addColumn<bool>("taken");
         QTest::addColumn<QString>("note"); // the start of the note; empty: none
         const QString missing = "These items were left out, because they are not existing local "
-                                "files or folders:\r\n";
+                                u"files or folders:\r\n"_s;
         QTest::newRow("an existing file") << "F/x1.txt" << true << "";
         QTest::newRow("a path that names nothing") << "F/nothere.txt" << false << missing;
         QTest::newRow("a file URL without a host") << "file://F/x1.txt" << true << "";
@@ -119,7 +120,7 @@ private slots:
         QTest::newRow("a URL that is not a file's")
             << "https://example.org/x1.txt" << false << missing;
         QTest::newRow("a path longer than the system takes")
-            << "F/" + QString(300, 'd') + "/" + QString(4000, 'e') << false
+            << u"F/"_s + QString(300, u'd') + u"/"_s + QString(4000, u'e') << false
             << "These items were left out, because their paths are longer than the 4095 bytes "
                "the system takes:\r\n";
     }
@@ -128,10 +129,10 @@ private slots:
         QFETCH(bool, taken);
         QFETCH(QString, note);
         Fixture fx;
-        const QString x1 = fx.makeFile("x1.txt");
-        const QString other = fx.makeFile("other.txt");
-        given.replace("F/", fx.filesFolder());
-        const bool url = given.contains("://");
+        const QString x1 = fx.makeFile(u"x1.txt"_s);
+        const QString other = fx.makeFile(u"other.txt"_s);
+        given.replace(u"F/"_s, fx.filesFolder());
+        const bool url = given.contains(u"://"_s);
         CalvexMain& w = fx.open();
 
         QStringList worklists[2], notes[2];
@@ -154,7 +155,7 @@ private slots:
             QCOMPARE(notes[true], QStringList{});
         } else {
             QCOMPARE(notes[true].size(), 1);
-            const QString named = given.startsWith("file:///") ? given.mid(7) : given;
+            const QString named = given.startsWith(u"file:///"_s) ? given.mid(7) : given;
             QCOMPARE(notes[true][0], note + named);
         }
     }
@@ -183,7 +184,7 @@ private slots:
         QFETCH(int, taken);
         Fixture fx;
         CalvexMain& w = fx.open();
-        const QString a = fx.makeFile("a.txt");
+        const QString a = fx.makeFile(u"a.txt"_s);
         QMimeData mime;
         mime.setUrls({QUrl::fromLocalFile(a)});
         const auto actions = Qt::DropActions(offered);
@@ -212,8 +213,9 @@ private slots:
     void oddNamesAreTakenAsTheyAre() {
         Fixture fx;
         CalvexMain& w = fx.open();
-        const QStringList names = {"with space.txt", "quote\"d.txt",   "Ärger.txt", "🎉.png",
-                                   "-leading",       "percent%20.txt", "hash#1.txt"};
+        const QStringList names = {u"with space.txt"_s, u"quote\"d.txt"_s, u"Ärger.txt"_s,
+                                   u"🎉.png"_s,          u"-leading"_s,     u"percent%20.txt"_s,
+                                   u"hash#1.txt"_s};
         QStringList paths;
         for (const QString& n : names)
             paths << fx.makeFile(n);
@@ -225,19 +227,19 @@ private slots:
     void invalidUtf8NamesAreRefusedOthersGoOn() {
         Fixture fx;
         CalvexMain& w = fx.open();
-        const QString good = fx.makeFile("good.txt");
+        const QString good = fx.makeFile(u"good.txt"_s);
         QByteArray bad = QFile::encodeName(fx.filesFolder()) + "bad\xff.txt";
         QUrl badUrl = QUrl::fromEncoded("file://" + bad.toPercentEncoding("/"));
         fx.dropUrls({badUrl, QUrl::fromLocalFile(good)});
         QCOMPARE(w.FullPaths, QStringList({good}));
         QCOMPARE(fx.platform.okCount(), 1);
-        QVERIFY(fx.platform.prompts.first().text.contains("bad"));
+        QVERIFY(fx.platform.prompts.first().text.contains(u"bad"_s));
     }
 
     void tipAndClipboard() {
         Fixture fx;
         CalvexMain& w = fx.open();
-        fx.drop({fx.makeFile("x.txt"), fx.makeFile("y.txt")});
+        fx.drop({fx.makeFile(u"x.txt"_s), fx.makeFile(u"y.txt"_s)});
         // Nothing selected: the copy is empty.
         w.ListIn_DblClick();
         QCOMPARE(fx.platform.clipboardWrites, 1);
@@ -249,28 +251,31 @@ private slots:
         const QPoint at = w.ListIn->visualRect(first).center();
         QTest::mouseClick(w.ListIn->viewport(), Qt::LeftButton, {}, at);
         QCOMPARE(w.ListIn->toolTip(),
-                 QString("x.txt [Double-click to copy the active filename text]"));
+                 QString(u"x.txt [Double-click to copy the active filename text]"_s));
         QTest::mouseDClick(w.ListIn->viewport(), Qt::LeftButton, {}, at);
-        QCOMPARE(fx.platform.clipboard, QString("x.txt"));
+        QCOMPARE(fx.platform.clipboard, QString(u"x.txt"_s));
     }
 
     void naturalOrder_data() {
         QTest::addColumn<QStringList>("lines");
         QTest::addColumn<QStringList>("sorted");
-        QTest::newRow("case-insensitive")
-            << QStringList{"b", "A", "a", "B"} << QStringList{"A", "a", "B", "b"};
+        QTest::newRow("case-insensitive") << QStringList{u"b"_s, u"A"_s, u"a"_s, u"B"_s}
+                                          << QStringList{u"A"_s, u"a"_s, u"B"_s, u"b"_s};
         QTest::newRow("numbers by value")
-            << QStringList{"f10", "f2", "f1"} << QStringList{"f1", "f2", "f10"};
+            << QStringList{u"f10"_s, u"f2"_s, u"f1"_s} << QStringList{u"f1"_s, u"f2"_s, u"f10"_s};
         QTest::newRow("indexes beyond five digits")
-            << QStringList{"[100000] \"x\"", "[99999] \"y\"", "[00001] \"z\""}
-            << QStringList{"[00001] \"z\"", "[99999] \"y\"", "[100000] \"x\""};
-        QTest::newRow("empty line first") << QStringList{"a", ""} << QStringList{"", "a"};
+            << QStringList{u"[100000] \"x\""_s, u"[99999] \"y\""_s, u"[00001] \"z\""_s}
+            << QStringList{u"[00001] \"z\""_s, u"[99999] \"y\""_s, u"[100000] \"x\""_s};
+        QTest::newRow("empty line first")
+            << QStringList{u"a"_s, u""_s} << QStringList{u""_s, u"a"_s};
         QTest::newRow("equal values ordered by exact text")
-            << QStringList{"f1", "f01", "f001"} << QStringList{"f001", "f01", "f1"};
+            << QStringList{u"f1"_s, u"f01"_s, u"f001"_s}
+            << QStringList{u"f001"_s, u"f01"_s, u"f1"_s};
         QTest::newRow("digits against other characters")
-            << QStringList{"a_", "a5", "a-", "a"} << QStringList{"a", "a-", "a5", "a_"};
+            << QStringList{u"a_"_s, u"a5"_s, u"a-"_s, u"a"_s}
+            << QStringList{u"a"_s, u"a-"_s, u"a5"_s, u"a_"_s};
         QTest::newRow("letters beyond ASCII without case")
-            << QStringList{"öb", "Öa", "Ob"} << QStringList{"Ob", "Öa", "öb"};
+            << QStringList{u"öb"_s, u"Öa"_s, u"Ob"_s} << QStringList{u"Ob"_s, u"Öa"_s, u"öb"_s};
     }
     void naturalOrder() {
         QFETCH(QStringList, lines);
@@ -293,12 +298,19 @@ private slots:
         QTest::addColumn<int>("partsPerLine");
         QTest::addColumn<int>("arrival");
         const QList<std::pair<const char*, std::pair<QStringList, int>>> tables{
-            {"photo names", {{"IMG_", "img_", "0", "1", "7", "00", "12", "99", ".jpg", ".JPG"}, 6}},
-            {"zeros, prefixes and empty lines", {{"", "0", "00", "000", "a", "A", "0a", "a0"}, 5}},
+            {"photo names",
+             {{u"IMG_"_s, u"img_"_s, u"0"_s, u"1"_s, u"7"_s, u"00"_s, u"12"_s, u"99"_s, u".jpg"_s,
+               u".JPG"_s},
+              6}},
+            {"zeros, prefixes and empty lines",
+             {{u""_s, u"0"_s, u"00"_s, u"000"_s, u"a"_s, u"A"_s, u"0a"_s, u"a0"_s}, 5}},
             {"beyond ASCII",
-             {{"é", "É", "ß", "ss", "Ö", "o", "\U0001F600", "\uFFFF", "1", "z"}, 4}},
+             {{u"é"_s, u"É"_s, u"ß"_s, u"ss"_s, u"Ö"_s, u"o"_s, u"\U0001F600"_s, u"\uFFFF"_s,
+               u"1"_s, u"z"_s},
+              4}},
             {"long shared prefix",
-             {{"/home/someone/Pictures/2024 holiday/IMG_2024", "0", "1", "10", "x"}, 5}},
+             {{u"/home/someone/Pictures/2024 holiday/IMG_2024"_s, u"0"_s, u"1"_s, u"10"_s, u"x"_s},
+              5}},
         };
         // Batches that arrive in order are kept as they come; those that only
         // nearly do must still be sorted.
@@ -318,7 +330,7 @@ private slots:
         std::mt19937 random(11);
         QStringList lines, warnings;
         for (int i = 0; i < 3000; ++i) {
-            QString line = parts.first().startsWith('/') ? parts.first() : QString();
+            QString line = parts.first().startsWith(u'/') ? parts.first() : QString();
             for (int k = 0; k < partsPerLine; ++k)
                 line += parts.at(int(random() % parts.size()));
             lines.append(line);

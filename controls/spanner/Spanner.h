@@ -52,7 +52,6 @@ public:
     qint16 RowCount() const { return m_params.rowCount; }
     qint16 ColumnCount() const { return m_params.columnCount; }
     bool KeepColumns() const { return m_params.keepColumns; }
-    bool Busy() const { return m_busy; }
     QString Caption() const;
     bool captionEnabled() const { return m_enabled; }
 

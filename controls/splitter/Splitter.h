@@ -44,8 +44,6 @@ public:
     QAction* halfAction() const { return m_half; }
     QAction* rotateAction() const { return m_rotate; }
     TwipRect barRect() const { return m_barRect; }
-    TwipRect paneARect() const { return m_paneARect; }
-    TwipRect paneBRect() const { return m_paneBRect; }
     bool isDragging() const { return m_dragging; }
     // The panes found by the last completed pass, one per child.
     QList<Pane> childPanes() const { return m_childPanes; }

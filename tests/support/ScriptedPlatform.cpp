@@ -183,6 +183,18 @@ Outcome ScriptedPlatform::renameInFolder(FolderHandle handle, const QString& fol
     return PosixFileSystem::renameInFolder(handle, folder, from, to);
 }
 
+bool ScriptedPlatform::ignoresCase(const QString& f, const QString& name) {
+    if (check(Op::IgnoresCase, f + name))
+        return false;
+    return PosixFileSystem::ignoresCase(f, name);
+}
+
+bool ScriptedPlatform::sameEntry(const QString& a, const QString& b) {
+    if (check(Op::SameEntry, a))
+        return false;
+    return PosixFileSystem::sameEntry(a, b);
+}
+
 Outcome ScriptedPlatform::folderIdentity(const QString& f, FolderIdentity& id) {
     if (auto inj = check(Op::FolderIdentity, f))
         return inj->failure;
@@ -199,6 +211,44 @@ Outcome ScriptedPlatform::openFolder(const QString& f, FolderHandle& handle, Fol
     if (auto inj = check(Op::OpenFolder, f))
         return inj->failure;
     return PosixFileSystem::openFolder(f, handle, id);
+}
+
+void ScriptedPlatform::closeFolder(FolderHandle handle) {
+    check(Op::CloseFolder, {});
+    PosixFileSystem::closeFolder(handle);
+}
+
+FolderHandle ScriptedPlatform::openFolderToRead(const QString& f) {
+    if (check(Op::OpenFolderToRead, f))
+        return -1;
+    return PosixFileSystem::openFolderToRead(f);
+}
+
+bool ScriptedPlatform::fileIdentityIn(FolderHandle handle, const QString& f, const QString& name,
+                                      FileIdentity& out) {
+    if (handle < 0) // read by the whole path, which counts the call
+        return fileIdentity(f + name, out);
+    if (check(Op::FileIdentity, f + name))
+        return false;
+    return PosixFileSystem::fileIdentityIn(handle, f, name, out);
+}
+
+bool ScriptedPlatform::fileId(const QString& path, quint64& id) {
+    if (check(Op::FileId, path))
+        return false;
+    return PosixFileSystem::fileId(path, id);
+}
+
+bool ScriptedPlatform::fileIdentity(const QString& path, FileIdentity& out) {
+    if (check(Op::FileIdentity, path))
+        return false;
+    return PosixFileSystem::fileIdentity(path, out);
+}
+
+quint64 ScriptedPlatform::fileSystemId(const QString& f) {
+    if (check(Op::FileSystemId, f))
+        return 0;
+    return PosixFileSystem::fileSystemId(f);
 }
 
 QByteArray ScriptedPlatform::currentDirectory() {

@@ -15,8 +15,10 @@ namespace calvex {
 // The file system and the desktop as tests drive them: prompts answered from
 // a queue and recorded, the clipboard captured, the data folder and the clock
 // set by the test, the reports of long work recorded (and a stop asked for
-// where the test says), and the real file operations underneath, any of which
-// can be made to fail. One object serves as both seams.
+// where the test says), and the real file operations underneath, every one
+// of which has its Op (a call inside an opened folder shares the Op of the
+// same call by the whole path) and can be made to fail. One object serves as
+// both seams.
 class ScriptedPlatform : public PosixFileSystem, public Desktop, public Progress {
 public:
     enum class Op {
@@ -39,8 +41,15 @@ public:
         FolderIdentity,  // the identity a worklist records of each folder
         OpenFolder,      // a run opening a folder for its renames
         IsFolder,
-        ResolveFolder,   // a failure leaves the folder unresolved
-        CurrentDirectory // a failure makes it unreadable (empty)
+        ResolveFolder,    // a failure leaves the folder unresolved
+        CurrentDirectory, // a failure makes it unreadable (empty)
+        IgnoresCase,      // a failure: case cannot be told (false)
+        SameEntry,        // a failure: two entries (false)
+        OpenFolderToRead, // a failure: no handle (-1), reads go by the whole path
+        CloseFolder,      // cannot fail: counted and hooked, the handle is closed
+        FileId,           // a failure: nothing bears the path (false)
+        FileIdentity,     // fileIdentity and fileIdentityIn: nothing bears the path (false)
+        FileSystemId      // a failure: the file system cannot be told (0)
     };
 
     struct Prompt {
@@ -132,9 +141,19 @@ public:
     // RenameFile of the whole path does.
     Outcome renameInFolder(FolderHandle handle, const QString& folder, const QString& from,
                            const QString& to) override;
+    bool ignoresCase(const QString& folder, const QString& name) override;
+    bool sameEntry(const QString& a, const QString& b) override;
     Outcome folderIdentity(const QString& folder, FolderIdentity& id) override;
     bool resolveFolder(const QByteArray& folder, QByteArray& resolved) override;
     Outcome openFolder(const QString& folder, FolderHandle& handle, FolderIdentity& id) override;
+    void closeFolder(FolderHandle handle) override;
+    FolderHandle openFolderToRead(const QString& folder) override;
+    // Counts, fails and runs its hook as fileIdentity(folder + name) does.
+    bool fileIdentityIn(FolderHandle handle, const QString& folder, const QString& name,
+                        FileIdentity& out) override;
+    bool fileId(const QString& path, quint64& id) override;
+    bool fileIdentity(const QString& path, FileIdentity& out) override;
+    quint64 fileSystemId(const QString& folder) override;
     QByteArray currentDirectory() override;
     Outcome setCurrentDirectory(const QString& folder) override;
     Outcome createNewFile(const QString& path, FileHandle& handle) override;
