@@ -117,20 +117,23 @@ private slots:
         QTest::addColumn<QStringList>("files"); // in the start folder
         QTest::addColumn<QString>("style");
         QTest::addColumn<QStringList>("left");
-        QTest::newRow("apart") << QStringList{"a.txt", "-style", "fusion", "b.txt"} << QStringList{}
-                               << "fusion" << QStringList{"a.txt", "b.txt"};
-        QTest::newRow("joined") << QStringList{"-style=Adwaita-Dark", "a.txt"} << QStringList{}
-                                << "Adwaita-Dark" << QStringList{"a.txt"};
-        QTest::newRow("the last one chooses") << QStringList{"-style", "windows", "-style=fusion"}
-                                              << QStringList{} << "fusion" << QStringList{};
-        QTest::newRow("a file so named") << QStringList{"-style", "fusion"} << QStringList{"-style"}
-                                         << "" << QStringList{"-style", "fusion"};
-        QTest::newRow("after --") << QStringList{"--", "-style", "fusion"} << QStringList{} << ""
-                                  << QStringList{"--", "-style", "fusion"};
-        QTest::newRow("no name after it") << QStringList{"a.txt", "-style"} << QStringList{} << ""
-                                          << QStringList{"a.txt", "-style"};
+        QTest::newRow("apart") << QStringList{u"a.txt"_s, u"-style"_s, u"fusion"_s, u"b.txt"_s}
+                               << QStringList{} << u"fusion"_s
+                               << QStringList{u"a.txt"_s, u"b.txt"_s};
+        QTest::newRow("joined") << QStringList{u"-style=Adwaita-Dark"_s, u"a.txt"_s}
+                                << QStringList{} << u"Adwaita-Dark"_s << QStringList{u"a.txt"_s};
+        QTest::newRow("the last one chooses")
+            << QStringList{u"-style"_s, u"windows"_s, u"-style=fusion"_s} << QStringList{}
+            << "fusion" << QStringList{};
+        QTest::newRow("a file so named")
+            << QStringList{u"-style"_s, u"fusion"_s} << QStringList{u"-style"_s} << u""_s
+            << QStringList{u"-style"_s, u"fusion"_s};
+        QTest::newRow("after --") << QStringList{u"--"_s, u"-style"_s, u"fusion"_s} << QStringList{}
+                                  << u""_s << QStringList{u"--"_s, u"-style"_s, u"fusion"_s};
+        QTest::newRow("no name after it") << QStringList{u"a.txt"_s, u"-style"_s} << QStringList{}
+                                          << u""_s << QStringList{u"a.txt"_s, u"-style"_s};
         QTest::newRow("an empty name")
-            << QStringList{"-style="} << QStringList{} << "" << QStringList{"-style="};
+            << QStringList{u"-style="_s} << QStringList{} << u""_s << QStringList{u"-style="_s};
     }
     void styleOption() {
         QFETCH(QStringList, arguments);
@@ -355,8 +358,8 @@ private slots:
         QTRY_VERIFY(w.TxTo->hasFocus());
         QTest::keyClick(&w, Qt::Key_C, Qt::AltModifier);
         QVERIFY(w.OptReprocess->isChecked());
-        QCOMPARE(w.OptReprocess->text(), QString("Re&create"));
-        QCOMPARE(w.DoRename->text(), QString("&Rename"));
+        QCOMPARE(w.OptReprocess->text(), QString(u"Re&create"_s));
+        QCOMPARE(w.DoRename->text(), QString(u"&Rename"_s));
         // In Recreate mode the common part's label has a key of its own.
         QTest::keyClick(&w, Qt::Key_M, Qt::AltModifier);
         QTRY_VERIFY(w.TxTo->hasFocus());

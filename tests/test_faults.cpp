@@ -210,8 +210,8 @@ private slots:
         if (how == QLatin1String("bind-ro")) {
             if (const QString why = bindReadOnly(files.path(), mountDir.path(), undo);
                 !why.isEmpty())
-                SKIP_FAULT(tally, "read-only bind mount (EROFS): " + why);
-            folder = mountDir.path() + "/";
+                SKIP_FAULT(tally, u"read-only bind mount (EROFS): "_s + why);
+            folder = mountDir.path() + u"/"_s;
         } else if (how == QLatin1String("immutable")) {
             const Command c = command(u"chattr"_s, {u"+i"_s, files.path()});
             if (!c.ok)
@@ -346,7 +346,7 @@ private slots:
         Undo undo; // before the folders go
         const QString data = fx.dataDir.path();
         if (const QString why = bindReadOnly(data, data, undo); !why.isEmpty())
-            SKIP_FAULT(tally, "read-only data folder (EROFS): " + why);
+            SKIP_FAULT(tally, u"read-only data folder (EROFS): "_s + why);
         fx.open();
         const QString folder = fx.filesFolder();
         const QStringList paths = makeFiles(folder, {u"a.txt"_s, u"b.txt"_s, u"c.txt"_s});
@@ -371,8 +371,8 @@ private slots:
         Undo undo; // before the folder goes
         // All but two pages filled.
         if (const QString why = mountFullTmpfs(mountDir.path(), 2, undo); !why.isEmpty())
-            SKIP_FAULT(tally, "full disk for the journal (ENOSPC): " + why);
-        const QString data = mountDir.path() + "/";
+            SKIP_FAULT(tally, u"full disk for the journal (ENOSPC): "_s + why);
+        const QString data = mountDir.path() + u"/"_s;
 
         Fixture fx;
         fx.platform.folder = data;
@@ -1390,8 +1390,8 @@ private slots:
         QTemporaryDir mountDir;
         Undo undo;
         if (const QString why = mountFullTmpfs(mountDir.path(), 1, undo); !why.isEmpty())
-            SKIP_FAULT(tally, "full disk for the journal: " + why);
-        const QString data = mountDir.path() + "/";
+            SKIP_FAULT(tally, u"full disk for the journal: "_s + why);
+        const QString data = mountDir.path() + u"/"_s;
         Fixture fx;
         fx.platform.folder = data;
         fx.open();
@@ -1441,9 +1441,9 @@ private slots:
         Tally tally(QStringLiteral("data folder takes nothing: each prompt names its file"));
         QTemporaryDir mountDir;
         Undo undo;
-        const QString data = mountDir.path() + "/";
-        const QString why = kind == "ro" ? bindReadOnly(mountDir.path(), mountDir.path(), undo)
-                                         : mountFullTmpfs(mountDir.path(), 0, undo);
+        const QString data = mountDir.path() + u"/"_s;
+        const QString why = kind == u"ro"_s ? bindReadOnly(mountDir.path(), mountDir.path(), undo)
+                                            : mountFullTmpfs(mountDir.path(), 0, undo);
         if (!why.isEmpty())
             SKIP_FAULT(tally, QStringLiteral("data folder %1: %2").arg(kind, why));
         Fixture fx;

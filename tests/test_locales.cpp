@@ -69,17 +69,18 @@ private slots:
         QCOMPARE(w.NewNames, QStringList({u"n002.txt"_s, u"n003.txt"_s, u"n004.txt"_s}));
 
         // A run that finds no "i" in any casing: the same in every locale.
-        fx.drop({fx.makeFile("IMAGE.jpg"), fx.makeFile("image.png"), fx.makeFile("\u0130ris.gif"),
-                 fx.makeFile("\u0131rmak.gif")});
+        fx.drop({fx.makeFile(u"IMAGE.jpg"_s), fx.makeFile(u"image.png"_s),
+                 fx.makeFile(u"\u0130ris.gif"_s), fx.makeFile(u"\u0131rmak.gif"_s)});
         QTest::mouseClick(w.OptReplace, Qt::LeftButton);
         // A run: its journal's name and its numbers are those of any locale.
-        w.TxFrom->setText("mage");
-        w.TxTo->setText("hoto");
+        w.TxFrom->setText(u"mage"_s);
+        w.TxTo->setText(u"hoto"_s);
         fx.platform.queueAnswers({Answer::Yes});
         w.DoRename_Click();
-        QCOMPARE(filesIn(f), QStringList({"Ihoto.jpg", "a.txt", "b.txt", "c.txt", "ihoto.png",
-                                          "\u0130ris.gif", "\u0131rmak.gif"}));
-        QCOMPARE(journalsIn(fx), QStringList({"Log 2026.01.02 - 03.04.05.txt"}));
+        QCOMPARE(filesIn(f),
+                 QStringList({u"Ihoto.jpg"_s, u"a.txt"_s, u"b.txt"_s, u"c.txt"_s, u"ihoto.png"_s,
+                              u"\u0130ris.gif"_s, u"\u0131rmak.gif"_s}));
+        QCOMPARE(journalsIn(fx), QStringList({u"Log 2026.01.02 - 03.04.05.txt"_s}));
         const QStringList lines = crlfLines(fx.platform.folder + journalsIn(fx).first());
         QCOMPARE(lines.value(0), QString(u"3"_s));
         QCOMPARE(lines.size(), 5);
@@ -90,11 +91,11 @@ private slots:
 
         // The journal list offers it, and choosing it undoes the run.
         w.UpdateStoredLists();
-        chooseJournal(w, "Log 2026.01.02 - 03.04.05.txt");
-        QCOMPARE(w.Names,
-                 QStringList({"Ihoto.jpg", "ihoto.png", "\u0130ris.gif", "\u0131rmak.gif"}));
-        QCOMPARE(w.NewNames,
-                 QStringList({"IMAGE.jpg", "image.png", "\u0130ris.gif", "\u0131rmak.gif"}));
+        chooseJournal(w, u"Log 2026.01.02 - 03.04.05.txt"_s);
+        QCOMPARE(w.Names, QStringList({u"Ihoto.jpg"_s, u"ihoto.png"_s, u"\u0130ris.gif"_s,
+                                       u"\u0131rmak.gif"_s}));
+        QCOMPARE(w.NewNames, QStringList({u"IMAGE.jpg"_s, u"image.png"_s, u"\u0130ris.gif"_s,
+                                          u"\u0131rmak.gif"_s}));
         fx.platform.queueAnswers({Answer::Yes});
         w.DoRename_Click();
         QCOMPARE(filesIn(f),
@@ -108,15 +109,15 @@ private slots:
         QTest::addColumn<QByteArray>("locale");
         QTest::addColumn<QString>("find");
         QTest::addColumn<QStringList>("proposed");
-        const QStringList plain = {"D\u0130KKAT _i.txt", "_spanak.txt", "_mage.png", "_rmak.gif",
-                                   "Stra\u00dfe.txt"};
-        const QStringList dotted = {"D_KKAT \u0131i.txt", "Ispanak.txt", "_mage.png",
-                                    "\u0131rmak.g_f", "Stra\u00dfe.txt"};
-        const QStringList dotless = {"D\u0130KKAT _i.txt", "_spanak.txt", "image.png", "_rmak.gif",
-                                     "Stra\u00dfe.txt"};
-        // "\u00df" has no one-character upper case and matches only itself.
-        const QStringList sharpS = {"D\u0130KKAT \u0131i.txt", "Ispanak.txt", "image.png",
-                                    "\u0131rmak.gif", "Stra_e.txt"};
+        const QStringList plain = {u"D\u0130KKAT _i.txt"_s, u"_spanak.txt"_s, u"_mage.png"_s,
+                                   u"_rmak.gif"_s, u"Stra\u00dfe.txt"_s};
+        const QStringList dotted = {u"D_KKAT \u0131i.txt"_s, u"Ispanak.txt"_s, u"_mage.png"_s,
+                                    u"\u0131rmak.g_f"_s, u"Stra\u00dfe.txt"_s};
+        const QStringList dotless = {u"D\u0130KKAT _i.txt"_s, u"_spanak.txt"_s, u"image.png"_s,
+                                     u"_rmak.gif"_s, u"Stra\u00dfe.txt"_s};
+        // u"\u00df"_s has no one-character upper case and matches only itself.
+        const QStringList sharpS = {u"D\u0130KKAT \u0131i.txt"_s, u"Ispanak.txt"_s, u"image.png"_s,
+                                    u"\u0131rmak.gif"_s, u"Stra_e.txt"_s};
         QTest::newRow("C i") << QByteArray("C.UTF-8") << "i" << plain;
         QTest::newRow("C I") << QByteArray("C.UTF-8") << "I" << plain;
         QTest::newRow("C \u00df") << QByteArray("C.UTF-8") << "\u00df" << sharpS;
@@ -134,15 +135,15 @@ private slots:
         QFETCH(QString, find);
         QFETCH(QStringList, proposed);
         if (!enter(locale))
-            QSKIP(qPrintable("the locale " + locale +
-                             " is not generated on this machine (locale-gen)"));
+            QSKIP(qPrintable(u"the locale "_s + QString::fromLatin1(locale) +
+                             u" is not generated on this machine (locale-gen)"_s));
         Fixture fx;
         CalvexMain& w = fx.open();
-        fx.drop({fx.makeFile("D\u0130KKAT \u0131i.txt"), fx.makeFile("Ispanak.txt"),
-                 fx.makeFile("image.png"), fx.makeFile("\u0131rmak.gif"),
-                 fx.makeFile("Stra\u00dfe.txt")});
+        fx.drop({fx.makeFile(u"D\u0130KKAT \u0131i.txt"_s), fx.makeFile(u"Ispanak.txt"_s),
+                 fx.makeFile(u"image.png"_s), fx.makeFile(u"\u0131rmak.gif"_s),
+                 fx.makeFile(u"Stra\u00dfe.txt"_s)});
         w.TxFrom->setText(find);
-        w.TxTo->setText("_");
+        w.TxTo->setText(u"_"_s);
         w.DoPreview_Click();
         QCOMPARE(w.NewNames, proposed);
     }

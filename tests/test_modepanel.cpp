@@ -94,13 +94,13 @@ private slots:
         checkInput(w.TxOffset, recreate);
         checkInput(w.TxZeros, recreate);
         checkInput(w.ComboRestore, restore);
-        QCOMPARE(w.LabSearch->text(), replace ? QString("&Find") : QString());
-        QCOMPARE(w.LabReplace->text(), replace    ? QString("Replace &with")
-                                       : recreate ? QString("Co&mmon part")
+        QCOMPARE(w.LabSearch->text(), replace ? QString(u"&Find"_s) : QString());
+        QCOMPARE(w.LabReplace->text(), replace    ? QString(u"Replace &with"_s)
+                                       : recreate ? QString(u"Co&mmon part"_s)
                                                   : QString());
-        QCOMPARE(w.LabOffset->text(), recreate ? QString("First &number") : QString());
-        QCOMPARE(w.LabZeros->text(), recreate ? QString("Number of &digits") : QString());
-        QCOMPARE(w.LabRestore->text(), restore ? QString("Restore f&ile") : QString());
+        QCOMPARE(w.LabOffset->text(), recreate ? QString(u"First &number"_s) : QString());
+        QCOMPARE(w.LabZeros->text(), recreate ? QString(u"Number of &digits"_s) : QString());
+        QCOMPARE(w.LabRestore->text(), restore ? QString(u"Restore f&ile"_s) : QString());
         QCOMPARE(w.SpanOption->property("Enabled").toBool(), recreate);
         QCOMPARE(w.SpanOrder->property("Enabled").toBool(), recreate);
         for (QPushButton* b : {w.CkNumNam, w.CkAppend, w.CkReverse})

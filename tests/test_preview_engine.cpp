@@ -238,7 +238,7 @@ private slots:
                                      << QString::fromUtf8("ıi Iİ") << QString::fromUtf8("Iİ Iİ");
         // A lone half of a surrogate pair is left alone.
         QTest::newRow("lone surrogate")
-            << QLocale::c() << QString(QChar(0xd801)) + "a" << QString(QChar(0xd801)) + "A";
+            << QLocale::c() << QString(QChar(0xd801)) + u"a"_s << QString(QChar(0xd801)) + u"A"_s;
     }
     void upperCaseMapsOneForOne() {
         QFETCH(QLocale, locale);
