@@ -4,6 +4,7 @@
 #include "journal/JournalReader.h"
 #include "journal/RenameRun.h"
 #include "tests/support/JournalSupport.h"
+#include "tests/support/OneFolderWork.h"
 
 #include <QComboBox>
 #include <QCryptographicHash>
@@ -40,16 +41,9 @@ QStringList numbered(const QString& stem, int from, int count) {
 
 struct Killed {};
 
-// The worklist of a run over files of one folder, for the executor alone.
-struct Work : Worklist {
-    Work(const QString& folder, const QStringList& before, const QStringList& proposed) {
-        folders = QStringList(before.size(), folder);
-        names = before;
-        newNames = proposed;
-        for (const QString& n : before)
-            fullPaths << folder + n;
-        lastIndex = qint32(names.size()) - 1;
-    }
+// The worklist of a run over files of one folder.
+struct Work : test::OneFolderWork {
+    using OneFolderWork::OneFolderWork;
     RenameInput ref() const { return {Worklist(*this)}; }
 };
 

@@ -4,6 +4,7 @@
 #include "journal/TemporaryName.h"
 #include "platform/PathEncoding.h"
 #include "rename/RenamePlan.h"
+#include "tests/support/OneFolderWork.h"
 
 #include <QTest>
 
@@ -12,17 +13,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The worklist of a run over files of one folder.
-struct Work : Worklist {
-    Work(const QString& folder, const QStringList& before, const QStringList& proposed) {
-        folders = QStringList(before.size(), folder);
-        names = before;
-        newNames = proposed;
-        for (const QString& n : before)
-            fullPaths << folder + n;
-        lastIndex = qint32(names.size()) - 1;
-    }
-};
+using Work = test::OneFolderWork;
 
 } // namespace
 
