@@ -20,6 +20,7 @@
 #include <optional>
 
 using namespace calvex;
+using namespace Qt::StringLiterals;
 using namespace calvex::test;
 
 // What the window draws, read from its pixels under each style Debian ships
@@ -162,16 +163,17 @@ class ThemeTest : public QObject {
         if (look.darkDesktop)
             QApplication::setPalette(darkDesktopPalette());
         m_fx = std::make_unique<Fixture>();
-        QFile journal(m_fx->platform.folder + "Log 2026.01.02 - 03.04.05.txt");
+        QFile journal(m_fx->platform.folder + u"Log 2026.01.02 - 03.04.05.txt"_s);
         journal.open(QIODevice::WriteOnly);
         journal.write("-1\r\n");
         journal.close();
         CalvexMain& w = m_fx->open();
         w.show();
         QTest::qWaitForWindowExposed(&w);
-        m_fx->drop({m_fx->makeFile("a.txt"), m_fx->makeFile("b.txt"), m_fx->makeFile("c.txt")});
-        w.TxFrom->setText("a");
-        w.TxTo->setText("b");
+        m_fx->drop(
+            {m_fx->makeFile(u"a.txt"_s), m_fx->makeFile(u"b.txt"_s), m_fx->makeFile(u"c.txt"_s)});
+        w.TxFrom->setText(u"a"_s);
+        w.TxTo->setText(u"b"_s);
         w.DoPreview_Click();
         w.ComboRestore->setCurrentIndex(0); // shown, not chosen: nothing is loaded
         w.ListIn->setCurrentIndex(w.ListIn->model()->index(1, 0));
@@ -246,45 +248,37 @@ private slots:
         QTest::addColumn<QString>("control");
 
         const QList<std::pair<QString, Look>> looks = {
-            {"default", {}},
-            {"Fusion", {"Fusion"}},
-            {"Fusion on a dark desktop", {"Fusion", true}},
-            {"Windows", {"Windows"}},
-            {"Adwaita", {"Adwaita"}},
-            {"Adwaita-Dark", {"Adwaita-Dark"}},
-            {"Adwaita-HighContrast", {"Adwaita-HighContrast"}},
-            {"Adwaita-HighContrastInverse", {"Adwaita-HighContrastInverse"}},
+            {u"default"_s, {}},
+            {u"Fusion"_s, {u"Fusion"_s}},
+            {u"Fusion on a dark desktop"_s, {u"Fusion"_s, true}},
+            {u"Windows"_s, {u"Windows"_s}},
+            {u"Adwaita"_s, {u"Adwaita"_s}},
+            {u"Adwaita-Dark"_s, {u"Adwaita-Dark"_s}},
+            {u"Adwaita-HighContrast"_s, {u"Adwaita-HighContrast"_s}},
+            {u"Adwaita-HighContrastInverse"_s, {u"Adwaita-HighContrastInverse"_s}},
         };
         // The labels that have a caption in each mode.
         const QHash<QString, QStringList> labels = {
-            {"Replace", {"LabSearch", "LabReplace"}},
-            {"Recreate", {"LabReplace", "LabOffset", "LabZeros"}},
-            {"Restore", {"LabRestore"}},
+            {u"Replace"_s, {u"LabSearch"_s, u"LabReplace"_s}},
+            {u"Recreate"_s, {u"LabReplace"_s, u"LabOffset"_s, u"LabZeros"_s}},
+            {u"Restore"_s, {u"LabRestore"_s}},
         };
-        QStringList controls = {"TxFrom",       "TxTo",       "TxOffset",     "TxZeros",
-                                "ComboRestore", "OptReplace", "OptReprocess", "OptRestore",
-                                "CkNumNam",     "CkAppend",   "CkReverse",    "DoRename",
-                                "DoPreview"};
+        QStringList controls = {
+            u"TxFrom"_s,     u"TxTo"_s,         u"TxOffset"_s,   u"TxZeros"_s,  u"ComboRestore"_s,
+            u"OptReplace"_s, u"OptReprocess"_s, u"OptRestore"_s, u"CkNumNam"_s, u"CkAppend"_s,
+            u"CkReverse"_s,  u"DoRename"_s,     u"DoPreview"_s};
         for (int i = 0; i < 5; ++i)
             controls << QStringLiteral("DataOrd%1").arg(i);
-        controls << "SpanListIn"
-                 << "SpanListOut"
-                 << "SpanControls"
-                 << "SpanMode"
-                 << "SpanOption"
-                 << "SpanOrder"
-                 << "SpanAction";
-        controls << "ListIn line"
-                 << "ListIn selected line"
-                 << "ListOut line"
-                 << "ListOut warned line"
-                 << "ListOut note";
+        controls << u"SpanListIn"_s << u"SpanListOut"_s << u"SpanControls"_s << u"SpanMode"_s
+                 << u"SpanOption"_s << u"SpanOrder"_s << u"SpanAction"_s;
+        controls << u"ListIn line"_s << u"ListIn selected line"_s << u"ListOut line"_s
+                 << u"ListOut warned line"_s << u"ListOut note"_s;
 
         // The window with the focus, and in the background (where some
         // styles dim its texts).
         for (const auto& [name, look] : looks) {
             for (const bool focused : {true, false}) {
-                for (const QString mode : {"Replace", "Recreate", "Restore"}) {
+                for (const QString mode : {u"Replace"_s, u"Recreate"_s, u"Restore"_s}) {
                     for (const QString& control : labels.value(mode) + controls)
                         QTest::addRow("%s, %s, %s, %s", qPrintable(name),
                                       focused ? "focused" : "in the background", qPrintable(mode),
@@ -302,14 +296,14 @@ private slots:
         QFETCH(QString, mode);
         QFETCH(QString, control);
         if (!style.isEmpty() && !QStyleFactory::keys().contains(style, Qt::CaseInsensitive))
-            QSKIP(qPrintable(
-                QStringLiteral("the %1 style is not installed (Debian: %2)")
-                    .arg(style, style.startsWith("Adwaita") ? "adwaita-qt6" : "qt6-base")));
+            QSKIP(qPrintable(QStringLiteral("the %1 style is not installed (Debian: %2)")
+                                 .arg(style, style.startsWith(u"Adwaita"_s) ? u"adwaita-qt6"_s
+                                                                            : u"qt6-base"_s)));
 
         CalvexMain& w = windowUnder({style, darkDesktop}, focused);
-        QPushButton* modeButton = mode == "Replace"    ? w.OptReplace
-                                  : mode == "Recreate" ? w.OptReprocess
-                                                       : w.OptRestore;
+        QPushButton* modeButton = mode == u"Replace"_s    ? w.OptReplace
+                                  : mode == u"Recreate"_s ? w.OptReprocess
+                                                          : w.OptRestore;
         if (!modeButton->isChecked())
             modeButton->click();
         if (QWidget* focused = QApplication::focusWidget())
@@ -331,7 +325,7 @@ private slots:
 
         // A caption band: grey, its text black, or greyed when its panel is off.
         if (auto* panel = qobject_cast<Spanner*>(box)) {
-            auto* band = panel->findChild<QLabel*>("Label1");
+            auto* band = panel->findChild<QLabel*>(u"Label1"_s);
             QVERIFY(band && band->isVisible());
             const QRgb wanted = panel->property("Enabled").toBool() ? kBlack : kCaptionGreyed;
             const Ink ink = textOf(w, band);
@@ -343,11 +337,11 @@ private slots:
         }
 
         // A list line, plain, selected or warned of, and the note under a list.
-        if (control.contains(' ')) {
-            LineList* list = control.startsWith("ListIn") ? w.ListIn : w.ListOut;
+        if (control.contains(u' ')) {
+            LineList* list = control.startsWith(u"ListIn"_s) ? w.ListIn : w.ListOut;
             Ink ink;
-            if (control.endsWith("note")) {
-                auto* note = list->findChild<QLabel*>("Note");
+            if (control.endsWith(u"note"_s)) {
+                auto* note = list->findChild<QLabel*>(u"Note"_s);
                 QVERIFY2(note && note->isVisible(), "no note under the list");
                 ink = textOf(w, note);
             } else {
@@ -357,8 +351,8 @@ private slots:
                     const QModelIndex at = lines->index(r, 0);
                     const bool selected = list->selectionModel()->isSelected(at);
                     const bool warned = !at.data(Qt::ToolTipRole).toString().isEmpty();
-                    if (selected == control.endsWith("selected line") &&
-                        warned == control.endsWith("warned line"))
+                    if (selected == control.endsWith(u"selected line"_s) &&
+                        warned == control.endsWith(u"warned line"_s))
                         row = r;
                 }
                 QVERIFY2(row >= 0, "no such line in the list");
@@ -381,11 +375,11 @@ private slots:
     // A style chosen while the window is open is drawn as readably as one it
     // opened under.
     void styleChangedWhileOpen() {
-        if (!QStyleFactory::keys().contains("Adwaita-Dark", Qt::CaseInsensitive))
+        if (!QStyleFactory::keys().contains(u"Adwaita-Dark"_s, Qt::CaseInsensitive))
             QSKIP("the Adwaita-Dark style is not installed (Debian: adwaita-qt6)");
-        CalvexMain& w = windowUnder({"Fusion"}, true);
+        CalvexMain& w = windowUnder({u"Fusion"_s}, true);
         w.OptReplace->click();
-        QApplication::setStyle(QStyleFactory::create("Adwaita-Dark"));
+        QApplication::setStyle(QStyleFactory::create(u"Adwaita-Dark"_s));
         m_shownLook.clear();
         const Ink disabled = textOf(w, w.CkNumNam);
         QVERIFY2(disabled.ratio() >= 4.5, qPrintable(said(disabled)));

@@ -29,6 +29,7 @@
 #include <cerrno>
 
 using namespace calvex;
+using namespace Qt::StringLiterals;
 using namespace calvex::test;
 
 namespace {
@@ -144,10 +145,10 @@ QStringList cutOrOverlapping(QWidget* top) {
         for (qsizetype j = i + 1; j < controls.size(); ++j)
             if (controls[i].second.intersects(controls[j].second))
                 faults << QStringLiteral("%1 overlaps %2")
-                              .arg(controls[i].first->objectName() + " \"" +
-                                       controls[i].first->property("text").toString() + "\"",
-                                   controls[j].first->objectName() + " \"" +
-                                       controls[j].first->property("text").toString() + "\"");
+                              .arg(controls[i].first->objectName() + u" \""_s +
+                                       controls[i].first->property("text").toString() + u"\""_s,
+                                   controls[j].first->objectName() + u" \""_s +
+                                       controls[j].first->property("text").toString() + u"\""_s);
     return faults;
 }
 
@@ -265,7 +266,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         w.activateWindow();
         QTRY_COMPARE(QApplication::activeWindow(), &w);
-        fx.drop({fx.makeFile("a.txt")});
+        fx.drop({fx.makeFile(u"a.txt"_s)});
 
         QHash<QKeySequence, QWidget*> owners; // the key, and the control it reaches
         const auto collect = [&] {
@@ -281,7 +282,7 @@ private slots:
                     continue;
                 QWidget*& owner = owners[key];
                 QVERIFY2(!owner || owner == target,
-                         qPrintable(key.toString() + " marks two controls: " + caption));
+                         qPrintable(key.toString() + u" marks two controls: "_s + caption));
                 owner = target;
             }
         };
@@ -311,7 +312,7 @@ private slots:
 
         const QString guide = HelpWindow::guideText(QStringLiteral("/d/"));
         for (const QString& caption : captions)
-            QVERIFY2(guide.contains(accessKey(caption).toString(QKeySequence::NativeText) + " " +
+            QVERIFY2(guide.contains(accessKey(caption).toString(QKeySequence::NativeText) + u" "_s +
                                     plainCaption(caption).toHtmlEscaped()),
                      qPrintable(caption));
         QVERIFY(!guide.contains(QLatin1Char('&') + QString(QChar(0x28)))); // no "(&X)" left
@@ -327,16 +328,17 @@ private slots:
         QTest::addColumn<QString>("work");
         QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany)
                                 << QString("Eine Datei wird nur innerhalb ihres eigenen Ordners "
-                                           "umbenannt: /b/c")
-                                << QString(": /b") << QString("Protokolldatei wird gelesen");
+                                           u"umbenannt: /b/c"_s)
+                                << QString(u": /b"_s) << QString(u"Protokolldatei wird gelesen"_s);
         QTest::newRow("French") << QLocale(QLocale::French, QLocale::France)
                                 << QString(
                                        "Un fichier n'est renommé qu'à l'intérieur de son propre "
-                                       "dossier\u00a0: /b/c")
-                                << QString("\u00a0: /b") << QString("Lecture du fichier journal");
+                                       u"dossier\u00a0: /b/c"_s)
+                                << QString(u"\u00a0: /b"_s)
+                                << QString(u"Lecture du fichier journal"_s);
         QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates)
-                                 << QString("A file is only renamed within its own folder: /b/c")
-                                 << QString(": /b") << QString("Reading the journal file");
+                                 << QString(u"A file is only renamed within its own folder: /b/c"_s)
+                                 << QString(u": /b"_s) << QString(u"Reading the journal file"_s);
     }
     void engineTextsTranslated() {
         QFETCH(QLocale, locale);
@@ -350,15 +352,15 @@ private slots:
         QCOMPARE(moved.description(), refused);
         const Failure missing = Failure::fromErrno(ENOENT, QStringLiteral("/b"));
         QVERIFY2(missing.description.endsWith(separator), qPrintable(missing.description));
-        QVERIFY(ProgressWindow::labelText(QStringLiteral("Reading the journal file"), 1, 2, "x")
-                    .startsWith(work + "\n"));
+        QVERIFY(ProgressWindow::labelText(QStringLiteral("Reading the journal file"), 1, 2, u"x"_s)
+                    .startsWith(work + u"\n"_s));
     }
 
     // Each .ts in the sources translates every text it holds.
     void everyTextTranslated_data() {
         QTest::addColumn<QString>("file");
         const QDir dir(QStringLiteral(CALVEX_SOURCE_DIR "/translations"));
-        for (const QString& name : dir.entryList({"calvex_*.ts"}, QDir::Files))
+        for (const QString& name : dir.entryList({u"calvex_*.ts"_s}, QDir::Files))
             QTest::newRow(qPrintable(name)) << dir.filePath(name);
     }
     void everyTextTranslated() {
@@ -375,8 +377,8 @@ private slots:
                 source = xml.readElementText();
                 ++messages;
             } else if (xml.name() == QLatin1String("translation")) {
-                const QString type = xml.attributes().value("type").toString();
-                QVERIFY2(type.isEmpty(), qPrintable(type + ": " + source));
+                const QString type = xml.attributes().value(u"type"_s).toString();
+                QVERIFY2(type.isEmpty(), qPrintable(type + u": "_s + source));
                 // A count's text has a form for each plural form of the
                 // language, each one filled in.
                 QStringList forms;
@@ -387,14 +389,14 @@ private slots:
                     else if (xml.isCharacters() && !xml.isWhitespace())
                         forms << xml.text().toString();
                 }
-                QVERIFY2(!forms.isEmpty(), qPrintable("empty: " + source));
+                QVERIFY2(!forms.isEmpty(), qPrintable(u"empty: "_s + source));
                 for (const QString& text : forms) {
-                    QVERIFY2(!text.trimmed().isEmpty(), qPrintable("empty: " + source));
+                    QVERIFY2(!text.trimmed().isEmpty(), qPrintable(u"empty: "_s + source));
                     // Every placeholder of the source is kept.
                     for (int n = 1; n <= 9; ++n) {
                         const QString mark = QStringLiteral("%%1").arg(n);
                         QVERIFY2(source.contains(mark) == text.contains(mark),
-                                 qPrintable(mark + " in " + source));
+                                 qPrintable(mark + u" in "_s + source));
                     }
                 }
             }
@@ -410,15 +412,15 @@ private slots:
         Fixture fx;
         CalvexMain& w = fx.open();
         QCOMPARE(w.windowTitle(),
-                 QString("Calvex - Drag and drop files in the worklist - calvex@calvex.dev"));
-        QCOMPARE(shownCaption(w.DoRename->text()), QString("Rename"));
-        QCOMPARE(shownCaption(w.DoPreview->text()), QString("Preview"));
-        QCOMPARE(shownCaption(w.OptReprocess->text()), QString("Recreate"));
-        QCOMPARE(w.DataOrd[4]->text(), QString("Filesize"));
-        QCOMPARE(shownCaption(w.LabReplace->text()), QString("Replace with"));
-        const QString guide = HelpWindow::guideText("/d/");
-        QVERIFY(guide.contains("Ctrl+Z offers the last run for undoing"));
-        QVERIFY(guide.contains("<p>Alt+R Rename, Alt+P Preview, Alt+E Replace, Alt+C Recreate, "
+                 QString(u"Calvex - Drag and drop files in the worklist - calvex@calvex.dev"_s));
+        QCOMPARE(shownCaption(w.DoRename->text()), QString(u"Rename"_s));
+        QCOMPARE(shownCaption(w.DoPreview->text()), QString(u"Preview"_s));
+        QCOMPARE(shownCaption(w.OptReprocess->text()), QString(u"Recreate"_s));
+        QCOMPARE(w.DataOrd[4]->text(), QString(u"Filesize"_s));
+        QCOMPARE(shownCaption(w.LabReplace->text()), QString(u"Replace with"_s));
+        const QString guide = HelpWindow::guideText(u"/d/"_s);
+        QVERIFY(guide.contains(u"Ctrl+Z offers the last run for undoing"_s));
+        QVERIFY(guide.contains(u"<p>Alt+R Rename, Alt+P Preview, Alt+E Replace, Alt+C Recreate, "_s
                                "Alt+S Restore, Alt+F Find, Alt+W Replace with, Alt+M Common part, "
                                "Alt+N First number, Alt+D Number of digits, Alt+I Restore file; "
                                "Enter in a text box previews;"));
@@ -436,7 +438,7 @@ private slots:
         w.resize(569, 450);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        fx.drop({fx.makeFile("a.txt"), fx.makeFile("b.txt")});
+        fx.drop({fx.makeFile(u"a.txt"_s), fx.makeFile(u"b.txt"_s)});
         for (QPushButton* mode : {w.OptReplace, w.OptReprocess, w.OptRestore}) {
             mode->click();
             QCoreApplication::processEvents();
@@ -467,7 +469,7 @@ private slots:
                         QStringLiteral("\"%1\" is cut at the top or bottom").arg(label->text())));
             }
             const QStringList faults = cutOrOverlapping(&w);
-            QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
+            QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"; "_s)));
             for (auto* button : w.findChildren<CaptionButton*>()) {
                 const QFont f = button->captionFont();
                 const int need = QFontMetrics(f).horizontalAdvance(shownCaption(button->text()));
@@ -480,12 +482,12 @@ private slots:
         }
         const QByteArray shots = qgetenv("CALVEX_SCREENSHOTS");
         const QString language = locale.name().left(2);
-        if (!shots.isEmpty() && (language == "de" || language == "fr")) {
+        if (!shots.isEmpty() && (language == u"de"_s || language == u"fr"_s)) {
             w.OptReprocess->click();
-            w.TxTo->setText("photo ");
+            w.TxTo->setText(u"photo "_s);
             w.DoPreview_Click();
-            QVERIFY(w.grab().save(QString::fromLocal8Bit(shots) + "/calvex-window-" + language +
-                                  ".png"));
+            QVERIFY(w.grab().save(QString::fromLocal8Bit(shots) + u"/calvex-window-"_s + language +
+                                  u".png"_s));
         }
     }
 
@@ -503,28 +505,28 @@ private slots:
         // A prompt as the desktop asks it: the longest question, all three buttons.
         QMessageBox prompt(
             QMessageBox::NoIcon, QStringLiteral("Calvex"),
-            QCoreApplication::translate("calvex::CalvexMain", "Confirm file rename?") + "\n\n" +
+            QCoreApplication::translate("calvex::CalvexMain", "Confirm file rename?") + u"\n\n"_s +
                 QCoreApplication::translate("calvex::Cancellation",
                                             "Want to cancel the renaming process?"),
             QMessageBox::Yes | QMessageBox::No | QMessageBox::NoToAll, &w);
         prompt.show();
         QVERIFY(QTest::qWaitForWindowExposed(&prompt));
         QStringList faults = cutOrOverlapping(&prompt);
-        QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"; "_s)));
         prompt.close();
 
         HelpWindow::showGuide(&w, fx.platform.folder);
-        auto* guide = w.findChild<QDialog*>("Guide");
+        auto* guide = w.findChild<QDialog*>(u"Guide"_s);
         QVERIFY(guide && QTest::qWaitForWindowExposed(guide));
         faults = cutOrOverlapping(guide);
-        QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"; "_s)));
         guide->close();
 
         HelpWindow::showAbout(&w);
-        auto* about = w.findChild<QMessageBox*>("About");
+        auto* about = w.findChild<QMessageBox*>(u"About"_s);
         QVERIFY(about && QTest::qWaitForWindowExposed(about));
         faults = cutOrOverlapping(about);
-        QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"; "_s)));
         about->close();
 
         ProgressWindow progress(&w);
@@ -533,7 +535,7 @@ private slots:
         progress.at(99999, QStringLiteral("IMG_0001.jpg"));
         QVERIFY(progress.dialog() && QTest::qWaitForWindowExposed(progress.dialog()));
         faults = cutOrOverlapping(progress.dialog());
-        QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"; "_s)));
         progress.end();
     }
 
@@ -548,27 +550,27 @@ private slots:
         w.activateWindow();
         QTRY_COMPARE(QApplication::activeWindow(), &w);
         QTest::keyClick(&w, Qt::Key_F1);
-        auto* guide = w.findChild<QDialog*>("Guide");
+        auto* guide = w.findChild<QDialog*>(u"Guide"_s);
         QVERIFY(guide);
         QTRY_VERIFY(guide->isVisible());
-        const QString text = guide->findChild<QTextBrowser*>("GuideText")->toPlainText();
+        const QString text = guide->findChild<QTextBrowser*>(u"GuideText"_s)->toPlainText();
         QVERIFY(text.contains(fx.platform.folder));
-        QVERIFY(text.contains("Strg+Z"));
-        QCOMPARE(guide->windowTitle(), QString("Calvex - Hilfe"));
+        QVERIFY(text.contains(u"Strg+Z"_s));
+        QCOMPARE(guide->windowTitle(), QString(u"Calvex - Hilfe"_s));
         guide->close();
 
         QStringList menu;
         for (QAction* a : w.ListIn->actions())
             menu << a->text();
-        QVERIFY(menu.contains("Hilfe"));
-        QVERIFY(menu.contains(QString("Über Calvex")));
+        QVERIFY(menu.contains(u"Hilfe"_s));
+        QVERIFY(menu.contains(QString(u"Über Calvex"_s)));
         for (QAction* a : w.ListIn->actions())
-            if (a->objectName() == "About")
+            if (a->objectName() == u"About"_s)
                 a->trigger();
-        auto* about = w.findChild<QMessageBox*>("About");
+        auto* about = w.findChild<QMessageBox*>(u"About"_s);
         QVERIFY(about);
         QVERIFY(about->text().contains(QStringLiteral(CALVEX_VERSION)));
-        QVERIFY(about->text().contains("GNU General Public License"));
+        QVERIFY(about->text().contains(u"GNU General Public License"_s));
         about->close();
     }
 };
