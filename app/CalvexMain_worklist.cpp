@@ -107,7 +107,6 @@ void CalvexMain::takePaths(PathByteList rawPaths, QStringList missing, bool mayB
         listings.listFoldersOf(paths, paths.size());
         if (listings.stopped())
             return;
-        listings.setGoOn({});
         qsizetype kept = 0;
         for (qsizetype k = 0; k < paths.size(); ++k) {
             bool exists = false;

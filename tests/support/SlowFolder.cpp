@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <climits>
+#include <cstdio>
 #include <thread>
 
 extern "C" int dirfd(void* dir);
@@ -28,28 +29,30 @@ ReadDir next(const char* name) {
     return reinterpret_cast<ReadDir>(::dlsym(RTLD_NEXT, name));
 }
 
-bool isSlow(void* dir) {
+// The delay for an entry of dir: none unless dir is the slow folder.
+int delayFor(void* dir) {
     QByteArray folder;
+    int delayMs = 0;
     {
         const QMutexLocker hold(&g_lock);
         if (g_folder.isEmpty())
-            return false;
+            return 0;
         folder = g_folder;
+        delayMs = g_delayMs;
     }
     char link[64];
     std::snprintf(link, sizeof link, "/proc/self/fd/%d", dirfd(dir));
     char path[PATH_MAX];
     const ssize_t n = ::readlink(link, path, sizeof path);
-    return n > 0 && QByteArray(path, n) == folder;
+    return n > 0 && QByteArray(path, n) == folder ? delayMs : 0;
 }
 
 void* readSlowly(void* dir, ReadDir read) {
-    const bool slow = isSlow(dir);
-    if (slow) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(g_delayMs));
-    }
+    const int delayMs = delayFor(dir);
+    if (delayMs > 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
     void* entry = read(dir);
-    if (slow && entry)
+    if (delayMs > 0 && entry)
         ++SlowFolder::entriesRead;
     return entry;
 }
