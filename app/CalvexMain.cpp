@@ -45,7 +45,7 @@ CalvexMain::CalvexMain(FileSystem& files, Desktop& desktop, QWidget* parent)
 CalvexMain::~CalvexMain() = default;
 
 void CalvexMain::Form_Initialize() {
-    LastIndex = -1;
+    m_worklist = {};
     HistoryPath = m_files.dataFolder() + QLatin1String(kHistoryFileName);
 }
 

@@ -5,6 +5,7 @@
 #include "platform/Desktop.h"
 #include "platform/FileSystem.h"
 #include "rename/RenamePlan.h"
+#include "rename/Worklist.h"
 
 #include <QHash>
 #include <QStringList>
@@ -38,12 +39,8 @@ public:
     ~CalvexMain() override;
 
     // --- The state record ---
+    // How far the last Rename run got: the index of the item it dealt with last.
     qint32 ItemIndex = 0;
-    QStringList FullPaths;
-    QStringList Folders; // each ends with "/"
-    QStringList Names;
-    QStringList NewNames;
-    qint32 LastIndex = -1;
     QString HistoryPath;
     QStringList History; // entry 0 is always the empty text once loaded
     qint32 HistoryCount = 0;
@@ -97,6 +94,12 @@ public:
     Splitter* ControlSplit = nullptr;
 
     static QString windowCaption();
+
+    // The worklist: each item's full path, folder, name and proposed name.
+    const Worklist& worklist() const { return m_worklist; }
+    // Puts list in the worklist's place as it stands: nothing is shown or
+    // previewed until a handler does so.
+    void setWorklist(Worklist list) { m_worklist = std::move(list); }
 
     // Paths given on the command line (as a file manager passes them) fill
     // the worklist as a drop of the same files would. Relative paths are read
@@ -190,6 +193,7 @@ private:
 
     FileSystem& m_files;
     Desktop& m_desktop;
+    Worklist m_worklist;
     WorkLock* m_lock = nullptr;
     // The history file's size, and whether it was found not to be a history
     // (too large, or not in its format): then nothing is added to it.
@@ -202,13 +206,10 @@ private:
     // The identity of each folder of the worklist when it was made (dropped,
     // or read from a journal); unknown (all zero) for one that could not be read.
     QHash<QString, FolderIdentity> m_folderIds;
-    // Resolves the folders read from a journal as those of dropped paths
-    // are (see PathNormalizer); true when any changed.
     // Asks whether the items of a journal that nothing checks are left as
     // they are (they then keep their names) or restored by names alone.
     void askAboutUncheckedItems(const JournalContents& journal);
-    bool resolveFolders(QStringList& folders);
-    // Records m_folderIds from Folders.
+    // Records m_folderIds from the worklist's folders.
     void recordFolderIdentities();
     // Where the files last added came from: the file dialog opens there.
     QString m_addFolder;

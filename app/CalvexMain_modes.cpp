@@ -57,8 +57,8 @@ void CalvexMain::OptReplace_Click() {
     CkNumNam->setEnabled(recreate);
     CkAppend->setEnabled(recreate);
     CkReverse->setEnabled(recreate);
-    for (ItemIndex = 0; ItemIndex < qint32(DataOrd.size()); ++ItemIndex)
-        DataOrd[ItemIndex]->setEnabled(recreate);
+    for (QPushButton* option : DataOrd)
+        option->setEnabled(recreate);
 
     DoPreview->setEnabled(mode != Restore && DoRename->isEnabled());
 }

@@ -37,9 +37,9 @@ void CalvexMain::DoPreview_Click() {
 }
 
 RunPaths CalvexMain::preview(FolderListings* listings) {
-    if (LastIndex < 0)
+    if (m_worklist.isEmpty())
         return {};
-    const BusyCursor busy(BusyCursor::noticeable(qsizetype(LastIndex) + 1));
+    const BusyCursor busy(BusyCursor::noticeable(m_worklist.count()));
 
     PreviewSettings settings;
     {
@@ -70,8 +70,7 @@ RunPaths CalvexMain::preview(FolderListings* listings) {
 
     // Recreate and Restore build the worklist's lines anew whatever happens:
     // the old ones go first, so that a million of each are never kept at once.
-    if (settings.mode != PreviewMode::Replace &&
-        std::min({FullPaths.size(), Folders.size(), Names.size(), NewNames.size()}) > LastIndex)
+    if (settings.mode != PreviewMode::Replace)
         ListIn->clear();
     // Recreate gives every item a new name, which the conflict check looks
     // for in the listing of each folder of many items: the preview lists
@@ -82,24 +81,19 @@ RunPaths CalvexMain::preview(FolderListings* listings) {
 
     // The lists go to the preview and come back with its results: held in
     // one place only, so that the preview writes and reorders them in place.
-    PreviewResult result = runPreview(Worklist{std::move(FullPaths), std::move(Folders),
-                                               std::move(Names), std::move(NewNames), LastIndex},
-                                      settings, m_files, m_desktop, nullptr, listings);
-    FullPaths = std::move(result.worklist.fullPaths);
-    Folders = std::move(result.worklist.folders);
-    Names = std::move(result.worklist.names);
-    NewNames = std::move(result.worklist.newNames);
+    PreviewResult result =
+        runPreview(std::move(m_worklist), settings, m_files, m_desktop, nullptr, listings);
+    m_worklist = std::move(result.worklist);
     if (result.listInCleared) {
         ListIn->clear();
         ListIn->addLines(result.listIn);
     }
     // Each mode adds one preview line per item in index order, so line k is
     // item k's; a cancelled run has the lines of its first items only.
-    const qint32 shown = static_cast<qint32>(qMin<qsizetype>(result.listOut.size(), LastIndex + 1));
+    const qint32 shown = static_cast<qint32>(qMin<qsizetype>(result.listOut.size(), m_worklist.count()));
     RunPaths shownPaths;
     const QStringList conflicts =
-        proposalConflicts(Worklist{FullPaths, Folders, Names, NewNames, LastIndex}, shown, m_files,
-                          &shownPaths, listings);
+        proposalConflicts(m_worklist, shown, m_files, &shownPaths, listings);
     ListOut->addLines(result.listOut, conflicts);
     const int failing = ListOut->lineModel()->warningCount();
     ListOut->setNote(

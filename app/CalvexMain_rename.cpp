@@ -13,25 +13,24 @@
 namespace calvex {
 
 void CalvexMain::DoRename_Click() {
-    if (LastIndex == -1 || refusesInput())
+    if (m_worklist.isEmpty() || refusesInput())
         return;
     // From the preview to the last status line: nothing the user does
     // meanwhile changes what the run renames.
     const WorkLock::Work work(*m_lock);
-    const BusyCursor busy(BusyCursor::noticeable(qsizetype(LastIndex) + 1));
+    const BusyCursor busy(BusyCursor::noticeable(m_worklist.count()));
     RunPaths previewPaths = preview(nullptr);
     QCoreApplication::processEvents();
     if (m_desktop.askYesNo(tr("Confirm file rename?")) != Answer::Yes)
         return;
 
-    // The run owns its own copy of the lists it was confirmed with (shared
-    // with the worklist until one of them is written) and the paths their
-    // preview built; the new paths go back to the worklist at the end. The
-    // full paths, which the run writes, are handed over rather than shared,
-    // so that each one it replaces is let go at once.
+    // The run owns the worklist it was confirmed with and the paths its
+    // preview built, and gives the worklist back at the end with the new
+    // paths. Handed over rather than shared, the full paths the run writes
+    // are each let go as soon as it replaces them.
     RenameRun run(m_files, m_desktop,
-                  RenameInput{Worklist{std::move(FullPaths), Folders, Names, NewNames, LastIndex},
-                              m_journalIds, m_folderIds, std::move(previewPaths)});
+                  RenameInput{std::move(m_worklist), m_journalIds, m_folderIds,
+                              std::move(previewPaths)});
     if (run.start(m_files.dataFolder(), m_desktop.now())) {
         ListIn->clear();
         ListOut->clear();
@@ -42,7 +41,7 @@ void CalvexMain::DoRename_Click() {
         ListIn->addLines(run.statusLines());
     }
     run.finish();
-    FullPaths = run.worklist().fullPaths;
+    m_worklist = run.worklist();
     // Ctrl+Z now offers this run for undoing, unless typing is done after it.
     for (TextBox* box : {TxFrom, TxTo, TxOffset, TxZeros})
         box->forgetTyping();

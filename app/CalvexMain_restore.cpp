@@ -131,36 +131,30 @@ void CalvexMain::chooseJournal() {
         // end: its whole items are loaded, so that they can be undone.
         const qsizetype n = journal.items();
         setHeapForWorklist(n);
-        LastIndex = static_cast<qint32>(n - 1);
-        Folders = journal.folders;
         // Each folder as the file system reads it now, links in it resolved,
         // as a dropped path's folder is; the listings made under the names
         // read serve no other.
-        if (resolveFolders(Folders))
+        PathNormalizer normal(m_files);
+        const auto resolve = [&normal](const QString& folder) {
+            const QByteArray bytes = encodePath(folder);
+            const QByteArray resolved = normal.resolveFolder(bytes);
+            const QString text = decodePath(resolved);
+            // A resolution that text cannot hold keeps the folder as read.
+            return resolved == bytes || encodePath(text) != resolved ? folder : text;
+        };
+        bool resolved = false;
+        m_worklist = restoreWorklist(journal, resolve, &resolved);
+        if (resolved)
             fresh = nullptr;
-        Names = journal.givenNames;
-        NewNames = journal.priorNames;
         m_journalIds = std::move(journal.fileIds);
         m_journalIds.resize(size_t(n));
-        // Each path in a string of its exact size, made in one piece.
-        QStringList paths;
-        paths.reserve(n);
-        for (ItemIndex = 0; ItemIndex <= LastIndex; ++ItemIndex) {
-            const QString& folder = Folders.at(ItemIndex);
-            const QString& name = Names.at(ItemIndex);
-            QString path;
-            path.reserve(folder.size() + name.size());
-            path.append(folder).append(name);
-            paths.append(std::move(path));
-        }
-        FullPaths = std::move(paths);
         recordFolderIdentities();
-        if (LastIndex >= 0)
+        if (!m_worklist.isEmpty())
             DoRename->setEnabled(true);
     }
     if (!read) {
         m_desktop.inform(failureText(read.failure()));
-        if (LastIndex < 0 || !journal.countRead)
+        if (m_worklist.isEmpty() || !journal.countRead)
             DoRename->setEnabled(false);
     } else if (journal.endsEarly) {
         // Not damage: the run stopped before its last items.
@@ -170,7 +164,7 @@ void CalvexMain::chooseJournal() {
                             nullptr, pluralForm(journal.announced + 1))
                              .arg(journal.items())
                              .arg(journal.announced + 1));
-        if (LastIndex < 0)
+        if (m_worklist.isEmpty())
             DoRename->setEnabled(false);
     } else if (journal.unreadLines > 0) {
         // Line 1 was changed, or lines were added after it: what follows the
@@ -182,7 +176,7 @@ void CalvexMain::chooseJournal() {
                              .arg(journal.announced + 1)
                              .arg(journal.unreadLines)
                              .arg(m_files.dataFolder() + chosen));
-        if (LastIndex < 0)
+        if (m_worklist.isEmpty())
             DoRename->setEnabled(false);
     }
     if (journal.countRead && journal.unchecked > 0)
@@ -208,36 +202,10 @@ void CalvexMain::askAboutUncheckedItems(const JournalContents& journal) {
     if (answer != Answer::Yes)
         return;
     // The journal's identities are the worklist's now.
-    for (qint32 i = 0; i <= LastIndex && size_t(i) < m_journalIds.size(); ++i)
-        if (NewNames.at(i) != Names.at(i) && !m_journalIds[size_t(i)].known())
-            NewNames[i] = Names.at(i);
-}
-
-bool CalvexMain::resolveFolders(QStringList& folders) {
-    PathNormalizer normal(m_files);
-    bool changed = false;
-    QString lastRead, lastResolved;
-    // Read without a copy of the list; an item is written only where its
-    // string is not already the one its folder's items share.
-    for (qsizetype i = 0; i < folders.size(); ++i) {
-        const QString& folder = std::as_const(folders).at(i);
-        if (folder.isEmpty())
-            continue;
-        if (!folder.isSharedWith(lastRead) && folder != lastRead) {
-            lastRead = folder;
-            const QByteArray bytes = encodePath(folder);
-            const QByteArray resolved = normal.resolveFolder(bytes);
-            const QString text = decodePath(resolved);
-            // A resolution that text cannot hold keeps the folder as read.
-            lastResolved = resolved == bytes || encodePath(text) != resolved ? folder : text;
-        }
-        if (folder.isSharedWith(lastResolved))
-            continue;
-        if (folder != lastResolved)
-            changed = true;
-        folders[i] = lastResolved; // items of one folder share its string
-    }
-    return changed;
+    for (qint32 i = 0; i < m_worklist.count() && size_t(i) < m_journalIds.size(); ++i)
+        if (m_worklist.newNames().at(i) != m_worklist.names().at(i) &&
+            !m_journalIds[size_t(i)].known())
+            m_worklist.setNewName(i, m_worklist.names().at(i));
 }
 
 void CalvexMain::UndoLastRun() {

@@ -158,23 +158,13 @@ void CalvexMain::takePaths(PathByteList rawPaths, QStringList missing, bool mayB
         return;
 
     setHeapForWorklist(n);
-    LastIndex = static_cast<qint32>(n - 1);
     m_journalIds.clear(); // the worklist no longer comes from a journal
     ListIn->clear();
     ListOut->clear();
-    FullPaths = std::move(paths);
-    Folders = QStringList(n);
-    Names = QStringList(n);
-    NewNames = QStringList(n);
-    for (ItemIndex = 0; ItemIndex <= LastIndex; ++ItemIndex) {
-        if (ItemIndex > 0) // dropped files mostly share a folder, and then its string
-            Folders[ItemIndex] = Folders.at(ItemIndex - 1);
-        splitPath(FullPaths[ItemIndex], Folders[ItemIndex], Names[ItemIndex]);
-        NewNames[ItemIndex] = Names[ItemIndex];
-    }
+    m_worklist = Worklist::fromPaths(std::move(paths));
     recordFolderIdentities();
-    ListIn->addLines(Names);
-    m_addFolder = Folders.at(0);
+    ListIn->addLines(m_worklist.names());
+    m_addFolder = m_worklist.folders().at(0);
     DoRename->setEnabled(true);
     DoPreview->setEnabled(true);
     preview(nullptr);
@@ -185,7 +175,7 @@ void CalvexMain::recordFolderIdentities() {
     // each against what is recorded here before its first rename there.
     m_folderIds.clear();
     const QString* last = nullptr;
-    for (const QString& folder : std::as_const(Folders)) {
+    for (const QString& folder : m_worklist.folders()) {
         if (last && *last == folder)
             continue;
         last = &folder;

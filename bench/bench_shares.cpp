@@ -142,7 +142,7 @@ Result benchMedium(Medium::Kind kind, int n, int reps) {
     QApplication::processEvents();
     for (int rep = 0; rep < reps; ++rep) {
         sendDrop(w, urls);
-        check(w.LastIndex == n - 1, "drop");
+        check(w.worklist().lastIndex() == n - 1, "drop");
         w.OptReplace->click();
         w.TxFrom->setText(QStringLiteral("IMG"));
         w.TxTo->setText(QStringLiteral("Trip"));

@@ -664,3 +664,35 @@ Outcome readItems(QByteArray bytes, const QString& path, JournalContents& out,
 } // namespace
 
 } // namespace calvex
+
+namespace calvex {
+
+Worklist restoreWorklist(const JournalContents& journal, const FolderResolution& resolveFolder,
+                         bool* foldersChanged) {
+    QStringList folders = journal.folders;
+    bool changed = false;
+    if (resolveFolder) {
+        QString lastRead, lastResolved;
+        // Read without a copy of the list; an item is written only where its
+        // string is not already the one its folder's items share.
+        for (qsizetype i = 0; i < folders.size(); ++i) {
+            const QString& folder = std::as_const(folders).at(i);
+            if (folder.isEmpty())
+                continue;
+            if (!folder.isSharedWith(lastRead) && folder != lastRead) {
+                lastRead = folder;
+                lastResolved = resolveFolder(folder);
+            }
+            if (folder.isSharedWith(lastResolved))
+                continue;
+            if (folder != lastResolved)
+                changed = true;
+            folders[i] = lastResolved;
+        }
+    }
+    if (foldersChanged)
+        *foldersChanged = changed;
+    return Worklist::fromParts(std::move(folders), journal.givenNames, journal.priorNames);
+}
+
+} // namespace calvex

@@ -2,6 +2,7 @@
 
 #include "platform/Desktop.h"
 #include "platform/FileSystem.h"
+#include "rename/Worklist.h"
 
 #include <QStringList>
 
@@ -46,6 +47,19 @@ struct JournalContents {
     }
     qsizetype items() const { return folders.size(); }
 };
+
+// A folder read from a journal as the file system reads it now (links in it
+// resolved, say), or the folder itself.
+using FolderResolution = std::function<QString(const QString& folder)>;
+
+// The worklist that undoes the run journal describes: each item under the
+// name its run gave it, proposed the name it had before, in its folder as
+// resolveFolder gives it (asked once for each run of items in one folder,
+// whose items then share one string; folders are taken as read without it).
+// foldersChanged, when given, is set when any folder resolved to another.
+Worklist restoreWorklist(const JournalContents& journal,
+                         const FolderResolution& resolveFolder = {},
+                         bool* foldersChanged = nullptr);
 
 // Answers whether something bears path, and its file number (0 if unknown).
 using FileLookup = std::function<bool(const QString& path, quint64& id)>;

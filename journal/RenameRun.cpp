@@ -30,7 +30,7 @@ bool RenameRun::askCancel(const Failure& failure) {
 }
 
 bool RenameRun::askCancelFor(qint32 i, const Failure& failure) {
-    return m_cancellation.askAbout(failure, m_work.folders.at(i));
+    return m_cancellation.askAbout(failure, m_work.folders().at(i));
 }
 
 bool RenameRun::askCancelAfterRename(qint32 i, const Failure& failure) {
@@ -64,7 +64,7 @@ void RenameRun::closeFolders() {
 
 Outcome RenameRun::renameInFolder(qint32 i, const QString& from, const QString& to) {
     m_failureReported = false;
-    const QString& folder = m_work.folders.at(i);
+    const QString& folder = m_work.folders().at(i);
     // The items of a folder mostly come one after the other.
     if (m_lastOpen && (m_lastFolder.constData() == folder.constData() || m_lastFolder == folder) &&
         m_lastOpen->handle >= 0)
@@ -120,7 +120,7 @@ Failure RenameRun::journalFailure(Failure failure, qint32 item) const {
         if (item >= 0)
             failure.description +=
                 QCoreApplication::translate("calvex::RenameRun", " (the line of %1)")
-                    .arg(m_work.folders.at(item) + m_work.names.at(item));
+                    .arg(m_work.folders().at(item) + m_work.names().at(item));
         return failure;
     }
     failure.description +=
@@ -128,14 +128,14 @@ Failure RenameRun::journalFailure(Failure failure, qint32 item) const {
                        .arg(journal)
                  : QCoreApplication::translate("calvex::RenameRun",
                                                " (writing the journal %1, the line of %2)")
-                       .arg(journal, m_work.folders.at(item) + m_work.names.at(item));
+                       .arg(journal, m_work.folders().at(item) + m_work.names().at(item));
     return failure;
 }
 
 bool RenameRun::start(const QString& folder, const QDateTime& when) {
     if (Outcome created = m_journal.create(folder, when); !created && askCancel(created.failure()))
         return false;
-    const QByteArray first = QByteArray::number(m_work.lastIndex) + kCrLf;
+    const QByteArray first = QByteArray::number(m_work.lastIndex()) + kCrLf;
     if (Outcome written = m_journal.writeLine(first);
         !written && askCancel(journalFailure(written.failure(), -1)))
         return false;
@@ -167,7 +167,7 @@ QString statusLine(const QString& marker, const QString& name) {
 } // namespace
 
 QHash<qint32, Failure> RenameRun::identifyFiles() {
-    const qint32 n = qMax(m_work.lastIndex + 1, 0);
+    const qint32 n = qMax(m_work.lastIndex() + 1, 0);
     const std::vector<FileIdentity>* expected = &m_expectedIds;
     if (m_expectedIds.empty() || qsizetype(m_expectedIds.size()) < n)
         expected = nullptr;
@@ -193,15 +193,15 @@ QHash<qint32, Failure> RenameRun::identifyFiles() {
             if (start >= n || stop.load(std::memory_order_relaxed))
                 return;
             for (qint32 i = start; i < std::min(n, start + kCheckBlock); ++i) {
-                if (m_work.newNames.at(i) == m_work.names.at(i))
+                if (m_work.newNames().at(i) == m_work.names().at(i))
                     continue;
-                if (reports && !report.goOn(i, m_work.names.at(i))) {
+                if (reports && !report.goOn(i, m_work.names().at(i))) {
                     stop.store(true);
                     return;
                 }
-                const QString& path = m_work.fullPaths.at(i);
-                folder = m_work.folders.at(i);
-                name = m_work.names.at(i);
+                const QString& path = m_work.fullPaths().at(i);
+                folder = m_work.folders().at(i);
+                name = m_work.names().at(i);
                 if (!FolderReads::split(path, folder, name)) {
                     folder.clear();
                     name = path;
@@ -223,7 +223,7 @@ QHash<qint32, Failure> RenameRun::identifyFiles() {
         return refused; // nothing is renamed
     }
     for (qint32 i = 0; i < n; ++i) {
-        if (m_work.newNames.at(i) == m_work.names.at(i))
+        if (m_work.newNames().at(i) == m_work.names().at(i))
             continue;
         if (!present[size_t(i)]) {
             m_ids[size_t(i)] = (*expected)[size_t(i)];
@@ -236,14 +236,14 @@ QHash<qint32, Failure> RenameRun::identifyFiles() {
                                                   "calvex::RenameRun",
                                                   "%1 is not the file that the run being undone "
                                                   "renamed (%2): it is left alone")
-                                                  .arg(m_work.fullPaths.at(i), why)});
+                                                  .arg(m_work.fullPaths().at(i), why)});
         }
     }
     return refused;
 }
 
 void RenameRun::startIdentifying() {
-    const qint32 n = qMax(m_work.lastIndex + 1, 0);
+    const qint32 n = qMax(m_work.lastIndex() + 1, 0);
     m_identified.store(0);
     m_stopIdentifying.store(false);
     if (m_checkedAhead || n == 0) {
@@ -255,8 +255,8 @@ void RenameRun::startIdentifying() {
     // to its paths gives the run a list of its own, so that the worker meets
     // each path as it was.
     m_identifying = true;
-    m_identifier = std::thread([this, n, paths = m_work.fullPaths, folders = m_work.folders,
-                                names = m_work.names, newNames = m_work.newNames] {
+    m_identifier = std::thread([this, n, paths = m_work.fullPaths(), folders = m_work.folders(),
+                                names = m_work.names(), newNames = m_work.newNames()] {
         // Each file's identity is read through its folder opened once: a walk
         // of the whole path would start again whenever a rename in the same
         // folder overtakes it.
@@ -297,18 +297,18 @@ void RenameRun::stopIdentifying() {
 }
 
 const QString& RenameRun::lineNewName(qint32 i) const {
-    return journalNewName(m_work.folders.at(i), m_work.newNames.at(i), m_work.names.at(i));
+    return journalNewName(m_work.folders().at(i), m_work.newNames().at(i), m_work.names().at(i));
 }
 
 Outcome RenameRun::writeItemLine(qint32 i) {
     return m_journal.writeLine(
-        journalItemLine(m_work.folders.at(i), lineNewName(i), m_work.names.at(i)),
+        journalItemLine(m_work.folders().at(i), lineNewName(i), m_work.names().at(i)),
         &m_ids[size_t(i)]);
 }
 
 QString RenameRun::firstFreeTemporary(qint32 i) const {
-    const QString& folder = m_work.folders.at(i);
-    const QString& name = m_work.names.at(i);
+    const QString& folder = m_work.folders().at(i);
+    const QString& name = m_work.names().at(i);
     for (int n = 1; n <= kTemporaryTries; ++n) {
         QString temp = temporaryName(name, n);
         if (!m_plan->usesPath(folder + temp))
@@ -337,12 +337,12 @@ bool RenameRun::writeLinesThrough(qint32 i) {
             m_nextLine = from + 1;
             continue;
         }
-        const qint32 last = qMin(m_work.lastIndex, from + kLinesAhead - 1);
+        const qint32 last = qMin(m_work.lastIndex(), from + kLinesAhead - 1);
         awaitIdentities(last + 1);
         const JournalWriter::Mark start = m_journal.end();
         for (qint32 k = from; k <= last; ++k) {
-            const QString& folder = m_work.folders.at(k);
-            const QString& name = m_work.names.at(k);
+            const QString& folder = m_work.folders().at(k);
+            const QString& name = m_work.names().at(k);
             m_journal.addItemAhead(folder, lineNewName(k), name, m_ids[size_t(k)]);
             // A change of letter case alone in a folder that ignores case
             // takes a temporary name: it is known now, and recorded with the
@@ -364,7 +364,7 @@ bool RenameRun::writeLinesThrough(qint32 i) {
 }
 
 void RenameRun::done(qint32 i, const QString& marker) {
-    m_status.append(statusLine(marker, m_work.newNames.at(i)));
+    m_status.append(statusLine(marker, m_work.newNames().at(i)));
     m_state[size_t(i)] |= kDone;
 }
 
@@ -393,7 +393,7 @@ void RenameRun::settleJournal() {
     };
     for (qint32 k = from; k < m_nextLine; ++k)
         if (kept(k))
-            m_journal.addItemAhead(m_work.folders.at(k), lineNewName(k), m_work.names.at(k),
+            m_journal.addItemAhead(m_work.folders().at(k), lineNewName(k), m_work.names().at(k),
                                    m_ids[size_t(k)]);
     if (m_journal.writeAhead())
         return;
@@ -404,7 +404,7 @@ void RenameRun::settleJournal() {
 }
 
 bool RenameRun::renameItems(qint32& itemIndex) {
-    const qint32 n = m_work.lastIndex;
+    const qint32 n = m_work.lastIndex();
     WorkReport report(m_desktop.progress(), QStringLiteral("Renaming"), qint64(n) + 1);
     const QHash<qint32, Failure> refused = identifyFiles();
     if (m_cancellation.requested())
@@ -422,7 +422,7 @@ bool RenameRun::renameItems(qint32& itemIndex) {
     m_status.reserve(m_status.size() + n + 1);
     QSet<qint32> takenByDuplicate; // items whose name a duplicate of theirs took
     const auto holdsItsName = [this](qint32 k) {
-        return m_work.fullPaths.at(k) == m_work.folders.at(k) + m_work.newNames.at(k);
+        return m_work.fullPaths().at(k) == m_work.folders().at(k) + m_work.newNames().at(k);
     };
     for (size_t k = 0; k < plan.steps.size(); ++k) {
         const PlanStep& step = plan.steps[k];
@@ -433,15 +433,15 @@ bool RenameRun::renameItems(qint32& itemIndex) {
         // path with the count of its owners that its replacement lowers.
         if (const size_t ahead = k + kTextsAhead; ahead < plan.steps.size()) {
             const qint32 a = plan.steps[ahead].item;
-            const QString& path = m_work.fullPaths.at(a);
+            const QString& path = m_work.fullPaths().at(a);
             prefetchMemory(path.constData());
             prefetchMemory(reinterpret_cast<const char*>(path.constData()) - sizeof(QArrayData));
-            prefetchText(m_work.names, a);
-            prefetchText(m_work.newNames, a);
+            prefetchText(m_work.names(), a);
+            prefetchText(m_work.newNames(), a);
         }
         // Between two items: a Cancel in the progress window ends the run
         // here, as a "Yes" to the cancel question at this item's failure would.
-        if (!report.goOn(m_status.size(), m_work.names.at(i)))
+        if (!report.goOn(m_status.size(), m_work.names().at(i)))
             m_cancellation.request();
         if (m_cancellation.requested()) {
             windUp();
@@ -451,7 +451,7 @@ bool RenameRun::renameItems(qint32& itemIndex) {
         if (goOn && (m_state[size_t(i)] & kLineMissing)) {
             // Its line could not be written: the file is not touched.
             if (!(m_state[size_t(i)] & kDone))
-                done(i, m_work.newNames.at(i) == m_work.names.at(i) ? markerSame() : markerError());
+                done(i, m_work.newNames().at(i) == m_work.names().at(i) ? markerSame() : markerError());
             continue;
         }
         if (!goOn) {
@@ -505,10 +505,10 @@ bool RenameRun::renameItems(qint32& itemIndex) {
 }
 
 bool RenameRun::hopsThroughTemporary(qint32 i) const {
-    const QString& name = m_work.names.at(i);
-    const QString& newName = m_work.newNames.at(i);
+    const QString& name = m_work.names().at(i);
+    const QString& newName = m_work.newNames().at(i);
     return !m_foldersIgnoringCase.isEmpty() && newName != name &&
-           m_foldersIgnoringCase.contains(m_work.folders.at(i)) &&
+           m_foldersIgnoringCase.contains(m_work.folders().at(i)) &&
            newName.compare(name, Qt::CaseInsensitive) == 0;
 }
 
@@ -519,16 +519,16 @@ bool RenameRun::hopThroughTemporary(qint32 i) {
 }
 
 bool RenameRun::renameOnce(qint32 i, const Failure* refused) {
-    const QString& folder = m_work.folders.at(i);
-    const QString& newName = m_work.newNames.at(i);
-    if (newName == m_work.names.at(i)) {
+    const QString& folder = m_work.folders().at(i);
+    const QString& newName = m_work.newNames().at(i);
+    if (newName == m_work.names().at(i)) {
         done(i, markerSame());
         return true;
     }
     if (!refused && hopsThroughTemporary(i))
         return hopThroughTemporary(i);
 
-    const QString& from = m_work.fullPaths.at(i); // read before it is replaced below
+    const QString& from = m_work.fullPaths().at(i); // read before it is replaced below
     const QString target = joined(folder, newName);
     Outcome renamed = refused ? Outcome(*refused) : renameInFolder(i, nameIn(i, from), newName);
     if (!renamed && !refused && renamed.number() == EEXIST && m_files.sameEntry(from, target)) {
@@ -551,14 +551,14 @@ bool RenameRun::renameOnce(qint32 i, const Failure* refused) {
     }
     if (m_cycleItem >= 0)
         m_cycleMoves.push_back({i, from, m_status.size()});
-    m_work.fullPaths[i] = target;
+    m_work.setFullPath(i, target);
     done(i, markerOk());
     return true;
 }
 
 bool RenameRun::moveToTemporary(qint32 i) {
-    const QString& folder = m_work.folders.at(i);
-    const QString& name = m_work.names.at(i);
+    const QString& folder = m_work.folders().at(i);
+    const QString& name = m_work.names().at(i);
 
     Failure failure{
         EEXIST, QCoreApplication::translate("calvex::RenameRun", "No free temporary name for %1")
@@ -577,10 +577,10 @@ bool RenameRun::moveToTemporary(qint32 i) {
             return true;
         }
         // The rename never replaces: a taken name is simply the next one's turn.
-        const Outcome moved = renameInFolder(i, nameIn(i, m_work.fullPaths.at(i)), temp);
+        const Outcome moved = renameInFolder(i, nameIn(i, m_work.fullPaths().at(i)), temp);
         if (moved) {
             m_temporary.insert(i, temp);
-            m_work.fullPaths[i] = tempPath;
+            m_work.setFullPath(i, tempPath);
             return true;
         }
         failure = moved.failure();
@@ -600,14 +600,14 @@ bool RenameRun::moveFromTemporary(qint32 i) {
     if (held == m_temporary.cend())
         return true; // the first hop failed and was reported
     const QString temp = held.value();
-    const QString& folder = m_work.folders.at(i);
-    const QString& newName = m_work.newNames.at(i);
+    const QString& folder = m_work.folders().at(i);
+    const QString& newName = m_work.newNames().at(i);
     const QString target = folder + newName;
 
     const Outcome moved = renameInFolder(i, temp, newName);
     if (moved) {
         m_temporary.remove(i);
-        m_work.fullPaths[i] = target;
+        m_work.setFullPath(i, target);
         done(i, markerOk());
         return true;
     }
@@ -626,12 +626,12 @@ bool RenameRun::moveFromTemporary(qint32 i) {
 
 bool RenameRun::putBack(qint32 i) {
     const QString temp = m_temporary.value(i);
-    const QString& folder = m_work.folders.at(i);
-    const QString& name = m_work.names.at(i);
+    const QString& folder = m_work.folders().at(i);
+    const QString& name = m_work.names().at(i);
     if (!renameInFolder(i, temp, name))
         return false;
     m_temporary.remove(i);
-    m_work.fullPaths[i] = folder + name;
+    m_work.setFullPath(i, folder + name);
     return true;
 }
 
@@ -641,10 +641,10 @@ void RenameRun::windUp() {
     // file that opened the cycle. Their statuses go, and so do their lines
     // (settleJournal).
     for (auto it = m_cycleMoves.rbegin(); it != m_cycleMoves.rend(); ++it) {
-        if (!renameInFolder(it->item, nameIn(it->item, m_work.fullPaths.at(it->item)),
+        if (!renameInFolder(it->item, nameIn(it->item, m_work.fullPaths().at(it->item)),
                             nameIn(it->item, it->from)))
             break;
-        m_work.fullPaths[it->item] = it->from;
+        m_work.setFullPath(it->item, it->from);
         m_status.removeAt(it->statusIndex);
         m_state[size_t(it->item)] &= quint8(~kDone);
     }
@@ -655,13 +655,13 @@ void RenameRun::windUp() {
     for (qint32 i : items) {
         if (putBack(i))
             continue;
-        const QString& folder = m_work.folders.at(i);
-        const QString& newName = m_work.newNames.at(i);
+        const QString& folder = m_work.folders().at(i);
+        const QString& newName = m_work.newNames().at(i);
         const QString temp = m_temporary.value(i);
         const QString where =
             markerError() + newName +
             QCoreApplication::translate("calvex::RenameRun", " (the file \"%1\" is now \"%2\")")
-                .arg(m_work.names.at(i), temp);
+                .arg(m_work.names().at(i), temp);
         const qsizetype at = m_status.lastIndexOf(statusLine(markerError(), newName));
         if (at >= 0)
             m_status[at] = where;
@@ -672,7 +672,7 @@ void RenameRun::windUp() {
         m_desktop.inform(QCoreApplication::translate(
                              "calvex::RenameRun",
                              "The file \"%1\" could not get its name back: it is now \"%2\" in %3")
-                             .arg(m_work.names.at(i), temp, folder));
+                             .arg(m_work.names().at(i), temp, folder));
     }
     settleJournal();
 }

@@ -156,8 +156,8 @@ private:
     // The name of item i's file in its folder, from a path in that folder:
     // mostly the item's own name, shared rather than cut out again.
     QString nameIn(qint32 i, const QString& path) const {
-        const qsizetype folder = m_work.folders.at(i).size();
-        const QString& name = m_work.names.at(i);
+        const qsizetype folder = m_work.folders().at(i).size();
+        const QString& name = m_work.names().at(i);
         if (path.size() == folder + name.size() && QStringView(path).sliced(folder) == name)
             return name;
         return path.mid(folder);

@@ -109,7 +109,7 @@ void splitExtension(QStringView name, QStringView& base, QStringView& extension)
 
 bool spellsPath(QStringView path, QStringView folder, QStringView name) {
     if (path.isEmpty())
-        return true; // splitPath leaves an empty path's parts alone
+        return true; // a split leaves an empty path's parts alone
     // The last "/" of the path ends the folder; the name holds none.
     if (folder.size() + name.size() != path.size() ||
         (!folder.isEmpty() && folder.back() != u'/') || lastIndexOfUnit(name, u'/') >= 0)
@@ -117,21 +117,6 @@ bool spellsPath(QStringView path, QStringView folder, QStringView name) {
     const char16_t* units = path.utf16();
     return std::equal(name.utf16(), name.utf16() + name.size(), units + folder.size()) &&
            std::equal(folder.utf16(), folder.utf16() + folder.size(), units);
-}
-
-void splitPath(const QString& path, QString& folder, QString& name) {
-    if (path.isEmpty())
-        return;
-    const qsizetype slash = path.lastIndexOf(u'/');
-    // A part that already holds the text is kept, shared as it is: the items
-    // of one folder then share one folder string, and a split that changes
-    // nothing allocates nothing.
-    const QStringView head = QStringView(path).first(slash + 1); // empty without a separator
-    const QStringView tail = QStringView(path).sliced(slash + 1);
-    if (folder != head)
-        folder = head.toString();
-    if (name != tail)
-        name = tail.toString();
 }
 
 LocaleCasing::LocaleCasing(const QLocale& locale) : m_locale(locale) {

@@ -25,10 +25,8 @@ void splitExtension(const QString& name, QString& base, QString& extension);
 // The same, as views into name.
 void splitExtension(QStringView name, QStringView& base, QStringView& extension);
 
-// "/home/a/x.txt" -> "/home/a/" and "x.txt". An empty path leaves both untouched;
-// a part that already holds its text is left as it is.
-void splitPath(const QString& path, QString& folder, QString& name);
-// True when splitPath(path, folder, name) would leave both parts as they are.
+// True when Worklist::splitPath(path, folder, name) would leave both parts as
+// they are.
 bool spellsPath(QStringView path, QStringView folder, QStringView name);
 
 // Letter case as the user's locale sees it, for matching that ignores case.

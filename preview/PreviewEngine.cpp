@@ -29,7 +29,7 @@ public:
                Desktop& desktop, Cancellation& cancellation, FolderListings* listings)
         : m_list(result.worklist), m_settings(settings), m_files(files), m_desktop(desktop),
           m_result(result), m_run(cancellation), m_cancellation(cancellation), m_listings(listings),
-          m_count(static_cast<qsizetype>(result.worklist.lastIndex) + 1),
+          m_count(result.worklist.count()),
           m_report(desktop.progress(), QStringLiteral("Preview"), m_count) {}
 
     void run() {
@@ -63,9 +63,9 @@ private:
         const QString& replacement = m_settings.replaceText;
         CaseBlindFind finder(find, m_settings.casing);
         for (qsizetype i = 0; i < m_count; ++i) {
-            prefetchText(m_list.names, i + kPrefetchAhead);
-            prefetchText(m_list.newNames, i + kPrefetchAhead);
-            const QString& name = m_list.names.at(i);
+            prefetchText(m_list.names(), i + kPrefetchAhead);
+            prefetchText(m_list.newNames(), i + kPrefetchAhead);
+            const QString& name = m_list.names().at(i);
             nextItem(m_report, i, name);
             qsizetype at = 0;
             const bool tested = m_run.step([&] { at = finder.in(name); });
@@ -77,7 +77,7 @@ private:
                     if (QStringView(name).sliced(at, end - at) == replacement) {
                         // The name stays as it is (a drop's first preview, with
                         // nothing to find): its string is shared, not copied.
-                        m_list.newNames[i] = name;
+                        m_list.setNewName(i, name);
                         out.append(name);
                         return;
                     }
@@ -86,12 +86,12 @@ private:
                     replaced += QStringView(name).left(at);
                     replaced += replacement;
                     replaced += QStringView(name).mid(std::min(at + find.size(), name.size()));
-                    m_list.newNames[i] = replaced;
+                    m_list.setNewName(i, replaced);
                     out.append(std::move(replaced));
                 });
             } else {
                 m_run.step([&] {
-                    m_list.newNames[i] = name;
+                    m_list.setNewName(i, name);
                     out.append(QStringLiteral("---"));
                 });
             }
@@ -106,22 +106,22 @@ private:
         out.reserve(m_count);
         std::optional<FolderListings> own;
         FolderListings& finder = m_listings ? *m_listings : own.emplace(m_files);
-        finder.listFoldersOf(m_list.fullPaths, m_count);
+        finder.listFoldersOf(m_list.fullPaths(), m_count);
         ListingWalk walk(finder, m_count,
                          [this](qsizetype i, QStringView& folder, QStringView& name) {
-                             const QString& path = m_list.fullPaths.at(i);
+                             const QString& path = m_list.fullPaths().at(i);
                              const qsizetype slash = path.lastIndexOf(u'/');
                              folder = QStringView(path).first(slash + 1);
                              name = QStringView(path).sliced(slash + 1);
                          });
         for (qsizetype i = 0; i < m_count; ++i) {
             walk.ahead(i);
-            prefetchText(m_list.fullPaths, i + kPrefetchAhead);
-            prefetchText(m_list.names, i + kPrefetchAhead);
-            prefetchText(m_list.newNames, i + kPrefetchAhead);
+            prefetchText(m_list.fullPaths(), i + kPrefetchAhead);
+            prefetchText(m_list.names(), i + kPrefetchAhead);
+            prefetchText(m_list.newNames(), i + kPrefetchAhead);
             const qint32 index = static_cast<qint32>(i);
-            nextItem(m_report, i, m_list.names.at(i));
-            m_run.step([&] { out.appendNumbered(index, m_list.newNames.at(i)); });
+            nextItem(m_report, i, m_list.names().at(i));
+            m_run.step([&] { out.appendNumbered(index, m_list.newNames().at(i)); });
             bool exists = true; // a failed test lets the lines it guards run as if it passed
             // Rename renames whatever entry bears the path (a folder, a link
             // even when it leads nowhere, a FIFO), so only a path that names
@@ -129,9 +129,9 @@ private:
             m_run.step([&] { return walk.checkExists(i, exists); });
             m_run.step([&] {
                 if (exists)
-                    in.appendNumbered(index, m_list.names.at(i));
+                    in.appendNumbered(index, m_list.names().at(i));
                 else
-                    in.appendMissing(index, m_list.names.at(i));
+                    in.appendMissing(index, m_list.names().at(i));
             });
         }
     }
@@ -200,7 +200,7 @@ private:
         std::thread lister;
         if (m_listings && m_count >= FolderListings::kListFrom) {
             try {
-                lister = std::thread([listings = m_listings, folders = m_list.folders,
+                lister = std::thread([listings = m_listings, folders = m_list.folders(),
                                       n = m_count] { listings->listFolders(folders, n); });
             } catch (const std::system_error&) {
                 // No thread to spare: the conflict check lists the folders itself.
@@ -236,16 +236,16 @@ private:
         const bool numberFirst = m_settings.numberFirst;
         const bool appendName = m_settings.appendName;
         for (qsizetype i = 0; i < m_count; ++i) {
-            prefetchText(m_list.names, i + kPrefetchAhead);
-            prefetchText(m_list.newNames, i + kPrefetchAhead);
+            prefetchText(m_list.names(), i + kPrefetchAhead);
+            prefetchText(m_list.newNames(), i + kPrefetchAhead);
             const qint32 index = static_cast<qint32>(i);
-            nextItem(m_report, i, m_list.names.at(i));
+            nextItem(m_report, i, m_list.names().at(i));
             // Where the folder and the name spell the path, the split would
             // change nothing.
             if (!m_spelt[size_t(i)])
                 m_run.step(
-                    [&] { splitPath(m_list.fullPaths.at(i), m_list.folders[i], m_list.names[i]); });
-            splitExtension(QStringView(m_list.names.at(i)), base, extension);
+                    [&] { m_list.splitFullPath(i); });
+            splitExtension(QStringView(m_list.names().at(i)), base, extension);
             m_run.step([&]() -> Outcome {
                 const std::optional<qint32> n = roundToInt32(double(i) + firstNumber);
                 if (!n)
@@ -279,18 +279,18 @@ private:
                     newName.append(u" (").append(base).append(u')');
                 newName.append(extension);
             });
-            m_run.step([&] { m_list.newNames[i] = newName; });
-            m_run.step([&] { in.appendNumbered(index, m_list.names.at(i)); });
-            m_run.step([&] { out.appendNumbered(index, m_list.newNames.at(i)); });
+            m_run.step([&] { m_list.setNewName(i, newName); });
+            m_run.step([&] { in.appendNumbered(index, m_list.names().at(i)); });
+            m_run.step([&] { out.appendNumbered(index, m_list.newNames().at(i)); });
         }
     }
 
     // Reads item i's attributes (see FolderReads), noting whether its folder
     // and name spell its path.
     Outcome readItem(FolderReads& reads, qsizetype i, FileAttributes& attributes) {
-        const QString& path = m_list.fullPaths.at(i);
-        const QString& folder = m_list.folders.at(i);
-        const QString& name = m_list.names.at(i);
+        const QString& path = m_list.fullPaths().at(i);
+        const QString& folder = m_list.folders().at(i);
+        const QString& name = m_list.names().at(i);
         const bool spelt = spellsPath(path, folder, name);
         m_spelt[size_t(i)] = spelt;
         return spelt && !folder.isEmpty() ? reads.readAttributesIn(folder, name, attributes)
@@ -302,9 +302,9 @@ private:
         FolderReads reads(m_files);
         FileAttributes attributes;
         for (qsizetype i = 0; i < m_count; ++i) {
-            prefetchText(m_list.fullPaths, i + kPrefetchAhead);
-            prefetchText(m_list.names, i + kPrefetchAhead);
-            nextItem(reading, i, m_list.names.at(i));
+            prefetchText(m_list.fullPaths(), i + kPrefetchAhead);
+            prefetchText(m_list.names(), i + kPrefetchAhead);
+            nextItem(reading, i, m_list.names().at(i));
             readStep(reads, i, attributes);
         }
     }
@@ -337,8 +337,8 @@ private:
         const auto readBlock = [&](FolderReads& reads, FileAttributes& attributes, qsizetype b) {
             const qsizetype end = std::min(m_count, (b + 1) * kReadBlock);
             for (qsizetype i = b * kReadBlock; i < end; ++i) {
-                prefetchText(m_list.fullPaths, std::min(i + kPrefetchAhead, end));
-                prefetchText(m_list.names, std::min(i + kPrefetchAhead, end));
+                prefetchText(m_list.fullPaths(), std::min(i + kPrefetchAhead, end));
+                prefetchText(m_list.names(), std::min(i + kPrefetchAhead, end));
                 bool read = false;
                 try {
                     read = readItem(reads, i, attributes).ok();
@@ -392,7 +392,7 @@ private:
             }
             const qsizetype end = std::min(m_count, (b + 1) * kReadBlock);
             for (qsizetype i = b * kReadBlock; i < end; ++i) {
-                nextItem(reading, i, m_list.names.at(i));
+                nextItem(reading, i, m_list.names().at(i));
                 if (failed[size_t(i)])
                     readStep(reads, i, attributes);
             }
@@ -413,7 +413,7 @@ private:
             break;
         case SortName:
             // Mostly the name the item already bears: its string is shared.
-            if (const QString& name = m_list.names.at(i);
+            if (const QString& name = m_list.names().at(i);
                 a.name.constData() == name.constData() && a.name.size() == name.size())
                 m_textData[i] = name;
             else
@@ -455,32 +455,10 @@ private:
                 std::stable_sort(order.begin(), order.end(),
                                  [this](qsizetype a, qsizetype b) { return keyLess(a, b); });
         }
-        // Each text moves to its item's new place: only the lists' entries
-        // are written, not the texts themselves. Whatever needs memory is
-        // taken first, so that a lack of it leaves every list as it was and
-        // the moves that follow cannot fail half way.
-        QStringList* const lists[] = {&m_list.fullPaths, &m_list.folders, &m_list.names,
-                                      &m_list.newNames};
-        QStringList sorted[std::size(lists)];
+        // The memory of every move is taken before any is made, so that a
+        // lack of it leaves the worklist and its flags as they were.
         std::vector<char> spelt(m_spelt.size());
-        for (size_t l = 0; l < std::size(lists); ++l)
-            sorted[l].reserve(lists[l]->size());
-        for (size_t l = 0; l < std::size(lists); ++l) {
-            QStringList& list = *lists[l];
-            // A list shared with another holder (the lister's folders, say)
-            // is read, not copied first to be moved from.
-            const QStringList& shared = list;
-            const bool owned = list.isDetached();
-            for (qsizetype k = 0; k < list.size(); ++k) {
-                // Entries beyond the worklist, if any, stay where they are.
-                const qsizetype from = k < m_count ? qsizetype(order[size_t(k)]) : k;
-                if (owned)
-                    sorted[l].append(std::move(list[from]));
-                else
-                    sorted[l].append(shared.at(from));
-            }
-            list = std::move(sorted[l]);
-        }
+        m_list.reorder(order);
         for (qsizetype k = 0; k < m_count; ++k)
             spelt[size_t(k)] = m_spelt[size_t(order[size_t(k)])];
         m_spelt = std::move(spelt);
@@ -529,9 +507,7 @@ PreviewResult runPreview(Worklist worklist, const PreviewSettings& settings, Fil
     PreviewResult result;
     result.worklist = std::move(worklist);
     const Worklist& list = result.worklist;
-    const qsizetype count = static_cast<qsizetype>(list.lastIndex) + 1;
-    if (count <= 0 || list.fullPaths.size() < count || list.folders.size() < count ||
-        list.names.size() < count || list.newNames.size() < count)
+    if (list.isEmpty())
         return result;
     Cancellation ownCancellation = previewCancellation(desktop);
     try {

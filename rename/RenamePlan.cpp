@@ -31,13 +31,13 @@ PlanStep::Kind stepKind(Role role) {
 } // namespace
 
 RunPaths::RunPaths(const Worklist& worklist, qint32 count, const QHash<qint32, Failure>* refused)
-    : m_folders(worklist.folders), m_names(worklist.names), m_newNames(worklist.newNames),
-      m_fullPathsData(worklist.fullPaths.constData()), m_role(size_t(qMax<qint32>(count, 0))),
+    : m_folders(worklist.folders()), m_names(worklist.names()), m_newNames(worklist.newNames()),
+      m_fullPathsData(worklist.fullPaths().constData()), m_role(size_t(qMax<qint32>(count, 0))),
       m_targetHash(m_role.size()), m_current(count), m_target(count) {
-    const QStringList& fullPaths = worklist.fullPaths;
-    const QStringList& folders = worklist.folders;
-    const QStringList& names = worklist.names;
-    const QStringList& newNames = worklist.newNames;
+    const QStringList& fullPaths = worklist.fullPaths();
+    const QStringList& folders = worklist.folders();
+    const QStringList& names = worklist.names();
+    const QStringList& newNames = worklist.newNames();
     // First every item's texts are read, in order, and hashed; then the
     // tables are filled, each slot asked for some items ahead.
     std::vector<size_t> currentHash(m_role.size());
@@ -133,9 +133,9 @@ qint32 RunPaths::renamedAwayFrom(const JoinedPath& path) const {
 }
 
 bool RunPaths::builtFrom(const Worklist& worklist, qint32 count) const {
-    return count == qint32(m_role.size()) && m_fullPathsData == worklist.fullPaths.constData() &&
-           m_folders.isSharedWith(worklist.folders) && m_names.isSharedWith(worklist.names) &&
-           m_newNames.isSharedWith(worklist.newNames);
+    return count == qint32(m_role.size()) && m_fullPathsData == worklist.fullPaths().constData() &&
+           m_folders.isSharedWith(worklist.folders()) && m_names.isSharedWith(worklist.names()) &&
+           m_newNames.isSharedWith(worklist.newNames());
 }
 
 bool RunPaths::uses(const JoinedPath& path) const {
@@ -216,7 +216,7 @@ class ConflictCheck {
 public:
     ConflictCheck(const Worklist& worklist, qint32 count, FileSystem& files,
                   FolderListings* listings)
-        : m_folders(worklist.folders), m_names(worklist.names), m_newNames(worklist.newNames),
+        : m_folders(worklist.folders()), m_names(worklist.names()), m_newNames(worklist.newNames()),
           m_count(count), m_files(files), m_listings(listings), m_why(qMax<qint32>(count, 0)),
           m_paths(worklist, count) {}
 

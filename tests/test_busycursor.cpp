@@ -40,7 +40,7 @@ void BusyCursorTest::restoredOnEveryWayOut() {
         QVERIFY(QFile(paths.last()).open(QIODevice::WriteOnly));
     }
     f.drop(paths);
-    QCOMPARE(w.LastIndex, 2499);
+    QCOMPARE(w.worklist().lastIndex(), 2499);
     QVERIFY(QDir(f.filesFolder() + u"gone"_s).removeRecursively());
     QVERIFY(!QGuiApplication::overrideCursor());
 

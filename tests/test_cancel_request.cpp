@@ -44,8 +44,7 @@ RunResult renameAndStop(const QStringList& before, const QStringList& proposed, 
         fullPaths << folder + name;
         folders << folder;
     }
-    RenameRun run(platform, platform, RenameInput{Worklist{fullPaths, folders, before, proposed,
-                                                 qint32(before.size()) - 1}});
+    RenameRun run(platform, platform, RenameInput{Worklist(fullPaths, folders, before, proposed)});
     int calls = 0;
     if (how == Stop::AtFailureWithYes) {
         platform.failOn(ScriptedPlatform::Op::RenameFile, Failure::fromErrno(EIO), 1, at);
@@ -140,12 +139,12 @@ private slots:
                         cancellation.request();
                 });
             }
-            const PreviewResult r = runPreview(Worklist{paths, inFolders, inNames, newNames, 3},
+            const PreviewResult r = runPreview(Worklist(paths, inFolders, inNames, newNames),
                                                settings, platform, platform, &cancellation);
             // A cancelled preview has the lines of its first items only.
             const bool cancelled = r.listOut.size() < 4;
             return QList<QVariant>{cancelled, r.listIn.toStringList(), r.listOut.toStringList(),
-                                   r.worklist.fullPaths, r.worklist.newNames};
+                                   r.worklist.fullPaths(), r.worklist.newNames()};
         };
         const QList<QVariant> byYes = preview(Stop::AtFailureWithYes);
         const QList<QVariant> byRequest = preview(Stop::ByRequest);

@@ -107,7 +107,7 @@ private slots:
 
         fx.drop(paths);
         w.OptRestore->setChecked(true); // the preview keeps the names proposed here
-        w.NewNames = proposed;
+        proposeNames(w, proposed);
         w.DoPreview_Click();
         QStringList marked;
         for (int row = 0; row < w.ListOut->count(); ++row) {

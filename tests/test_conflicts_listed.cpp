@@ -52,7 +52,7 @@ private slots:
         proposed[50] = u"plain_50.txt"_s;
 
         const QStringList why =
-            proposalConflicts(Worklist{full, folders, names, proposed, qint32(full.size()) - 1},
+            proposalConflicts(Worklist(full, folders, names, proposed),
                               qint32(full.size()), fx.platform);
         QCOMPARE(why.size(), 400);
         for (int k = 0; k < 400; ++k) {
@@ -78,7 +78,7 @@ private slots:
         }
         fx.makeFile(u"F_007.TXT"_s);
         const QStringList why =
-            proposalConflicts(Worklist{full, folders, names, proposed, qint32(full.size()) - 1},
+            proposalConflicts(Worklist(full, folders, names, proposed),
                               qint32(full.size()), fx.platform);
         for (int k = 0; k < 300; ++k)
             QVERIFY2(why.at(k).isEmpty() == (k != 7), qPrintable(QString::number(k) + why.at(k)));
@@ -115,7 +115,7 @@ private slots:
         platform.ignoring = ignoring;
         const qint32 n = qint32(full.size());
         const QStringList fresh =
-            proposalConflicts(Worklist{full, folders, names, proposed, n - 1}, n, platform);
+            proposalConflicts(Worklist(full, folders, names, proposed), n, platform);
         QCOMPARE(platform.calls(Op::NamesInFolder), 1);
         for (int k = 0; k < n; ++k)
             QVERIFY2(fresh.at(k).isEmpty() == (k != 7 && k != 8),
@@ -124,7 +124,7 @@ private slots:
         FolderListings finder(platform);
         finder.listFolders(folders, n);
         platform.resetCalls();
-        QCOMPARE(proposalConflicts(Worklist{full, folders, names, proposed, n - 1}, n, platform,
+        QCOMPARE(proposalConflicts(Worklist(full, folders, names, proposed), n, platform,
                                    nullptr, &finder),
                  fresh);
         QCOMPARE(platform.calls(Op::NamesInFolder), 0);

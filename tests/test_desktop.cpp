@@ -41,8 +41,8 @@ private slots:
         dropped.drop(droppedPaths);
 
         CalvexMain& w = *opened.window;
-        QCOMPARE(w.FullPaths, paths);
-        QCOMPARE(w.Names, dropped.window->Names);
+        QCOMPARE(w.worklist().fullPaths(), paths);
+        QCOMPARE(w.worklist().names(), dropped.window->worklist().names());
         QCOMPARE(w.ListIn->lines(), dropped.window->ListIn->lines());
         QCOMPARE(w.DoRename->isEnabled(), dropped.window->DoRename->isEnabled());
         QCOMPARE(opened.platform.prompts.size(), 0);
@@ -64,10 +64,10 @@ private slots:
         fx.makeFile(u"a.txt"_s);
         CalvexMain& w = fx.open();
         w.openCommandLine({QFile::encodeName(argument.arg(fx.filesDir.path()))}, {});
-        QCOMPARE(w.LastIndex, taken ? 0 : -1);
+        QCOMPARE(w.worklist().lastIndex(), taken ? 0 : -1);
         QCOMPARE(fx.platform.okCount(), taken ? 0 : 1);
         if (taken)
-            QVERIFY(!w.Names.at(0).isEmpty());
+            QVERIFY(!w.worklist().names().at(0).isEmpty());
         else
             QVERIFY(fx.platform.prompts.first().text.contains(u"not existing local files"_s));
     }
@@ -106,8 +106,8 @@ private slots:
         w.openCommandLine(args, QFile::encodeName(fx.filesDir.path()));
         QDir::setCurrent(before);
         QCOMPARE(fx.platform.prompts.size(), 0);
-        QCOMPARE(w.Names, names);
-        QCOMPARE(w.Folders, QStringList(names.size(), fx.filesFolder()));
+        QCOMPARE(w.worklist().names(), names);
+        QCOMPARE(w.worklist().folders(), QStringList(names.size(), fx.filesFolder()));
     }
 
     // Qt's way of choosing a style is taken out of the arguments before "--",
@@ -167,7 +167,7 @@ private slots:
         QCOMPARE(lines.at(1), QString(u"missing-0"_s));
         QCOMPARE(lines.at(10), QString(u"missing-9"_s));
         QCOMPARE(lines.at(11), QString(u"... and 99990 more"_s));
-        QCOMPARE(w.LastIndex, -1);
+        QCOMPARE(w.worklist().lastIndex(), -1);
     }
 
     // The desktop's questions as the user answers them: Enter takes Yes, the
@@ -222,7 +222,7 @@ private slots:
         const QString a = fx.makeFile(u"a.txt"_s);
         CalvexMain& w = fx.open();
         w.openCommandLine({QFile::encodeName(a), "/no/such/one", "/no/such/two"}, {});
-        QCOMPARE(w.FullPaths, QStringList({a}));
+        QCOMPARE(w.worklist().fullPaths(), QStringList({a}));
         QCOMPARE(fx.platform.okCount(), 1);
         QVERIFY(fx.platform.prompts.first().text.contains(u"/no/such/one\r\n/no/such/two"_s));
     }
@@ -237,13 +237,13 @@ private slots:
         fx.platform.fileChoices.append({QUrl::fromLocalFile(y), QUrl::fromLocalFile(x)});
         QTest::keyClick(&w, Qt::Key_O, Qt::ControlModifier);
         QCOMPARE(fx.platform.fileDialogs, 1);
-        QCOMPARE(w.FullPaths, QStringList({y, x}));
+        QCOMPARE(w.worklist().fullPaths(), QStringList({y, x}));
         QVERIFY(w.DoPreview->isEnabled());
 
         // A cancelled dialog is a drop without files: nothing changes.
         QTest::keyClick(&w, Qt::Key_O, Qt::ControlModifier);
         QCOMPARE(fx.platform.fileDialogs, 2);
-        QCOMPARE(w.FullPaths, QStringList({y, x}));
+        QCOMPARE(w.worklist().fullPaths(), QStringList({y, x}));
     }
 
     // Not Calvex's own folder, the current one: where the user's files are.
@@ -280,7 +280,7 @@ private slots:
         const QString a = fx.makeFile(u"a.txt"_s);
         fx.platform.fileChoices.append({QUrl::fromLocalFile(a)});
         actions.first()->trigger();
-        QCOMPARE(w.FullPaths, QStringList({a}));
+        QCOMPARE(w.worklist().fullPaths(), QStringList({a}));
     }
 
     void screenReaderNames() {

@@ -301,7 +301,7 @@ private slots:
         });
         fx.drop(paths);
         w.OptRestore->setChecked(true); // the preview keeps the names proposed here
-        w.NewNames = proposed;
+        proposeNames(w, proposed);
         fx.platform.prompts.clear();
         fx.platform.queueAnswers({Answer::Yes, Answer::No, Answer::NoToAll});
         fx.platform.defaultAnswer = Answer::No;
@@ -593,7 +593,7 @@ private slots:
         fx.dropUrls({QUrl::fromEncoded("file://" + folder.toPercentEncoding("/") + "x%FF.txt")});
         QCOMPARE(fx.platform.okCount(), 1);
         QVERIFY(fx.platform.prompts[0].text.contains(u"not valid UTF-8"_s));
-        QCOMPARE(w.LastIndex, -1);
+        QCOMPARE(w.worklist().lastIndex(), -1);
         w.DoRename_Click();
         QCOMPARE(fx.platform.yesNoCount(), 0);
 
@@ -605,7 +605,7 @@ private slots:
         QCOMPARE(messages.size(), 1);
         QVERIFY2(messages[0].startsWith(QString::number(EILSEQ) + u"\r\n"_s),
                  qPrintable(messages[0]));
-        QCOMPARE(w.LastIndex, -1);
+        QCOMPARE(w.worklist().lastIndex(), -1);
         QVERIFY(run.journal.isEmpty());
         const Snapshot after = snapshot(fx.filesFolder());
         for (auto it = after.begin(); it != after.end(); ++it) // names QDir cannot remove
@@ -1203,7 +1203,7 @@ private slots:
         fx.drop(paths);
         const QSignalBlocker quiet(w.OptRestore);
         w.OptRestore->setChecked(true);
-        w.NewNames = numberedNames(u"g"_s, 20, 3, u".txt"_s);
+        proposeNames(w, numberedNames(u"g"_s, 20, 3, u".txt"_s));
         const Run run = confirmRename(fx);
         fx.platform.beforeCall(ScriptedPlatform::Op::RenameFile, {});
         QCOMPARE(run.prompts, QStringList());
@@ -1257,7 +1257,7 @@ private slots:
         fx.drop(paths);
         const QSignalBlocker quiet(w.OptRestore);
         w.OptRestore->setChecked(true);
-        w.NewNames = numberedNames(u"g"_s, 10, 3, u".txt"_s);
+        proposeNames(w, numberedNames(u"g"_s, 10, 3, u".txt"_s));
         w.DoPreview_Click();
 
         if (how != QLatin1String("refused"))

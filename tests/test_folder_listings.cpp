@@ -174,7 +174,7 @@ private slots:
             fullPaths.append(folder + name);
             folders.append(folder);
         }
-        QVERIFY(renameAll(platform, Worklist{fullPaths, folders, before, after, n - 1}));
+        QVERIFY(renameAll(platform, Worklist(fullPaths, folders, before, after)));
         QCOMPARE(filesIn(folder), after);
 
         // g005 is now another file, g007 has its name from before again, g009 is gone.
@@ -206,7 +206,7 @@ private slots:
         PreviewSettings settings;
         settings.mode = PreviewMode::Restore;
         const PreviewResult preview = runPreview(
-            Worklist{restorePaths, folders, names, newNames, n - 1}, settings, platform, platform);
+            Worklist(restorePaths, folders, names, newNames), settings, platform, platform);
         QCOMPARE(preview.listIn.size(), n);
         for (int i = 0; i < n; ++i)
             QCOMPARE(preview.listIn.at(i),
@@ -216,7 +216,7 @@ private slots:
         platform.queueAnswers({Answer::No, Answer::No});
         RenameRun restore(
             platform, platform,
-            RenameInput{Worklist{restorePaths, folders, names, newNames, n - 1}, read.fileIds});
+            RenameInput{Worklist(restorePaths, folders, names, newNames), read.fileIds});
         qint32 index = 0;
         QVERIFY(restore.start(platform.folder, platform.clock.addSecs(1)));
         QVERIFY(restore.renameItems(index));
@@ -249,7 +249,7 @@ private slots:
         makeFiles(folder, before);
         CountingPlatform platform;
         platform.folder = data.path() + u"/"_s;
-        QVERIFY(renameAll(platform, Worklist{fullPaths, folders, before, after, n - 1}));
+        QVERIFY(renameAll(platform, Worklist(fullPaths, folders, before, after)));
         // One file has its name from before again, one is gone.
         QVERIFY(QFile::rename(folder + u"g0300"_s, folder + u"f0300"_s));
         QVERIFY(QFile::remove(folder + u"g4000"_s));

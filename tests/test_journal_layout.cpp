@@ -254,7 +254,7 @@ private slots:
         chooseJournal(w, name);
         QCOMPARE(fx.platform.okCount(), 0);
         QCOMPARE(fx.platform.yesNoCount(), layout == QLatin1String("hops") ? 1 : 0);
-        QCOMPARE(w.LastIndex, 2);
+        QCOMPARE(w.worklist().lastIndex(), 2);
         w.DoRename_Click();
         QCOMPARE(fileBytes(folder + u"f1"_s), QByteArray("was f1"));
         QCOMPARE(fileBytes(folder + u"f2"_s), QByteArray("was f2"));
@@ -291,11 +291,11 @@ private slots:
         const QString text = fx.platform.prompts.constLast().text;
         if (cutInsideALine) {
             QVERIFY2(text.contains(u"the journal ends after 2 of its 5 items"_s), qPrintable(text));
-            QCOMPARE(w.LastIndex, 1);
+            QCOMPARE(w.worklist().lastIndex(), 1);
         } else {
             QVERIFY2(text.contains(u"stopped after 3 of its 5 items"_s), qPrintable(text));
             QVERIFY2(!text.contains(u"ends"_s), qPrintable(text));
-            QCOMPARE(w.LastIndex, 2);
+            QCOMPARE(w.worklist().lastIndex(), 2);
         }
         QVERIFY(w.DoRename->isEnabled());
         fx.platform.prompts.clear();

@@ -56,7 +56,7 @@ private slots:
         key(Qt::Key_Z, Qt::ControlModifier);
         QVERIFY(w.OptRestore->isChecked());
         QCOMPARE(w.ComboRestore->currentText(), QString(u"Log 2026.01.02 - 03.04.05.txt"_s));
-        QCOMPARE(w.NewNames, QStringList({u"IMG_1.jpg"_s, u"IMG_2.jpg"_s}));
+        QCOMPARE(w.worklist().newNames(), QStringList({u"IMG_1.jpg"_s, u"IMG_2.jpg"_s}));
         QCOMPARE(QApplication::focusWidget(), w.DoRename);
         fx.platform.queueAnswers({Answer::Yes});
         key(Qt::Key_Space);

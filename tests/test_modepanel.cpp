@@ -164,7 +164,7 @@ private slots:
         QVERIFY(b->isChecked());
         QCOMPARE(b->text(), checkedCaption);
         QCOMPARE(s.reads(), 2);
-        QCOMPARE(s.w.NewNames.first(), firstNewName);
+        QCOMPARE(s.w.worklist().newNames().first(), firstNewName);
         s.click(b);
         QVERIFY(!b->isChecked());
         QCOMPARE(b->text(), clearCaption);
@@ -204,14 +204,14 @@ private slots:
         change(w.CkReverse);
         QCOMPARE(w.CkReverse->text(), QString(u"Descending"_s));
         QCOMPARE(s.reads(), 2);
-        QCOMPARE(w.Names, QStringList({u"b.txt"_s, u"a.txt"_s}));
+        QCOMPARE(w.worklist().names(), QStringList({u"b.txt"_s, u"a.txt"_s}));
         change(w.DataOrd[4]);
         QCOMPARE(w.LastSortIndex, qint16(4));
         QCOMPARE(s.reads(), 4);
-        QCOMPARE(w.Names, QStringList({u"b.txt"_s, u"a.txt"_s})); // "22" is larger than "1"
+        QCOMPARE(w.worklist().names(), QStringList({u"b.txt"_s, u"a.txt"_s})); // "22" is larger than "1"
         change(w.CkReverse);
         QCOMPARE(w.CkReverse->text(), QString(u"Ascending"_s));
-        QCOMPARE(w.Names, QStringList({u"a.txt"_s, u"b.txt"_s}));
+        QCOMPARE(w.worklist().names(), QStringList({u"a.txt"_s, u"b.txt"_s}));
         change(w.OptRestore);
         QVERIFY(!w.CkReverse->isEnabled());
         QVERIFY(w.ComboRestore->isEnabled());
@@ -235,7 +235,7 @@ private slots:
         QVERIFY(w.DataOrd[3]->isChecked());
         // By name the files are a.txt, b.txt; by size too ("1" before "22").
         s.click(w.DataOrd[4]);
-        QCOMPARE(w.Names, QStringList({u"a.txt"_s, u"b.txt"_s}));
+        QCOMPARE(w.worklist().names(), QStringList({u"a.txt"_s, u"b.txt"_s}));
         QVERIFY(sameCaption(w.SpanListOut, u"Preview list (2 items)"_s));
     }
 
@@ -307,7 +307,7 @@ private slots:
         QCOMPARE(s.w.TxZeros->text(), QString(u"3abc"_s));
         QTest::keyClick(s.w.TxZeros, Qt::Key_Return);
         // "0x..." reads as 0 and "3abc" as 3.
-        QCOMPARE(s.w.NewNames, QStringList({u"000.txt"_s, u"001.txt"_s}));
+        QCOMPARE(s.w.worklist().newNames(), QStringList({u"000.txt"_s, u"001.txt"_s}));
         QCOMPARE(s.fx.platform.prompts.size(), 0);
     }
 };

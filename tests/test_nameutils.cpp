@@ -1,6 +1,7 @@
 #include "platform/NumberText.h"
 #include "platform/Outcome.h"
 #include "preview/NameUtils.h"
+#include "rename/Worklist.h"
 
 #include <QTest>
 
@@ -96,7 +97,7 @@ private slots:
         QFETCH(QString, folder);
         QFETCH(QString, name);
         QString f = u"keep-folder"_s, n = u"keep-name"_s;
-        calvex::splitPath(path, f, n);
+        calvex::Worklist::splitPath(path, f, n);
         QCOMPARE(f, folder);
         QCOMPARE(n, name);
     }

@@ -80,10 +80,11 @@ Seen seen(Fixture& f) {
             r.journals << same(line).remove(fileNumber);
     }
     r.files = filesIn(f.filesFolder());
-    for (const QStringList* a : {&w.FullPaths, &w.Folders, &w.Names, &w.NewNames})
+    const Worklist& list = w.worklist();
+    for (const QStringList* a : {&list.fullPaths(), &list.folders(), &list.names(), &list.newNames()})
         for (const QString& s : *a)
             r.arrays << same(s);
-    r.arrays << QString::number(w.LastIndex);
+    r.arrays << QString::number(w.worklist().lastIndex());
     for (const ScriptedPlatform::Prompt& p : f.platform.prompts)
         r.prompts << same(p.text);
     r.clipboard = f.platform.clipboard;

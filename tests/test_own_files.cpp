@@ -215,13 +215,13 @@ void OwnFilesTest::largeJournalIsReadUnderProgressAndCanBeStopped() {
     writeBytes(d + u"Log big.txt"_s, bytes);
     CalvexMain& w = fx.open();
     loadWorklist(fx, {u"a"_s}, {u"b"_s});
-    const QStringList names = w.Names;
+    const QStringList names = w.worklist().names();
     fx.platform.prompts.clear();
     fx.platform.stopIn = QStringLiteral("Reading the journal file");
     fx.platform.stopAt = 3 * 1024; // three pieces of 1 MiB read
     chooseJournal(w, u"Log big.txt"_s);
     // Stopped: nothing of the journal is taken, nothing is said.
-    QCOMPARE(w.Names, names);
+    QCOMPARE(w.worklist().names(), names);
     QCOMPARE(fx.platform.prompts.size(), 0);
     QCOMPARE(w.ComboRestore->currentIndex(), -1);
     const auto reading =
@@ -234,7 +234,7 @@ void OwnFilesTest::largeJournalIsReadUnderProgressAndCanBeStopped() {
     // Left alone, the same journal is read whole.
     fx.platform.stopAt = -1;
     chooseJournal(w, u"Log big.txt"_s);
-    QCOMPARE(w.LastIndex, lines - 1);
+    QCOMPARE(w.worklist().lastIndex(), lines - 1);
     QCOMPARE(fx.platform.okCount(), 0);
 }
 
@@ -272,7 +272,7 @@ void OwnFilesTest::companionNotCalvexsOwnRestoresByNames() {
     QCOMPARE(fx.platform.yesNoCount(), 1);
     QVERIFY2(fx.platform.prompts[0].text.contains(u"cannot be read"_s),
              qPrintable(fx.platform.prompts[0].text));
-    QCOMPARE(w.LastIndex, 0);
+    QCOMPARE(w.worklist().lastIndex(), 0);
     w.DoRename_Click();
     QCOMPARE(w.ListIn->lines(), QStringList{u"[  OK  ] a"_s});
     QVERIFY(QFile::exists(f + u"a"_s));
@@ -352,10 +352,10 @@ void OwnFilesTest::journalLineNamingAnOwnFileIsRefused() {
         QVERIFY2(messages[0].contains(u"Line 3 of the journal cannot be used ("_s) &&
                      messages[0].contains(u"is one of Calvex's own files"_s),
                  qPrintable(messages[0]));
-        QCOMPARE(w.LastIndex, 0);
+        QCOMPARE(w.worklist().lastIndex(), 0);
     } else {
         QCOMPARE(messages, QStringList{});
-        QCOMPARE(w.LastIndex, 1);
+        QCOMPARE(w.worklist().lastIndex(), 1);
     }
 }
 
@@ -396,8 +396,8 @@ void OwnFilesTest::ownFileDroppedOrGivenIsLeftOut() {
         fx.drop({path, other});
     else
         w.openCommandLine({QFile::encodeName(path), QFile::encodeName(other)}, QByteArray("/"));
-    QCOMPARE(w.FullPaths.contains(other), true);
-    QCOMPARE(w.FullPaths.contains(path), !leftOut);
+    QCOMPARE(w.worklist().fullPaths().contains(other), true);
+    QCOMPARE(w.worklist().fullPaths().contains(path), !leftOut);
     if (leftOut) {
         QCOMPARE(fx.platform.okCount(), 1);
         QVERIFY2(fx.platform.prompts[0].text.contains(u"Calvex's own files"_s) &&

@@ -117,9 +117,9 @@ private slots:
         QStringList paths;
         for (const QString& e : expected)
             paths << files + e;
-        QCOMPARE(w.FullPaths, paths);
+        QCOMPARE(w.worklist().fullPaths(), paths);
         for (qsizetype i = 0; i < paths.size(); ++i)
-            QCOMPARE(w.Folders.at(i) + w.Names.at(i), paths.at(i));
+            QCOMPARE(w.worklist().folders().at(i) + w.worklist().names().at(i), paths.at(i));
         QCOMPARE(fx.platform.okCount(), noted ? 1 : 0);
         if (noted)
             QVERIFY(fx.platform.prompts.first().text.contains(paths.first()));
@@ -130,8 +130,10 @@ private slots:
             const QSignalBlocker quiet(w.OptRestore);
             w.OptRestore->setChecked(true);
         }
-        for (QString& name : w.NewNames)
+        QStringList proposed = w.worklist().newNames();
+        for (QString& name : proposed)
             name += u"-new"_s;
+        proposeNames(w, proposed);
         fx.platform.prompts.clear();
         fx.platform.defaultAnswer = Answer::No;
         fx.platform.queueAnswers({Answer::Yes});
@@ -147,7 +149,7 @@ private slots:
         fx.platform.prompts.clear();
         chooseJournal(w, journals.first());
         QCOMPARE(fx.platform.prompts.size(), 0); // the journal is taken as it stands
-        QCOMPARE(w.LastIndex, qint32(expected.size() - 1));
+        QCOMPARE(w.worklist().lastIndex(), qint32(expected.size() - 1));
         QVERIFY(w.DoRename->isEnabled());
         fx.platform.clock = fx.platform.clock.addSecs(1);
         fx.platform.queueAnswers({Answer::Yes});

@@ -88,7 +88,7 @@ private slots:
         int same = 0;
         for (int i = 0; i < before.size(); ++i) {
             same += before[i] == proposed[i];
-            QCOMPARE(w.FullPaths[i], fx.filesFolder() + proposed[i]);
+            QCOMPARE(w.worklist().fullPaths()[i], fx.filesFolder() + proposed[i]);
         }
         QCOMPARE(w.ListIn->lines().filter(u"[  OK  ] "_s).size(), before.size() - same);
         QCOMPARE(w.ListIn->count(), before.size());
@@ -242,7 +242,7 @@ private slots:
         QCOMPARE(w.ListIn->lines(), QStringList());
         QCOMPARE(fx.platform.calls(ScriptedPlatform::Op::RenameFile), renameCalls);
         for (int i = 0; i < 4; ++i)
-            QCOMPARE(w.FullPaths[i], fx.filesFolder() + w.Names[i]);
+            QCOMPARE(w.worklist().fullPaths()[i], fx.filesFolder() + w.worklist().names()[i]);
 
         // The journal holds no item: no rename of the run is left standing.
         QCOMPARE(crlfLines(fx.platform.folder + kJournal), QStringList{u"4"_s});
@@ -286,7 +286,7 @@ private slots:
         QCOMPARE(fx.platform.yesNoCount(), prompts);
         QVERIFY(fx.platform.prompts[1].text.startsWith(u"13\r\nPermission denied"_s));
         for (int i = 0; i < 3; ++i)
-            QCOMPARE(w.FullPaths[i], fx.filesFolder() + w.Names[i]);
+            QCOMPARE(w.worklist().fullPaths()[i], fx.filesFolder() + w.worklist().names()[i]);
 
         // The journal restores nothing that is not needed, and harms nothing.
         chooseJournal(w, kJournal);

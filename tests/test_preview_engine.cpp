@@ -25,39 +25,33 @@ Q_DECLARE_METATYPE(calvex::Answer)
 
 namespace {
 
-// The worklist arrays as a drop leaves them.
+// A worklist as a drop leaves it.
 struct Work {
-    QStringList FullPaths, Folders, Names, NewNames;
-    qint32 last = -1;
+    Worklist list;
 
-    explicit Work(const QStringList& paths) {
-        for (const QString& p : paths) {
-            QString folder, name;
-            splitPath(p, folder, name);
-            FullPaths << p;
-            Folders << folder;
-            Names << name;
-        }
-        NewNames = Names;
-        last = static_cast<qint32>(paths.size()) - 1;
+    explicit Work(const QStringList& paths) : list(Worklist::fromPaths(paths)) {}
+    void setNewNames(const QStringList& newNames) {
+        list = Worklist(list.fullPaths(), list.folders(), list.names(), newNames);
+    }
+    // Item i named name, whatever its path says.
+    void setName(qsizetype i, const QString& name) {
+        QStringList names = list.names();
+        names[i] = name;
+        list = Worklist(list.fullPaths(), list.folders(), names, list.newNames());
     }
     // Runs a preview of this worklist and keeps what it computed, as the window does.
     // platform is both the file system and the desktop of the preview.
     template <class Both> PreviewResult preview(const PreviewSettings& settings, Both& platform) {
-        PreviewResult r = runPreview(Worklist{FullPaths, Folders, Names, NewNames, last}, settings,
-                                     platform, platform);
-        FullPaths = r.worklist.fullPaths;
-        Folders = r.worklist.folders;
-        Names = r.worklist.names;
-        NewNames = r.worklist.newNames;
+        PreviewResult r = runPreview(list, settings, platform, platform);
+        list = r.worklist;
         return r;
     }
     // A cancelled preview has the lines of its first items only: the window
     // reads the items previewed from the preview list's lines.
-    bool cancelled(const PreviewResult& r) const { return r.listOut.size() < last + 1; }
+    bool cancelled(const PreviewResult& r) const { return r.listOut.size() < list.count(); }
     bool itemsWhole() const {
-        for (qsizetype i = 0; i < FullPaths.size(); ++i)
-            if (Folders.at(i) + Names.at(i) != FullPaths.at(i))
+        for (qsizetype i = 0; i < list.count(); ++i)
+            if (list.folders().at(i) + list.names().at(i) != list.fullPaths().at(i))
                 return false;
         return true;
     }
@@ -206,17 +200,17 @@ private slots:
         QFETCH(QString, proposed);
         QFETCH(QString, line);
         Work w({u"/x/"_s + name});
-        w.NewNames = {u"stale from an earlier run"_s};
+        w.setNewNames({u"stale from an earlier run"_s});
         ScriptedPlatform platform;
         PreviewSettings s;
         s.findText = find;
         s.replaceText = to;
         const PreviewResult r = w.preview(s, platform);
-        QCOMPARE(w.NewNames, QStringList{proposed});
+        QCOMPARE(w.list.newNames(), QStringList{proposed});
         QCOMPARE(r.listOut.toStringList(), QStringList{line});
         QVERIFY(!r.listInCleared);
         QVERIFY(!w.cancelled(r));
-        QCOMPARE(w.Names, QStringList{name});
+        QCOMPARE(w.list.names(), QStringList{name});
         QCOMPARE(platform.prompts.size(), 0);
         QCOMPARE(platform.calls(ScriptedPlatform::Op::ReadAttributes), 0);
     }
@@ -287,10 +281,10 @@ private slots:
         Files files;
         const QString kept = files.make(u"new.txt"_s);
         QDir(files.dir.path()).mkdir(u"folder"_s);
-        // As a loaded journal leaves them: Names are the names the earlier run
-        // gave, NewNames the names before it.
+        // As a loaded journal leaves it: the names are those the earlier run
+        // gave, the proposed names those from before it.
         Work w({kept, files.path(u"gone.txt"_s), files.path(u"folder"_s)});
-        w.NewNames = {u"old.txt"_s, u"was gone.txt"_s, u"old"_s};
+        w.setNewNames({u"old.txt"_s, u"was gone.txt"_s, u"old"_s});
         const Work before = w;
         ScriptedPlatform platform;
         PreviewSettings s;
@@ -304,10 +298,10 @@ private slots:
                  QStringList({u"[00000] \"new.txt\""_s,
                               u"[00001] [Error - File not found: \"gone.txt\"]"_s,
                               u"[00002] \"folder\""_s}));
-        QCOMPARE(w.FullPaths, before.FullPaths);
-        QCOMPARE(w.Folders, before.Folders);
-        QCOMPARE(w.Names, before.Names);
-        QCOMPARE(w.NewNames, before.NewNames);
+        QCOMPARE(w.list.fullPaths(), before.list.fullPaths());
+        QCOMPARE(w.list.folders(), before.list.folders());
+        QCOMPARE(w.list.names(), before.list.names());
+        QCOMPARE(w.list.newNames(), before.list.newNames());
         QCOMPARE(platform.prompts.size(), 0);
         QCOMPARE(platform.calls(ScriptedPlatform::Op::ReadAttributes), 0);
     }
@@ -335,7 +329,7 @@ private slots:
         Files files;
         const QString odd = injected ? files.path(u"gone.txt"_s) : files.path(QString(300, u'x'));
         Work w({files.make(u"a.txt"_s), odd, files.make(u"c.txt"_s)});
-        w.Names[1] = u"b"_s;
+        w.setName(1, u"b"_s);
         ScriptedPlatform platform;
         if (injected)
             platform.failOn(ScriptedPlatform::Op::PathExists, Failure{13, u"Permission denied"_s},
@@ -429,8 +423,8 @@ private slots:
         s.numberFirst = numberFirst;
         s.appendName = append;
         const PreviewResult r = w.preview(s, platform);
-        QCOMPARE(w.NewNames, expected);
-        QCOMPARE(w.Names, names);
+        QCOMPARE(w.list.newNames(), expected);
+        QCOMPARE(w.list.names(), names);
         QCOMPARE(platform.prompts.size(), 0);
         QCOMPARE(platform.calls(ScriptedPlatform::Op::ReadAttributes), int(names.size()));
         QCOMPARE(r.listIn.size(), names.size());
@@ -479,13 +473,13 @@ private slots:
         PreviewSettings s = recreate(u"n"_s, u"1"_s, u"1"_s, option);
         s.descending = descending;
         w.preview(s, platform);
-        QCOMPARE(w.Names, order);
+        QCOMPARE(w.list.names(), order);
         QVERIFY(w.itemsWhole());
         for (int i = 0; i < order.size(); ++i)
-            QCOMPARE(w.FullPaths.at(i), files.path(order.at(i)));
+            QCOMPARE(w.list.fullPaths().at(i), files.path(order.at(i)));
         // A second run starts from this order and, with the same keys, keeps it.
         w.preview(s, platform);
-        QCOMPARE(w.Names, order);
+        QCOMPARE(w.list.names(), order);
     }
 
     void keysHoldingNothing_data() {
@@ -530,7 +524,7 @@ private slots:
         s.appendName = true;
         const PreviewResult r = w.preview(s, platform);
         QVERIFY(!w.cancelled(r));
-        QCOMPARE(w.Names, order);
+        QCOMPARE(w.list.names(), order);
         QVERIFY(w.itemsWhole());
         // One prompt for each path that cannot be opened as a file.
         QCOMPARE(platform.prompts.size(), 2);
@@ -540,7 +534,7 @@ private slots:
             platform.prompts.at(1).text.endsWith(u"\r\n\r\nWant to cancel the preview process?"_s));
         // Their names are built all the same.
         for (int i = 0; i < order.size(); ++i)
-            QCOMPARE(w.NewNames.at(i), QString(u"T%1 (%2)"_s).arg(i + 1).arg(order.at(i)));
+            QCOMPARE(w.list.newNames().at(i), QString(u"T%1 (%2)"_s).arg(i + 1).arg(order.at(i)));
         QCOMPARE(r.listOut.size(), 4);
     }
 
@@ -562,7 +556,7 @@ private slots:
         QVERIFY(!w.cancelled(r));
         QCOMPARE(platform.prompts.size(), 0);
         // Sizes: the FIFO 0, the file 3, a link the length of what it names.
-        QCOMPARE(w.Names, QStringList({u"fifo"_s, u"file"_s, u"to folder"_s, u"nowhere"_s}));
+        QCOMPARE(w.list.names(), QStringList({u"fifo"_s, u"file"_s, u"to folder"_s, u"nowhere"_s}));
     }
 
     void modifiedAndAccessedFollowTheirCaptions() {
@@ -575,9 +569,9 @@ private slots:
         ScriptedPlatform platform;
         Work w(paths);
         w.preview(recreate(u""_s, u"1"_s, u"1"_s, SortModified), platform);
-        QCOMPARE(w.Names, QStringList({u"b"_s, u"c"_s, u"a"_s}));
+        QCOMPARE(w.list.names(), QStringList({u"b"_s, u"c"_s, u"a"_s}));
         w.preview(recreate(u""_s, u"1"_s, u"1"_s, SortAccessed), platform);
-        QCOMPARE(w.Names, QStringList({u"c"_s, u"a"_s, u"b"_s}));
+        QCOMPARE(w.list.names(), QStringList({u"c"_s, u"a"_s, u"b"_s}));
         QCOMPARE(platform.calls(ScriptedPlatform::Op::ReadAttributes), 6);
         QCOMPARE(platform.prompts.size(), 0);
     }
@@ -613,8 +607,8 @@ private slots:
         PreviewSettings s = recreate(u"Trip_"_s, u"1"_s, u"3"_s, SortCreated);
         s.appendName = true;
         const PreviewResult r = w.preview(s, platform);
-        QCOMPARE(w.Names, QStringList({u"a.jpg"_s, u"b.JPG"_s, u"notes"_s}));
-        QCOMPARE(w.NewNames, QStringList({u"Trip_001 (a).jpg"_s, u"Trip_002 (b).JPG"_s,
+        QCOMPARE(w.list.names(), QStringList({u"a.jpg"_s, u"b.JPG"_s, u"notes"_s}));
+        QCOMPARE(w.list.newNames(), QStringList({u"Trip_001 (a).jpg"_s, u"Trip_002 (b).JPG"_s,
                                           u"Trip_003 (notes)"_s}));
         QCOMPARE(
             r.listIn.toStringList(),
@@ -626,11 +620,11 @@ private slots:
         s.numberFirst = true;
         s.appendName = false;
         w.preview(s, platform);
-        QCOMPARE(w.NewNames.first(), QString(u"001Trip_.jpg"_s));
+        QCOMPARE(w.list.newNames().first(), QString(u"001Trip_.jpg"_s));
 
         s.descending = true;
         w.preview(s, platform);
-        QCOMPARE(w.Names, QStringList({u"notes"_s, u"b.JPG"_s, u"a.jpg"_s}));
+        QCOMPARE(w.list.names(), QStringList({u"notes"_s, u"b.JPG"_s, u"a.jpg"_s}));
         QVERIFY(w.itemsWhole());
     }
 
@@ -651,7 +645,7 @@ private slots:
     void cancelInPhaseOneLeavesWorklist() {
         Files files;
         Work w(files.make({u"c"_s, u"b"_s, u"a"_s}));
-        w.NewNames = {u"n0"_s, u"n1"_s, u"n2"_s};
+        w.setNewNames({u"n0"_s, u"n1"_s, u"n2"_s});
         const Work before = w;
         ScriptedPlatform platform;
         platform.failOn(ScriptedPlatform::Op::ReadAttributes, Failure{13, u"Permission denied"_s},
@@ -664,10 +658,10 @@ private slots:
         QVERIFY(r.listOut.isEmpty());
         QCOMPARE(platform.prompts.size(), 1);
         QCOMPARE(platform.calls(ScriptedPlatform::Op::ReadAttributes), 2);
-        QCOMPARE(w.FullPaths, before.FullPaths);
-        QCOMPARE(w.Folders, before.Folders);
-        QCOMPARE(w.Names, before.Names);
-        QCOMPARE(w.NewNames, before.NewNames);
+        QCOMPARE(w.list.fullPaths(), before.list.fullPaths());
+        QCOMPARE(w.list.folders(), before.list.folders());
+        QCOMPARE(w.list.names(), before.list.names());
+        QCOMPARE(w.list.newNames(), before.list.newNames());
     }
 
     void answerNoGoesOnWithTheNextFile() {
@@ -681,8 +675,8 @@ private slots:
         const PreviewResult r = w.preview(recreate(u"x"_s, u"0"_s, u"1"_s, SortName), platform);
         QVERIFY(!w.cancelled(r));
         // "c" could not be read: its key holds nothing and it comes first.
-        QCOMPARE(w.Names, QStringList({u"c"_s, u"a"_s, u"b"_s}));
-        QCOMPARE(w.NewNames, QStringList({u"x0"_s, u"x1"_s, u"x2"_s}));
+        QCOMPARE(w.list.names(), QStringList({u"c"_s, u"a"_s, u"b"_s}));
+        QCOMPARE(w.list.newNames(), QStringList({u"x0"_s, u"x1"_s, u"x2"_s}));
         QCOMPARE(platform.calls(ScriptedPlatform::Op::ReadAttributes), 3);
     }
 
@@ -700,11 +694,11 @@ private slots:
         QCOMPARE(platform.prompts.first().text.section(u"\r\n"_s, 0, 0), QString::number(ERANGE));
         // The reordering stays, and every item's folder, name and proposed name
         // moved with its path.
-        QCOMPARE(w.Names, QStringList({u"c.txt"_s, u"b.txt"_s, u"a.txt"_s}));
+        QCOMPARE(w.list.names(), QStringList({u"c.txt"_s, u"b.txt"_s, u"a.txt"_s}));
         QVERIFY(w.itemsWhole());
         // The first item was built without a number text (none had been made
         // yet); the others keep the proposed names they had.
-        QCOMPARE(w.NewNames, QStringList({u"Trip_.txt"_s, u"b.txt"_s, u"a.txt"_s}));
+        QCOMPARE(w.list.newNames(), QStringList({u"Trip_.txt"_s, u"b.txt"_s, u"a.txt"_s}));
         QCOMPARE(r.listIn.toStringList(), QStringList{u"[00000] \"c.txt\""_s});
         QCOMPARE(r.listOut.toStringList(), QStringList{u"[00000] \"Trip_.txt\""_s});
     }
@@ -750,18 +744,18 @@ private slots:
                                           files.path(goneInOrder.at(k))));
         if (cancel) {
             QVERIFY(r.listIn.isEmpty());
-            QCOMPARE(w.FullPaths, before.FullPaths);
-            QCOMPARE(w.Names, before.Names);
-            QCOMPARE(w.Folders, before.Folders);
-            QCOMPARE(w.NewNames, before.NewNames);
+            QCOMPARE(w.list.fullPaths(), before.list.fullPaths());
+            QCOMPARE(w.list.names(), before.list.names());
+            QCOMPARE(w.list.folders(), before.list.folders());
+            QCOMPARE(w.list.newNames(), before.list.newNames());
             return;
         }
         // Files not read hold no key and come first, in their order.
         std::sort(present.begin(), present.end());
-        QCOMPARE(w.Names, goneInOrder + present);
+        QCOMPARE(w.list.names(), goneInOrder + present);
         QVERIFY(w.itemsWhole());
-        QCOMPARE(w.NewNames.first(), QString(u"n1"_s));
-        QCOMPARE(w.NewNames.last(), QString(u"n%1.jpg"_s).arg(n));
+        QCOMPARE(w.list.newNames().first(), QString(u"n1"_s));
+        QCOMPARE(w.list.newNames().last(), QString(u"n%1.jpg"_s).arg(n));
         QCOMPARE(r.listIn.size(), n);
         QCOMPARE(r.listIn.at(n - 1), numberedLine(n - 1, present.last()));
     }
@@ -779,7 +773,7 @@ private slots:
         ScriptedPlatform platform;
         FolderListings listings(platform);
         const PreviewResult r =
-            runPreview(Worklist{w.FullPaths, w.Folders, w.Names, w.NewNames, w.last},
+            runPreview(w.list,
                        recreate(u"n"_s), platform, platform, nullptr, &listings);
         QCOMPARE(r.listOut.size(), paths.size());
         const FolderNames* crowded = listings.listingOf(QString(files.dir.path() + u'/'));
@@ -812,7 +806,7 @@ private slots:
             QVERIFY(p.text.endsWith(u"Want to cancel the preview process?"_s));
         QCOMPARE(r.listOut.size(), 3);
         if (first == u"2147483646"_s) // only the item past the largest number fails
-            QCOMPARE(w.NewNames,
+            QCOMPARE(w.list.newNames(),
                      QStringList({u"n2147483646"_s, u"n2147483647"_s, u"n2147483647"_s}));
         else
             QCOMPARE(platform.prompts.size(), 3);

@@ -61,7 +61,7 @@ private slots:
         w.TxFrom->setText(u"IMG"_s);
         fx.drop({fx.makeFile(u"IMG_1.jpg"_s), fx.makeFile(u"img_2.JPG"_s),
                  fx.makeFile(u"photo.png"_s)});
-        QCOMPARE(w.NewNames, QStringList({u"_1.jpg"_s, u"_2.JPG"_s, u"photo.png"_s}));
+        QCOMPARE(w.worklist().newNames(), QStringList({u"_1.jpg"_s, u"_2.JPG"_s, u"photo.png"_s}));
         QCOMPARE(w.ListOut->lines(), QStringList({u"---"_s, u"_1.jpg"_s, u"_2.JPG"_s}));
         // Replace leaves the worklist list as the drop filled it.
         QCOMPARE(w.ListIn->lines(), QStringList({u"IMG_1.jpg"_s, u"img_2.JPG"_s, u"photo.png"_s}));
@@ -81,7 +81,7 @@ private slots:
         QTest::mouseClick(w.DoPreview, Qt::LeftButton);
         QCOMPARE(w.TxFrom->text(), QString(u"a_b"_s));
         QCOMPARE(w.TxTo->text(), QString(u"x_y_"_s));
-        QCOMPARE(w.NewNames, QStringList({u"x_y_.txt"_s, u"ab.txt"_s}));
+        QCOMPARE(w.worklist().newNames(), QStringList({u"x_y_.txt"_s, u"ab.txt"_s}));
     }
 
     void replaceAfterRecreateStartsFromCurrentNames() {
@@ -93,7 +93,7 @@ private slots:
         QTest::mouseClick(w.OptReprocess, Qt::LeftButton);
         w.TxTo->setText(u"n"_s);
         QTest::mouseClick(w.DoPreview, Qt::LeftButton);
-        QCOMPARE(w.NewNames, QStringList({u"n000.txt"_s, u"n001.txt"_s}));
+        QCOMPARE(w.worklist().newNames(), QStringList({u"n000.txt"_s, u"n001.txt"_s}));
         const QStringList numbered = {u"[00000] \"a.txt\""_s, u"[00001] \"b.txt\""_s};
         QCOMPARE(w.ListIn->lines(), numbered);
         QCOMPARE(w.ListOut->lines(),
@@ -102,7 +102,7 @@ private slots:
         QTest::mouseClick(w.OptReplace, Qt::LeftButton);
         QTest::keyClicks(w.TxFrom, u"zzz"_s);
         QTest::keyClick(w.TxFrom, Qt::Key_Return);
-        QCOMPARE(w.NewNames, w.Names);
+        QCOMPARE(w.worklist().newNames(), w.worklist().names());
         QCOMPARE(w.ListOut->lines(), QStringList({u"---"_s, u"---"_s}));
         QCOMPARE(w.ListIn->lines(), numbered);
         QVERIFY(sameCaption(w.SpanListIn, u"Worklist (2 items)"_s));
@@ -115,11 +115,9 @@ private slots:
         fx.makeFile(u"renamed.txt"_s);
         QDir(folder).mkdir(u"dir"_s);
         // As the journal loader leaves the worklist.
-        w.FullPaths = {folder + u"renamed.txt"_s, folder + u"gone.txt"_s, folder + u"dir"_s};
-        w.Folders = QStringList(3, folder);
-        w.Names = {u"renamed.txt"_s, u"gone.txt"_s, u"dir"_s};
-        w.NewNames = {u"before.txt"_s, u"gone before.txt"_s, u"dir"_s};
-        w.LastIndex = 2;
+        w.setWorklist(Worklist::fromParts(QStringList(3, folder),
+                                          {u"renamed.txt"_s, u"gone.txt"_s, u"dir"_s},
+                                          {u"before.txt"_s, u"gone before.txt"_s, u"dir"_s}));
         w.DoRename->setEnabled(true);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -133,8 +131,8 @@ private slots:
         QCOMPARE(w.ListOut->lines(),
                  QStringList({u"[00000] \"before.txt\""_s, u"[00001] \"gone before.txt\""_s,
                               u"[00002] \"dir\""_s}));
-        QCOMPARE(w.NewNames, QStringList({u"before.txt"_s, u"gone before.txt"_s, u"dir"_s}));
-        QCOMPARE(w.Names, QStringList({u"renamed.txt"_s, u"gone.txt"_s, u"dir"_s}));
+        QCOMPARE(w.worklist().newNames(), QStringList({u"before.txt"_s, u"gone before.txt"_s, u"dir"_s}));
+        QCOMPARE(w.worklist().names(), QStringList({u"renamed.txt"_s, u"gone.txt"_s, u"dir"_s}));
         QVERIFY(sameCaption(w.SpanListIn, u"Worklist (3 items)"_s));
         QVERIFY(sameCaption(w.SpanListOut, u"Preview list (3 items)"_s));
         QCOMPARE(fx.platform.prompts.size(), 0);
@@ -171,11 +169,7 @@ private slots:
         else if (kind == u"fifo"_s)
             QCOMPARE(::mkfifo(entry.constData(), 0644), 0);
         // As the journal loader leaves the worklist.
-        w.FullPaths = {folder + u"entry"_s};
-        w.Folders = {folder};
-        w.Names = {u"entry"_s};
-        w.NewNames = {u"before"_s};
-        w.LastIndex = 0;
+        w.setWorklist(Worklist::fromParts({folder}, {u"entry"_s}, {u"before"_s}));
         w.DoRename->setEnabled(true);
         w.OptRestore->setChecked(true);
         w.DoPreview_Click();
@@ -204,7 +198,7 @@ private slots:
         }
         QCOMPARE(w.ListIn->count(), 0);
         QCOMPARE(w.ListOut->count(), 0);
-        QVERIFY(w.NewNames.isEmpty());
+        QVERIFY(w.worklist().newNames().isEmpty());
         QCOMPARE(w.SpanListIn->property("Caption"), in);
         QCOMPARE(w.SpanListOut->property("Caption"), out);
     }
@@ -226,13 +220,13 @@ private slots:
         QCOMPARE(w.ListOut->count(), 0);
         QVERIFY(sameCaption(w.SpanListIn, u"Worklist (0 items)"_s));
         QVERIFY(sameCaption(w.SpanListOut, u"Preview list (0 items)"_s));
-        QCOMPARE(w.FullPaths, paths);
-        QCOMPARE(w.Names, QStringList({u"c"_s, u"a"_s, u"b"_s}));
-        QCOMPARE(w.NewNames, w.Names);
+        QCOMPARE(w.worklist().fullPaths(), paths);
+        QCOMPARE(w.worklist().names(), QStringList({u"c"_s, u"a"_s, u"b"_s}));
+        QCOMPARE(w.worklist().newNames(), w.worklist().names());
 
         // The next run starts afresh and succeeds.
         w.DoPreview_Click();
-        QCOMPARE(w.Names, QStringList({u"a"_s, u"b"_s, u"c"_s}));
+        QCOMPARE(w.worklist().names(), QStringList({u"a"_s, u"b"_s, u"c"_s}));
         QVERIFY(sameCaption(w.SpanListIn, u"Worklist (3 items)"_s));
     }
 

@@ -93,8 +93,9 @@ Seen seen(Watched& s) {
             r.journals << same(line).remove(fileNumber);
     }
     r.files = filesIn(f.filesFolder());
-    r.arrays = sameAll(w.FullPaths) + sameAll(w.Folders) + w.Names + w.NewNames;
-    r.arrays << QString::number(w.LastIndex);
+    const Worklist& list = w.worklist();
+    r.arrays = sameAll(list.fullPaths()) + sameAll(list.folders()) + list.names() + list.newNames();
+    r.arrays << QString::number(w.worklist().lastIndex());
     r.renameEnabled = w.DoRename->isEnabled();
     r.previewEnabled = w.DoPreview->isEnabled();
     return r;
@@ -326,7 +327,7 @@ void ProgressRunsTest::cancelledRestorePreviewKeepsItsLines() {
     QCOMPARE(s.w().ListOut->lines(), (QStringList{u"[00000] \"w\""_s, u"[00001] \"x\""_s}));
     QCOMPARE(s.w().ListIn->lines(), (QStringList{u"[00000] \"a\""_s, u"[00001] \"b\""_s}));
     QCOMPARE(s.w().SpanListOut->Caption(), QStringLiteral("PREVIEW LIST (2 ITEMS)"));
-    QCOMPARE(s.w().NewNames, (QStringList{u"w"_s, u"x"_s, u"y"_s, u"z"_s}));
+    QCOMPARE(s.w().worklist().newNames(), (QStringList{u"w"_s, u"x"_s, u"y"_s, u"z"_s}));
 }
 
 void ProgressRunsTest::cancelledDropKeepsTheWorklist() {

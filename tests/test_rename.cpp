@@ -171,7 +171,7 @@ private slots:
         for (const QString& name : others)
             fx.makeFile(name, "other");
         loadWorklist(fx, before, proposed);
-        const QStringList oldPaths = w.FullPaths;
+        const QStringList oldPaths = w.worklist().fullPaths();
         const QHash<QString, quint64> inodes = inodesIn(fx.filesFolder());
         queue(fx.platform, u"Y"_s + answers);
         fx.platform.defaultAnswer = Answer::No;
@@ -189,16 +189,16 @@ private slots:
             QVERIFY(fx.platform.prompts[k].text.endsWith(
                 u"\r\n\r\nWant to cancel the renaming process?"_s));
         // Each renamed file moved with its contents; the others kept their path.
-        for (int i = 0; i <= w.LastIndex; ++i) {
+        for (int i = 0; i <= w.worklist().lastIndex(); ++i) {
             if (status.contains(u"[  OK  ] "_s + proposed[i])) {
-                QCOMPARE(w.FullPaths[i], fx.filesFolder() + proposed[i]);
-                QCOMPARE(fileBytes(w.FullPaths[i]), before[i].toUtf8());
+                QCOMPARE(w.worklist().fullPaths()[i], fx.filesFolder() + proposed[i]);
+                QCOMPARE(fileBytes(w.worklist().fullPaths()[i]), before[i].toUtf8());
             } else {
-                QCOMPARE(w.FullPaths[i], oldPaths[i]);
+                QCOMPARE(w.worklist().fullPaths()[i], oldPaths[i]);
             }
         }
-        QCOMPARE(w.Names, before);
-        QCOMPARE(w.NewNames, proposed);
+        QCOMPARE(w.worklist().names(), before);
+        QCOMPARE(w.worklist().newNames(), proposed);
         QVERIFY(!w.DoRename->isEnabled());
         QVERIFY(!w.DoPreview->isEnabled());
         QCOMPARE(w.ComboRestore->findText(kJournal), 0);
@@ -310,9 +310,10 @@ private slots:
             const QSignalBlocker quiet(w.OptRestore);
             w.OptRestore->setChecked(true);
         }
-        w.NewNames = w.Names;
-        for (QString& name : w.NewNames)
+        QStringList proposed = w.worklist().names();
+        for (QString& name : proposed)
             name.prepend(u'g');
+        proposeNames(w, proposed);
         queue(fx.platform, u"Y"_s + answers);
         fx.platform.defaultAnswer = Answer::No;
 
@@ -348,7 +349,7 @@ private slots:
         other.folder = otherData.path() + u'/';
         RenameRun first(
             other, other,
-            RenameInput{Worklist{w.FullPaths, w.Folders, w.Names, w.NewNames, w.LastIndex}});
+            RenameInput{w.worklist()});
         qint32 at = 0;
         QVERIFY(first.start(other.folder, other.now()) && first.renameItems(at) && first.finish());
         QCOMPARE(filesIn(fx.filesFolder()), after);
@@ -629,12 +630,12 @@ private slots:
 
         chooseJournal(w, kJournal);
         QCOMPARE(fx.platform.okCount(), 0);
-        QCOMPARE(w.LastIndex, before.size() - 1);
-        QCOMPARE(w.Names, proposed);
-        QCOMPARE(w.NewNames, before);
-        QCOMPARE(w.Folders, QStringList(before.size(), fx.filesFolder()));
-        for (int i = 0; i <= w.LastIndex; ++i)
-            QCOMPARE(w.FullPaths[i], fx.filesFolder() + proposed[i]);
+        QCOMPARE(w.worklist().lastIndex(), before.size() - 1);
+        QCOMPARE(w.worklist().names(), proposed);
+        QCOMPARE(w.worklist().newNames(), before);
+        QCOMPARE(w.worklist().folders(), QStringList(before.size(), fx.filesFolder()));
+        for (int i = 0; i <= w.worklist().lastIndex(); ++i)
+            QCOMPARE(w.worklist().fullPaths()[i], fx.filesFolder() + proposed[i]);
         QVERIFY(w.DoRename->isEnabled());
         QCOMPARE(w.ComboRestore->currentText(), kJournal);
 

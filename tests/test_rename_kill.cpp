@@ -60,7 +60,7 @@ private slots:
         CalvexMain& w = fx.open();
         chooseJournal(w, QFileInfo(journal).fileName());
         QCOMPARE(fx.platform.okCount(), 1); // the journal ends before its announced items
-        QCOMPARE(w.LastIndex, items - 1);
+        QCOMPARE(w.worklist().lastIndex(), items - 1);
         QVERIFY(w.DoRename->isEnabled());
 
         // The items whose renames never ran are found under their own names:

@@ -1,5 +1,5 @@
-// The plan of a Rename run on its own: its order, the paths it recognises,
-// the temporary names of its cycles. The runs it orders, on disk and undone
+// The worklist value and the plan of a Rename run on its own: its order, the
+// paths it recognises, the temporary names of its cycles. The runs it orders, on disk and undone
 // from their journals, are in test_planned_runs.
 #include "journal/TemporaryName.h"
 #include "platform/PathEncoding.h"
@@ -20,6 +20,42 @@ using Work = test::OneFolderWork;
 class RenamePlanTest : public QObject {
     Q_OBJECT
 private slots:
+    // However a worklist is made or changed, its four lists keep one length
+    // and each item's texts stay together.
+    void worklistKeepsItsItemsWhole() {
+        const Worklist cut({u"/f/a"_s, u"/f/b"_s, u"/f/c"_s}, {u"/f/"_s, u"/f/"_s},
+                           {u"a"_s, u"b"_s, u"c"_s}, {u"x"_s, u"y"_s, u"z"_s});
+        QCOMPARE(cut.count(), 2);
+        QCOMPARE(cut.lastIndex(), 1);
+        for (const QStringList* list :
+             {&cut.fullPaths(), &cut.folders(), &cut.names(), &cut.newNames()})
+            QCOMPARE(list->size(), 2);
+        QCOMPARE(Worklist().lastIndex(), -1);
+
+        const Worklist dropped = Worklist::fromPaths({u"/f/b"_s, u"/f/a"_s, u"/g/c"_s, u"d"_s});
+        QCOMPARE(dropped.folders(), QStringList({u"/f/"_s, u"/f/"_s, u"/g/"_s, u""_s}));
+        QCOMPARE(dropped.names(), QStringList({u"b"_s, u"a"_s, u"c"_s, u"d"_s}));
+        QCOMPARE(dropped.newNames(), dropped.names());
+        QVERIFY(dropped.folders().at(0).isSharedWith(dropped.folders().at(1)));
+
+        const Worklist read = Worklist::fromParts({u"/f/"_s, u"/g/"_s}, {u"x"_s, u"y"_s},
+                                                  {u"a"_s, u"b"_s, u"extra"_s});
+        QCOMPARE(read.fullPaths(), QStringList({u"/f/x"_s, u"/g/y"_s}));
+        QCOMPARE(read.newNames(), QStringList({u"a"_s, u"b"_s}));
+
+        // A reorder moves every list's entry; a list shared with another
+        // holder is left as that holder sees it.
+        Worklist sorted = dropped;
+        const QStringList namesBefore = sorted.names();
+        sorted.reorder({2, 0, 3, 1});
+        QCOMPARE(sorted.fullPaths(), QStringList({u"/g/c"_s, u"/f/b"_s, u"d"_s, u"/f/a"_s}));
+        QCOMPARE(sorted.folders(), QStringList({u"/g/"_s, u"/f/"_s, u""_s, u"/f/"_s}));
+        QCOMPARE(sorted.names(), QStringList({u"c"_s, u"b"_s, u"d"_s, u"a"_s}));
+        QCOMPARE(sorted.newNames(), sorted.names());
+        QCOMPARE(namesBefore, dropped.names());
+        QCOMPARE(dropped.names(), QStringList({u"b"_s, u"a"_s, u"c"_s, u"d"_s}));
+    }
+
     // The plan itself: items that wait for nothing keep index order, a chain
     // runs from its free end, a cycle goes through one temporary name.
     void order_data() {
@@ -63,7 +99,7 @@ private slots:
 
         // After a change of proposal the preview's paths are stale: the plan
         // must follow the lists, not them.
-        work.newNames[0] = u"c"_s;
+        work.setNewName(0, u"c"_s);
         QVERIFY(!preview.builtFrom(work, 2));
         const RenamePlan plan = planRename(work, &preview);
         QCOMPARE(plan.steps.size(), 2u);
@@ -71,8 +107,9 @@ private slots:
         QVERIFY(plan.steps[1].kind == PlanStep::Kind::Move && plan.steps[1].item == 1);
 
         // Equal lists that were copied anew do not count as the same lists.
-        Worklist copied = work;
-        copied.fullPaths.detach();
+        QStringList copiedPaths = work.fullPaths();
+        copiedPaths.detach();
+        const Worklist copied(copiedPaths, work.folders(), work.names(), work.newNames());
         QVERIFY(!preview.builtFrom(copied, 2));
     }
 
@@ -81,13 +118,13 @@ private slots:
     // the full paths, which they do not share.
     void currentPathsAreTheFullPaths() {
         Work work(u"/f/"_s, {u"a"_s, u"b"_s}, {u"x"_s, u"y"_s});
-        work.fullPaths[1] = u"/g/b"_s;
+        work.setFullPath(1, u"/g/b"_s);
         const RunPaths paths(work, 2);
         QCOMPARE(paths.renamedAwayFrom(JoinedPath(u"/f/a")), 0);
         QCOMPARE(paths.renamedAwayFrom(JoinedPath(u"/g/", u"b")), 1);
         QCOMPARE(paths.renamedAwayFrom(JoinedPath(u"/f/b")), -1);
-        work.fullPaths[0] = u"/f/x"_s;
-        work.fullPaths[1] = u"/f/y"_s;
+        work.setFullPath(0, u"/f/x"_s);
+        work.setFullPath(1, u"/f/y"_s);
         QCOMPARE(paths.renamedAwayFrom(JoinedPath(u"/f/a")), 0);
         QCOMPARE(paths.renamedAwayFrom(JoinedPath(u"/g/b")), 1);
         QVERIFY(paths.uses(JoinedPath(u"/f/y")));

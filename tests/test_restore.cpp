@@ -81,7 +81,7 @@ private slots:
                                                   u"replace texts, "_s +
                                                   w.HistoryPath + u")"_s);
         QCOMPARE(w.ComboRestore->currentIndex(), -1);
-        QCOMPARE(w.LastIndex, -1);
+        QCOMPARE(w.worklist().lastIndex(), -1);
         QVERIFY(!w.RefreshBusy);
     }
 
@@ -136,7 +136,7 @@ private slots:
         fx.platform.defaultAnswer = Answer::No; // restored by names, without identities
         chooseJournal(w, u"Log b.txt"_s);
         QCOMPARE(w.ComboRestore->currentText(), QString(u"Log b.txt"_s));
-        QCOMPARE(w.NewNames, QStringList({u"b-old"_s}));
+        QCOMPARE(w.worklist().newNames(), QStringList({u"b-old"_s}));
 
         QFile::remove(d + u"Log c.txt"_s);
         chooseJournal(w, u"Log c.txt"_s);
@@ -155,7 +155,7 @@ private slots:
         w.RefreshBusy = true;
         fx.platform.resetCalls();
         chooseJournal(w, u"Log a.txt"_s);
-        QCOMPARE(w.LastIndex, -1);
+        QCOMPARE(w.worklist().lastIndex(), -1);
         QCOMPARE(fx.platform.calls(ScriptedPlatform::Op::ReadFile), 0);
         QCOMPARE(fx.platform.calls(ScriptedPlatform::Op::ListFiles), 0);
     }
@@ -179,14 +179,14 @@ private slots:
         chooseJournal(w, u"Log a.txt"_s);
         QCOMPARE(fx.platform.okCount(), 2);
         QVERIFY(!w.DoRename->isEnabled());
-        QCOMPARE(w.LastIndex, -1);
+        QCOMPARE(w.worklist().lastIndex(), -1);
         QVERIFY(!w.RefreshBusy);
         QCOMPARE(w.ComboRestore->count(), 1); // still offered
 
         chooseJournal(w, u"Log a.txt"_s);
         QCOMPARE(fx.platform.okCount(), 2);
-        QCOMPARE(w.LastIndex, 0);
-        QCOMPARE(w.FullPaths, QStringList{u"/x/b"_s});
+        QCOMPARE(w.worklist().lastIndex(), 0);
+        QCOMPARE(w.worklist().fullPaths(), QStringList{u"/x/b"_s});
         QVERIFY(w.DoRename->isEnabled());
     }
 
@@ -333,13 +333,13 @@ private slots:
             if (!p.yesNo)
                 messages.append(p);
 
-        QCOMPARE(w.LastIndex, lastIndex);
-        QCOMPARE(w.Folders, folders);
-        QCOMPARE(w.Names, names);
-        QCOMPARE(w.NewNames, newNames);
-        QCOMPARE(w.FullPaths.size(), folders.size());
+        QCOMPARE(w.worklist().lastIndex(), lastIndex);
+        QCOMPARE(w.worklist().folders(), folders);
+        QCOMPARE(w.worklist().names(), names);
+        QCOMPARE(w.worklist().newNames(), newNames);
+        QCOMPARE(w.worklist().fullPaths().size(), folders.size());
         for (int i = 0; i < folders.size(); ++i)
-            QCOMPARE(w.FullPaths[i], folders[i] + names[i]);
+            QCOMPARE(w.worklist().fullPaths()[i], folders[i] + names[i]);
         QCOMPARE(w.DoRename->isEnabled(), renameEnabled);
         QCOMPARE(w.ListIn->lines().contains(u"stale"_s), false);
         if (message.isEmpty()) {
@@ -386,13 +386,13 @@ private slots:
                 messages.append(p.text);
         if (companion) {
             QCOMPARE(messages, QStringList{});
-            QCOMPARE(w.Names, (QStringList{u"b"_s, u"c"_s}));
-            QCOMPARE(w.NewNames, (QStringList{u"b"_s, u"c"_s}));
+            QCOMPARE(w.worklist().names(), (QStringList{u"b"_s, u"c"_s}));
+            QCOMPARE(w.worklist().newNames(), (QStringList{u"b"_s, u"c"_s}));
         } else {
             QCOMPARE(messages.size(), 1);
             QVERIFY2(messages[0].contains(u"Line 2 of the journal cannot be used"_s),
                      qPrintable(messages[0]));
-            QCOMPARE(w.LastIndex, -1);
+            QCOMPARE(w.worklist().lastIndex(), -1);
         }
     }
 
@@ -587,7 +587,7 @@ private slots:
         QVERIFY(w.ListOut->count() > 0);
         chooseJournal(w, u"Log x.txt"_s);
         QCOMPARE(fx.platform.prompts.size(), 0);
-        QCOMPARE(w.LastIndex, -1);
+        QCOMPARE(w.worklist().lastIndex(), -1);
         QCOMPARE(w.ListIn->count(), 0);
         QCOMPARE(w.ListOut->count(), 0);
         QVERIFY(w.DoRename->isEnabled());
@@ -608,8 +608,8 @@ private slots:
         chooseJournal(w, u"Log x.txt"_s);
         QCOMPARE(fx.platform.okCount(), 1);
         QCOMPARE(fx.platform.prompts[0].text, QString(u"13\r\nPermission denied"_s));
-        QCOMPARE(w.LastIndex, 0);
-        QCOMPARE(w.Names, QStringList{u"a"_s});
+        QCOMPARE(w.worklist().lastIndex(), 0);
+        QCOMPARE(w.worklist().names(), QStringList{u"a"_s});
         QVERIFY(!w.DoRename->isEnabled());
     }
 
@@ -639,8 +639,8 @@ private slots:
         QVERIFY(w.OptRestore->isChecked());
         QVERIFY(w.ComboRestore->isEnabled());
         QCOMPARE(w.ComboRestore->currentText(), QString(u"Log 2026.01.02 - 03.04.05 (2).txt"_s));
-        QCOMPARE(w.Names, QStringList({u"one.jpg"_s}));
-        QCOMPARE(w.NewNames, QStringList({u"1.jpg"_s}));
+        QCOMPARE(w.worklist().names(), QStringList({u"one.jpg"_s}));
+        QCOMPARE(w.worklist().newNames(), QStringList({u"1.jpg"_s}));
         QVERIFY(w.DoRename->isEnabled());
         QCOMPARE(fx.platform.prompts.size(), 0);
 
@@ -662,7 +662,7 @@ private slots:
         QTest::keyClick(&w, Qt::Key_Z, Qt::ControlModifier);
         QVERIFY(w.OptRestore->isChecked());
         QCOMPARE(w.ComboRestore->currentIndex(), -1);
-        QCOMPARE(w.Names, QStringList({u"a.txt"_s}));
+        QCOMPARE(w.worklist().names(), QStringList({u"a.txt"_s}));
         QVERIFY(w.DoRename->isEnabled());
         QCOMPARE(fx.platform.prompts.size(), 0);
     }

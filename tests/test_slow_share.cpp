@@ -100,13 +100,13 @@ void SlowShareTest::cancelStopsTheListing() {
         QStringList proposed;
         for (const QString& p : paths)
             proposed << QStringLiteral("n") + p.section(u'/', -1);
-        w.NewNames = proposed;
+        proposeNames(w, proposed);
         w.DoRename_Click();
         w.UpdateStoredLists();
         QCOMPARE(journalsIn(f).size(), 1);
     }
-    const QStringList fullPaths = w.FullPaths, newNames = w.NewNames;
-    const qint32 lastIndex = w.LastIndex;
+    const QStringList fullPaths = w.worklist().fullPaths(), newNames = w.worklist().newNames();
+    const qint32 lastIndex = w.worklist().lastIndex();
     f.platform.prompts.clear();
 
     SlowFolder::set(QDir(slow).canonicalPath().toUtf8(), kDelayMs);
@@ -128,9 +128,9 @@ void SlowShareTest::cancelStopsTheListing() {
              qPrintable(QStringLiteral("%1 entries read after Cancel")
                             .arg(entriesRead - cancel.entriesAtClick)));
     // Nothing of the work is taken, and nothing asked.
-    QCOMPARE(w.FullPaths, fullPaths);
-    QCOMPARE(w.NewNames, newNames);
-    QCOMPARE(w.LastIndex, lastIndex);
+    QCOMPARE(w.worklist().fullPaths(), fullPaths);
+    QCOMPARE(w.worklist().newNames(), newNames);
+    QCOMPARE(w.worklist().lastIndex(), lastIndex);
     QCOMPARE(f.platform.prompts.size(), 0);
     if (how != QLatin1String("drop")) {
         QCOMPARE(w.ComboRestore->currentIndex(), -1);

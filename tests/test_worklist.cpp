@@ -26,7 +26,7 @@ private slots:
         Fixture fx;
         CalvexMain& w = fx.open();
         QVERIFY(w.windowTitle().startsWith(u"Calvex - Drag and drop files in the worklist - "_s));
-        QCOMPARE(w.LastIndex, -1);
+        QCOMPARE(w.worklist().lastIndex(), -1);
         QCOMPARE(w.HistoryPath, fx.platform.folder + u"StringList.txt"_s);
         QCOMPARE(w.ListIn->count(), 0);
         QCOMPARE(w.ListOut->count(), 0);
@@ -47,11 +47,11 @@ private slots:
         CalvexMain& w = fx.open();
         const QString a = fx.makeFile(u"a"_s), c = fx.makeFile(u"c"_s), b = fx.makeFile(u"b"_s);
         fx.drop({a, c, b});
-        QCOMPARE(w.LastIndex, 2);
-        QCOMPARE(w.FullPaths, QStringList({a, c, b}));
-        QCOMPARE(w.Names, QStringList({u"a"_s, u"c"_s, u"b"_s}));
-        QCOMPARE(w.NewNames, w.Names);
-        QCOMPARE(w.Folders, QStringList(3, fx.filesFolder()));
+        QCOMPARE(w.worklist().lastIndex(), 2);
+        QCOMPARE(w.worklist().fullPaths(), QStringList({a, c, b}));
+        QCOMPARE(w.worklist().names(), QStringList({u"a"_s, u"c"_s, u"b"_s}));
+        QCOMPARE(w.worklist().newNames(), w.worklist().names());
+        QCOMPARE(w.worklist().folders(), QStringList(3, fx.filesFolder()));
         QCOMPARE(w.ListIn->lines(), QStringList({u"a"_s, u"b"_s, u"c"_s}));
         QVERIFY(w.DoRename->isEnabled());
         QVERIFY(w.DoPreview->isEnabled());
@@ -61,8 +61,8 @@ private slots:
         const QString otherA = other.path() + u"/a"_s;
         QFile(otherA).open(QIODevice::WriteOnly);
         fx.drop({otherA, a});
-        QCOMPARE(w.LastIndex, 1);
-        QCOMPARE(w.FullPaths, QStringList({otherA, a}));
+        QCOMPARE(w.worklist().lastIndex(), 1);
+        QCOMPARE(w.worklist().fullPaths(), QStringList({otherA, a}));
         QCOMPARE(w.ListIn->lines(), QStringList({u"a"_s, u"a"_s}));
     }
 
@@ -73,9 +73,9 @@ private slots:
         Fixture fx;
         CalvexMain& w = fx.open();
         fx.drop({fx.filesDir.path(), u"/"_s});
-        QCOMPARE(w.LastIndex, 0);
-        QCOMPARE(w.Names.at(0), QFileInfo(fx.filesDir.path()).fileName());
-        QCOMPARE(w.Folders.at(0), QFileInfo(fx.filesDir.path()).path() + u"/"_s);
+        QCOMPARE(w.worklist().lastIndex(), 0);
+        QCOMPARE(w.worklist().names().at(0), QFileInfo(fx.filesDir.path()).fileName());
+        QCOMPARE(w.worklist().folders().at(0), QFileInfo(fx.filesDir.path()).path() + u"/"_s);
         QCOMPARE(fx.platform.okCount(), 1);
         QVERIFY(fx.platform.prompts.first().text.endsWith(u"\r\n/"_s));
     }
@@ -91,8 +91,8 @@ private slots:
         QCOMPARE(fx.platform.prompts.size(), 0);
         // A URL that names no local file is left out, and named.
         fx.dropUrls({QUrl(u"https://example.org/x.txt"_s)});
-        QCOMPARE(w.LastIndex, 0);
-        QCOMPARE(w.FullPaths, QStringList({a}));
+        QCOMPARE(w.worklist().lastIndex(), 0);
+        QCOMPARE(w.worklist().fullPaths(), QStringList({a}));
         QCOMPARE(w.ListIn->lines(), QStringList({u"a"_s}));
         QCOMPARE(fx.platform.prompts.size(), 1);
         QVERIFY(fx.platform.prompts[0].text.endsWith(u"\r\nhttps://example.org/x.txt"_s));
@@ -144,7 +144,7 @@ private slots:
                 fx.drop({given, other});
             else
                 w.openCommandLine({QFile::encodeName(given), QFile::encodeName(other)}, "/");
-            worklists[dropped] = w.FullPaths;
+            worklists[dropped] = w.worklist().fullPaths();
             for (const ScriptedPlatform::Prompt& p : std::as_const(fx.platform.prompts))
                 notes[dropped].append(p.text);
         }
@@ -207,7 +207,7 @@ private slots:
             if (taken != Qt::IgnoreAction)
                 QCOMPARE(int(event->dropAction()), taken);
         }
-        QCOMPARE(w.FullPaths, taken != Qt::IgnoreAction ? QStringList{a} : QStringList{});
+        QCOMPARE(w.worklist().fullPaths(), taken != Qt::IgnoreAction ? QStringList{a} : QStringList{});
     }
 
     void oddNamesAreTakenAsTheyAre() {
@@ -220,8 +220,8 @@ private slots:
         for (const QString& n : names)
             paths << fx.makeFile(n);
         fx.drop(paths);
-        QCOMPARE(w.Names, names);
-        QCOMPARE(w.FullPaths, paths);
+        QCOMPARE(w.worklist().names(), names);
+        QCOMPARE(w.worklist().fullPaths(), paths);
     }
 
     void invalidUtf8NamesAreRefusedOthersGoOn() {
@@ -231,7 +231,7 @@ private slots:
         QByteArray bad = QFile::encodeName(fx.filesFolder()) + "bad\xff.txt";
         QUrl badUrl = QUrl::fromEncoded("file://" + bad.toPercentEncoding("/"));
         fx.dropUrls({badUrl, QUrl::fromLocalFile(good)});
-        QCOMPARE(w.FullPaths, QStringList({good}));
+        QCOMPARE(w.worklist().fullPaths(), QStringList({good}));
         QCOMPARE(fx.platform.okCount(), 1);
         QVERIFY(fx.platform.prompts.first().text.contains(u"bad"_s));
     }

@@ -178,8 +178,7 @@ int main(int argc, char** argv) {
         fullPaths.append(folder + sub + names[i]);
     }
 
-    RenameRun run(platform, platform, RenameInput{Worklist{fullPaths, folders, names, newNames,
-                                                 static_cast<qint32>(names.size() - 1)}});
+    RenameRun run(platform, platform, RenameInput{Worklist(fullPaths, folders, names, newNames)});
     qint32 itemIndex = 0;
     if (run.start(data, QDateTime::currentDateTime()))
         run.renameItems(itemIndex);

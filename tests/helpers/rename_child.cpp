@@ -36,7 +36,7 @@ int main(int argc, char** argv) {
         folders.append(files);
         fullPaths.append(files + names.last());
     }
-    RenameRun run(platform, platform, RenameInput{Worklist{fullPaths, folders, names, newNames, count - 1}});
+    RenameRun run(platform, platform, RenameInput{Worklist(fullPaths, folders, names, newNames)});
     qint32 itemIndex = 0;
     if (run.start(data, QDateTime::currentDateTime()))
         run.renameItems(itemIndex);

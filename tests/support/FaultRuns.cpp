@@ -31,7 +31,7 @@ Run confirmRename(Fixture& fx) {
 Run renameInWindow(Fixture& fx, const QStringList& paths, const QStringList& proposed) {
     fx.drop(paths);
     fx.window->OptRestore->setChecked(true); // the preview keeps the names proposed here
-    fx.window->NewNames = proposed;
+    proposeNames(*fx.window, proposed);
     return confirmRename(fx);
 }
 

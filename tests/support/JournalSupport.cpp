@@ -17,7 +17,7 @@ void loadWorklist(Fixture& fx, const QStringList& before, const QStringList& pro
     // left them.
     const QSignalBlocker quiet(fx.window->OptRestore);
     fx.window->OptRestore->setChecked(true);
-    fx.window->NewNames = proposed;
+    proposeNames(*fx.window, proposed);
 }
 
 QStringList numberedNames(const QString& prefix, int count, int digits, const QString& suffix) {

@@ -10,14 +10,8 @@ namespace calvex::test {
 // The worklist of a run over files of one folder: the files named `before`
 // in folder, proposed the names `proposed`.
 struct OneFolderWork : Worklist {
-    OneFolderWork(const QString& folder, const QStringList& before, const QStringList& proposed) {
-        folders = QStringList(before.size(), folder);
-        names = before;
-        newNames = proposed;
-        for (const QString& n : before)
-            fullPaths << folder + n;
-        lastIndex = qint32(names.size()) - 1;
-    }
+    OneFolderWork(const QString& folder, const QStringList& before, const QStringList& proposed)
+        : Worklist(Worklist::fromParts(QStringList(before.size(), folder), before, proposed)) {}
 };
 
 } // namespace calvex::test

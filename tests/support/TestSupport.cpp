@@ -71,4 +71,9 @@ int inkRows(const QImage& image, QRgb background) {
     return rows;
 }
 
+void proposeNames(CalvexMain& window, const QStringList& newNames) {
+    const Worklist& list = window.worklist();
+    window.setWorklist(Worklist(list.fullPaths(), list.folders(), list.names(), newNames));
+}
+
 } // namespace calvex::test

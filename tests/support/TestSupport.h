@@ -38,6 +38,10 @@ struct Fixture {
     void dropMime(QMimeData* mime);
 };
 
+// Gives the window's worklist these proposed names, one per item, as a
+// preview in Restore mode keeps them.
+void proposeNames(CalvexMain& window, const QStringList& newNames);
+
 // The rows of an image holding a pixel other than the background: how tall
 // a text was drawn, to tell a caption cut off from one drawn whole.
 int inkRows(const QImage& image, QRgb background);
