@@ -90,7 +90,8 @@ RunPaths CalvexMain::preview(FolderListings* listings) {
     }
     // Each mode adds one preview line per item in index order, so line k is
     // item k's; a cancelled run has the lines of its first items only.
-    const qint32 shown = static_cast<qint32>(qMin<qsizetype>(result.listOut.size(), m_worklist.count()));
+    const qint32 shown =
+        static_cast<qint32>(qMin<qsizetype>(result.listOut.size(), m_worklist.count()));
     RunPaths shownPaths;
     const QStringList conflicts =
         proposalConflicts(m_worklist, shown, m_files, &shownPaths, listings);

@@ -28,9 +28,9 @@ void CalvexMain::DoRename_Click() {
     // preview built, and gives the worklist back at the end with the new
     // paths. Handed over rather than shared, the full paths the run writes
     // are each let go as soon as it replaces them.
-    RenameRun run(m_files, m_desktop,
-                  RenameInput{std::move(m_worklist), m_journalIds, m_folderIds,
-                              std::move(previewPaths)});
+    RenameRun run(
+        m_files, m_desktop,
+        RenameInput{std::move(m_worklist), m_journalIds, m_folderIds, std::move(previewPaths)});
     if (run.start(m_files.dataFolder(), m_desktop.now())) {
         ListIn->clear();
         ListOut->clear();

@@ -465,7 +465,8 @@ int runSize(int argc, char** argv, long n, int reps) {
         const double choose = timed("choose the journal", [&] { w.ComboRestore_Click(); });
         rec.add("choose the journal", choose, bareJournalLoop(journal, folder, renamed),
                 floorJournalLoop(journal, folder, renamed));
-        check(w.worklist().lastIndex() == n - 1 && w.ListOut->count() == n && w.DoRename->isEnabled(),
+        check(w.worklist().lastIndex() == n - 1 && w.ListOut->count() == n &&
+                  w.DoRename->isEnabled(),
               "journal chosen");
 
         const double restore = timed("Rename run restoring", [&] { w.DoRename_Click(); });

@@ -57,8 +57,7 @@ using FolderResolution = std::function<QString(const QString& folder)>;
 // resolveFolder gives it (asked once for each run of items in one folder,
 // whose items then share one string; folders are taken as read without it).
 // foldersChanged, when given, is set when any folder resolved to another.
-Worklist restoreWorklist(const JournalContents& journal,
-                         const FolderResolution& resolveFolder = {},
+Worklist restoreWorklist(const JournalContents& journal, const FolderResolution& resolveFolder = {},
                          bool* foldersChanged = nullptr);
 
 // Answers whether something bears path, and its file number (0 if unknown).

@@ -451,7 +451,8 @@ bool RenameRun::renameItems(qint32& itemIndex) {
         if (goOn && (m_state[size_t(i)] & kLineMissing)) {
             // Its line could not be written: the file is not touched.
             if (!(m_state[size_t(i)] & kDone))
-                done(i, m_work.newNames().at(i) == m_work.names().at(i) ? markerSame() : markerError());
+                done(i, m_work.newNames().at(i) == m_work.names().at(i) ? markerSame()
+                                                                        : markerError());
             continue;
         }
         if (!goOn) {

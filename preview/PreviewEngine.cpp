@@ -243,8 +243,7 @@ private:
             // Where the folder and the name spell the path, the split would
             // change nothing.
             if (!m_spelt[size_t(i)])
-                m_run.step(
-                    [&] { m_list.splitFullPath(i); });
+                m_run.step([&] { m_list.splitFullPath(i); });
             splitExtension(QStringView(m_list.names().at(i)), base, extension);
             m_run.step([&]() -> Outcome {
                 const std::optional<qint32> n = roundToInt32(double(i) + firstNumber);

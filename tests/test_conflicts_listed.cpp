@@ -51,9 +51,8 @@ private slots:
         proposed[7] = u"ü_7.txt"_s;
         proposed[50] = u"plain_50.txt"_s;
 
-        const QStringList why =
-            proposalConflicts(Worklist(full, folders, names, proposed),
-                              qint32(full.size()), fx.platform);
+        const QStringList why = proposalConflicts(Worklist(full, folders, names, proposed),
+                                                  qint32(full.size()), fx.platform);
         QCOMPARE(why.size(), 400);
         for (int k = 0; k < 400; ++k) {
             if (k == 7 || k == 50 || k == 399) // item 6 aims at item 7's name, freed in the run
@@ -77,9 +76,8 @@ private slots:
             proposed << name.toUpper();
         }
         fx.makeFile(u"F_007.TXT"_s);
-        const QStringList why =
-            proposalConflicts(Worklist(full, folders, names, proposed),
-                              qint32(full.size()), fx.platform);
+        const QStringList why = proposalConflicts(Worklist(full, folders, names, proposed),
+                                                  qint32(full.size()), fx.platform);
         for (int k = 0; k < 300; ++k)
             QVERIFY2(why.at(k).isEmpty() == (k != 7), qPrintable(QString::number(k) + why.at(k)));
         QVERIFY(why.at(7).contains(folder + u"F_007.TXT"_s));
@@ -124,8 +122,8 @@ private slots:
         FolderListings finder(platform);
         finder.listFolders(folders, n);
         platform.resetCalls();
-        QCOMPARE(proposalConflicts(Worklist(full, folders, names, proposed), n, platform,
-                                   nullptr, &finder),
+        QCOMPARE(proposalConflicts(Worklist(full, folders, names, proposed), n, platform, nullptr,
+                                   &finder),
                  fresh);
         QCOMPARE(platform.calls(Op::NamesInFolder), 0);
     }

@@ -205,8 +205,8 @@ private slots:
         folders = read.folders;
         PreviewSettings settings;
         settings.mode = PreviewMode::Restore;
-        const PreviewResult preview = runPreview(
-            Worklist(restorePaths, folders, names, newNames), settings, platform, platform);
+        const PreviewResult preview = runPreview(Worklist(restorePaths, folders, names, newNames),
+                                                 settings, platform, platform);
         QCOMPARE(preview.listIn.size(), n);
         for (int i = 0; i < n; ++i)
             QCOMPARE(preview.listIn.at(i),

@@ -66,7 +66,8 @@ private slots:
         w.TxOffset->setText(u"1.7"_s);
         w.TxZeros->setText(u"2.6"_s);
         QTest::mouseClick(w.DoPreview, Qt::LeftButton);
-        QCOMPARE(w.worklist().newNames(), QStringList({u"n002.txt"_s, u"n003.txt"_s, u"n004.txt"_s}));
+        QCOMPARE(w.worklist().newNames(),
+                 QStringList({u"n002.txt"_s, u"n003.txt"_s, u"n004.txt"_s}));
 
         // A run that finds no "i" in any casing: the same in every locale.
         fx.drop({fx.makeFile(u"IMAGE.jpg"_s), fx.makeFile(u"image.png"_s),
@@ -92,10 +93,10 @@ private slots:
         // The journal list offers it, and choosing it undoes the run.
         w.UpdateStoredLists();
         chooseJournal(w, u"Log 2026.01.02 - 03.04.05.txt"_s);
-        QCOMPARE(w.worklist().names(), QStringList({u"Ihoto.jpg"_s, u"ihoto.png"_s, u"\u0130ris.gif"_s,
-                                       u"\u0131rmak.gif"_s}));
-        QCOMPARE(w.worklist().newNames(), QStringList({u"IMAGE.jpg"_s, u"image.png"_s, u"\u0130ris.gif"_s,
-                                          u"\u0131rmak.gif"_s}));
+        QCOMPARE(w.worklist().names(), QStringList({u"Ihoto.jpg"_s, u"ihoto.png"_s,
+                                                    u"\u0130ris.gif"_s, u"\u0131rmak.gif"_s}));
+        QCOMPARE(w.worklist().newNames(), QStringList({u"IMAGE.jpg"_s, u"image.png"_s,
+                                                       u"\u0130ris.gif"_s, u"\u0131rmak.gif"_s}));
         fx.platform.queueAnswers({Answer::Yes});
         w.DoRename_Click();
         QCOMPARE(filesIn(f),

@@ -208,7 +208,8 @@ private slots:
         change(w.DataOrd[4]);
         QCOMPARE(w.LastSortIndex, qint16(4));
         QCOMPARE(s.reads(), 4);
-        QCOMPARE(w.worklist().names(), QStringList({u"b.txt"_s, u"a.txt"_s})); // "22" is larger than "1"
+        QCOMPARE(w.worklist().names(),
+                 QStringList({u"b.txt"_s, u"a.txt"_s})); // "22" is larger than "1"
         change(w.CkReverse);
         QCOMPARE(w.CkReverse->text(), QString(u"Ascending"_s));
         QCOMPARE(w.worklist().names(), QStringList({u"a.txt"_s, u"b.txt"_s}));

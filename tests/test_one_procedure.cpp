@@ -81,7 +81,8 @@ Seen seen(Fixture& f) {
     }
     r.files = filesIn(f.filesFolder());
     const Worklist& list = w.worklist();
-    for (const QStringList* a : {&list.fullPaths(), &list.folders(), &list.names(), &list.newNames()})
+    for (const QStringList* a :
+         {&list.fullPaths(), &list.folders(), &list.names(), &list.newNames()})
         for (const QString& s : *a)
             r.arrays << same(s);
     r.arrays << QString::number(w.worklist().lastIndex());

@@ -609,7 +609,7 @@ private slots:
         const PreviewResult r = w.preview(s, platform);
         QCOMPARE(w.list.names(), QStringList({u"a.jpg"_s, u"b.JPG"_s, u"notes"_s}));
         QCOMPARE(w.list.newNames(), QStringList({u"Trip_001 (a).jpg"_s, u"Trip_002 (b).JPG"_s,
-                                          u"Trip_003 (notes)"_s}));
+                                                 u"Trip_003 (notes)"_s}));
         QCOMPARE(
             r.listIn.toStringList(),
             QStringList({u"[00000] \"a.jpg\""_s, u"[00001] \"b.JPG\""_s, u"[00002] \"notes\""_s}));
@@ -773,8 +773,7 @@ private slots:
         ScriptedPlatform platform;
         FolderListings listings(platform);
         const PreviewResult r =
-            runPreview(w.list,
-                       recreate(u"n"_s), platform, platform, nullptr, &listings);
+            runPreview(w.list, recreate(u"n"_s), platform, platform, nullptr, &listings);
         QCOMPARE(r.listOut.size(), paths.size());
         const FolderNames* crowded = listings.listingOf(QString(files.dir.path() + u'/'));
         QVERIFY(crowded);

@@ -131,7 +131,8 @@ private slots:
         QCOMPARE(w.ListOut->lines(),
                  QStringList({u"[00000] \"before.txt\""_s, u"[00001] \"gone before.txt\""_s,
                               u"[00002] \"dir\""_s}));
-        QCOMPARE(w.worklist().newNames(), QStringList({u"before.txt"_s, u"gone before.txt"_s, u"dir"_s}));
+        QCOMPARE(w.worklist().newNames(),
+                 QStringList({u"before.txt"_s, u"gone before.txt"_s, u"dir"_s}));
         QCOMPARE(w.worklist().names(), QStringList({u"renamed.txt"_s, u"gone.txt"_s, u"dir"_s}));
         QVERIFY(sameCaption(w.SpanListIn, u"Worklist (3 items)"_s));
         QVERIFY(sameCaption(w.SpanListOut, u"Preview list (3 items)"_s));

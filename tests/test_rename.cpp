@@ -347,9 +347,7 @@ private slots:
         QTemporaryDir otherData;
         ScriptedPlatform other;
         other.folder = otherData.path() + u'/';
-        RenameRun first(
-            other, other,
-            RenameInput{w.worklist()});
+        RenameRun first(other, other, RenameInput{w.worklist()});
         qint32 at = 0;
         QVERIFY(first.start(other.folder, other.now()) && first.renameItems(at) && first.finish());
         QCOMPARE(filesIn(fx.filesFolder()), after);

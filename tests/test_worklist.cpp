@@ -207,7 +207,8 @@ private slots:
             if (taken != Qt::IgnoreAction)
                 QCOMPARE(int(event->dropAction()), taken);
         }
-        QCOMPARE(w.worklist().fullPaths(), taken != Qt::IgnoreAction ? QStringList{a} : QStringList{});
+        QCOMPARE(w.worklist().fullPaths(),
+                 taken != Qt::IgnoreAction ? QStringList{a} : QStringList{});
     }
 
     void oddNamesAreTakenAsTheyAre() {
