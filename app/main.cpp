@@ -50,6 +50,7 @@ int answerCommandLine(const calvex::CommandLineRequest& request, char* argv[]) {
                        "\n"
                        "  -h, --help     show this help and exit\n"
                        "      --version  show the version and exit\n"
+                       "  -style STYLE   draw the window in a Qt style, such as Fusion\n"
                        "\n"
                        "Exit status: 0 when the window is closed or the help or version is shown,\n"
                        "1 when no graphical display can be opened, 2 for an unknown option.\n")

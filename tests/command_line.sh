@@ -62,6 +62,13 @@ row "--version after --"          1 err "$opens"                     a.txt -- --
 row "-x after --"                 1 err "$opens"                     -- -x
 row "-- after --"                 1 err "$opens"                     -- -- -h
 
+# The help names every option the command line takes.
+for option in --help --version -style; do
+    if ! (cd "$work/cwd" && LC_ALL=C.UTF-8 "$binary" --help) | grep -q -- "^ .*$option "; then
+        echo "FAIL: --help does not name $option"; status=1
+    fi
+done
+
 # The help and the refusal in the user's language.
 if locale -a 2>/dev/null | grep -qix 'de_DE.utf8'; then
     (cd "$work/cwd" && LC_ALL=de_DE.UTF-8 LANGUAGE= "$binary" --bogus >"$work/out" 2>"$work/err")

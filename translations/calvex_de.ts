@@ -719,6 +719,7 @@ folder, and a file: URL names a local file. An argument that begins with
 
   -h, --help     show this help and exit
       --version  show the version and exit
+  -style STYLE   draw the window in a Qt style, such as Fusion
 
 Exit status: 0 when the window is closed or the help or version is shown,
 1 when no graphical display can be opened, 2 for an unknown option.
@@ -734,6 +735,7 @@ Namens gibt. Nach „--“ ist jedes Argument eine Datei, so genommen, wie es is
 
   -h, --help     diese Hilfe zeigen und beenden
       --version  die Version zeigen und beenden
+  -style STIL    das Fenster in einem Qt-Stil zeichnen, etwa Fusion
 
 Rückgabewert: 0, wenn das Fenster geschlossen oder die Hilfe oder Version
 gezeigt wurde, 1, wenn keine grafische Anzeige geöffnet werden kann, 2 bei

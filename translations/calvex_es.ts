@@ -719,6 +719,7 @@ folder, and a file: URL names a local file. An argument that begins with
 
   -h, --help     show this help and exit
       --version  show the version and exit
+  -style STYLE   draw the window in a Qt style, such as Fusion
 
 Exit status: 0 when the window is closed or the help or version is shown,
 1 when no graphical display can be opened, 2 for an unknown option.
@@ -734,6 +735,7 @@ nombre. Tras «--», cada argumento es un archivo, tomado tal cual.
 
   -h, --help     muestra esta ayuda y sale
       --version  muestra la versión y sale
+  -style ESTILO  dibuja la ventana con un estilo de Qt, como Fusion
 
 Estado de salida: 0 cuando se cierra la ventana o se muestra la ayuda o la
 versión, 1 cuando no se puede abrir ninguna pantalla gráfica, 2 para una

@@ -719,6 +719,7 @@ folder, and a file: URL names a local file. An argument that begins with
 
   -h, --help     show this help and exit
       --version  show the version and exit
+  -style STYLE   draw the window in a Qt style, such as Fusion
 
 Exit status: 0 when the window is closed or the help or version is shown,
 1 when no graphical display can be opened, 2 for an unknown option.
@@ -734,6 +735,7 @@ de ce nom existe. Après «&#xa0;--&#xa0;», chaque argument est un fichier, pri
 
   -h, --help     afficher cette aide et quitter
       --version  afficher la version et quitter
+  -style STYLE   dessiner la fenêtre dans un style Qt, par exemple Fusion
 
 Code de sortie&#xa0;: 0 quand la fenêtre est fermée ou que l&apos;aide ou la version est
 affichée, 1 quand aucun affichage graphique ne peut être ouvert, 2 pour une

@@ -719,6 +719,7 @@ folder, and a file: URL names a local file. An argument that begins with
 
   -h, --help     show this help and exit
       --version  show the version and exit
+  -style STYLE   draw the window in a Qt style, such as Fusion
 
 Exit status: 0 when the window is closed or the help or version is shown,
 1 when no graphical display can be opened, 2 for an unknown option.
@@ -734,6 +735,7 @@ nome. Dopo «--» ogni argomento è un file, preso così com&apos;è.
 
   -h, --help     mostra questo aiuto ed esce
       --version  mostra la versione ed esce
+  -style STILE   disegna la finestra in uno stile Qt, ad esempio Fusion
 
 Stato d&apos;uscita: 0 quando la finestra viene chiusa o vengono mostrati l&apos;aiuto o
 la versione, 1 quando non si può aprire alcuno schermo grafico, 2 per

@@ -710,6 +710,7 @@ folder, and a file: URL names a local file. An argument that begins with
 
   -h, --help     show this help and exit
       --version  show the version and exit
+  -style STYLE   draw the window in a Qt style, such as Fusion
 
 Exit status: 0 when the window is closed or the help or version is shown,
 1 when no graphical display can be opened, 2 for an unknown option.
@@ -725,6 +726,7 @@ file: URL はローカルファイルを表します。「-」で始まりオプ
 
   -h, --help     このヘルプを表示して終了
       --version  バージョンを表示して終了
+  -style スタイル    ウィンドウを Qt のスタイル (Fusion など) で描画
 
 終了ステータス: ウィンドウを閉じたとき、またはヘルプかバージョンを表示したときは 0、
 グラフィカルディスプレイを開けないときは 1、不明なオプションでは 2。

@@ -719,6 +719,7 @@ folder, and a file: URL names a local file. An argument that begins with
 
   -h, --help     show this help and exit
       --version  show the version and exit
+  -style STYLE   draw the window in a Qt style, such as Fusion
 
 Exit status: 0 when the window is closed or the help or version is shown,
 1 when no graphical display can be opened, 2 for an unknown option.
@@ -734,6 +735,7 @@ bestaat. Na ‘--’ is elk argument een bestand, genomen zoals het is.
 
   -h, --help     deze hulp tonen en afsluiten
       --version  de versie tonen en afsluiten
+  -style STIJL   het venster in een Qt-stijl tekenen, zoals Fusion
 
 Afsluitstatus: 0 als het venster wordt gesloten of de hulp of versie wordt
 getoond, 1 als er geen grafisch scherm kan worden geopend, 2 bij een

@@ -728,6 +728,7 @@ folder, and a file: URL names a local file. An argument that begins with
 
   -h, --help     show this help and exit
       --version  show the version and exit
+  -style STYLE   draw the window in a Qt style, such as Fusion
 
 Exit status: 0 when the window is closed or the help or version is shown,
 1 when no graphical display can be opened, 2 for an unknown option.
@@ -743,6 +744,7 @@ Po „--” każdy argument jest plikiem, branym dosłownie.
 
   -h, --help     pokazuje tę pomoc i kończy działanie
       --version  pokazuje wersję i kończy działanie
+  -style STYL    rysuje okno w stylu Qt, np. Fusion
 
 Kod wyjścia: 0, gdy okno zostanie zamknięte lub pokazano pomoc albo wersję,
 1, gdy nie można otworzyć ekranu graficznego, 2 dla nieznanej opcji.

@@ -719,6 +719,7 @@ folder, and a file: URL names a local file. An argument that begins with
 
   -h, --help     show this help and exit
       --version  show the version and exit
+  -style STYLE   draw the window in a Qt style, such as Fusion
 
 Exit status: 0 when the window is closed or the help or version is shown,
 1 when no graphical display can be opened, 2 for an unknown option.
@@ -734,6 +735,7 @@ Depois de “--”, cada argumento é um arquivo, tomado como está.
 
   -h, --help     mostra esta ajuda e sai
       --version  mostra a versão e sai
+  -style ESTILO  desenha a janela em um estilo do Qt, como Fusion
 
 Status de saída: 0 quando a janela é fechada ou a ajuda ou a versão é
 mostrada, 1 quando nenhuma tela gráfica pode ser aberta, 2 para uma opção

@@ -728,6 +728,7 @@ folder, and a file: URL names a local file. An argument that begins with
 
   -h, --help     show this help and exit
       --version  show the version and exit
+  -style STYLE   draw the window in a Qt style, such as Fusion
 
 Exit status: 0 when the window is closed or the help or version is shown,
 1 when no graphical display can be opened, 2 for an unknown option.
@@ -743,6 +744,7 @@ Exit status: 0 when the window is closed or the help or version is shown,
 
   -h, --help     показать эту справку и выйти
       --version  показать версию и выйти
+  -style СТИЛЬ   рисовать окно в стиле Qt, например Fusion
 
 Код возврата: 0, когда окно закрыто или показаны справка или версия,
 1, когда не удаётся открыть графический дисплей, 2 при неизвестном параметре.

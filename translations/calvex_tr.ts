@@ -710,6 +710,7 @@ folder, and a file: URL names a local file. An argument that begins with
 
   -h, --help     show this help and exit
       --version  show the version and exit
+  -style STYLE   draw the window in a Qt style, such as Fusion
 
 Exit status: 0 when the window is closed or the help or version is shown,
 1 when no graphical display can be opened, 2 for an unknown option.
@@ -725,6 +726,7 @@ olduğu gibi alınan bir dosyadır.
 
   -h, --help     bu yardımı göster ve çık
       --version  sürümü göster ve çık
+  -style STİL    pencereyi bir Qt stiliyle çiz, örneğin Fusion
 
 Çıkış durumu: pencere kapatıldığında ya da yardım veya sürüm gösterildiğinde
 0, hiçbir grafik ekran açılamadığında 1, bilinmeyen bir seçenekte 2.

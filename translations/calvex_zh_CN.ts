@@ -710,6 +710,7 @@ folder, and a file: URL names a local file. An argument that begins with
 
   -h, --help     show this help and exit
       --version  show the version and exit
+  -style STYLE   draw the window in a Qt style, such as Fusion
 
 Exit status: 0 when the window is closed or the help or version is shown,
 1 when no graphical display can be opened, 2 for an unknown option.
@@ -724,6 +725,7 @@ Exit status: 0 when the window is closed or the help or version is shown,
 
   -h, --help     显示此帮助并退出
       --version  显示版本并退出
+  -style 样式      以 Qt 样式（如 Fusion）绘制窗口
 
 退出状态：关闭窗口或显示帮助或版本时为 0，无法打开图形显示时为 1，
 未知选项时为 2。
