@@ -297,8 +297,8 @@ QString recorded(const ScriptedDesktop& d) {
     return parts.join(u"; "_s);
 }
 
-// Hears the reports that the desktop double passes on, as the progress
-// window that a test shows does.
+// Hears what the desktop double passes on to the progress window a test
+// shows.
 struct Watcher : Progress {
     QStringList heard;
     void begin(const QString& what, qint64) override { heard << u"begin "_s + what; }
@@ -315,41 +315,52 @@ struct Watcher : Progress {
 struct DesktopRow {
     const char* call; // its name in Desktop or Progress
     QString scripted; // the answer the script makes it give
+    QString passedOn; // what reached the progress window shown
     std::function<QString(ScriptedDesktop&)> run;
 };
 
 QList<DesktopRow> desktopRows() {
     return {
-        {"askYesNo", u"No; yes/no: Go on?"_s,
+        {"askYesNo",
+         u"No; yes/no: Go on?"_s,
+         {},
          [](ScriptedDesktop& d) {
              d.queueAnswers({Answer::No});
              const Answer a = d.askYesNo(u"Go on?"_s);
              return answer(a) + u"; "_s + recorded(d);
          }},
-        {"askYesNoOrNoToAll", u"No to All; yes/no/no to all: Go on?"_s,
+        {"askYesNoOrNoToAll",
+         u"No to All; yes/no/no to all: Go on?"_s,
+         {},
          [](ScriptedDesktop& d) {
              d.queueAnswers({Answer::NoToAll});
              const Answer a = d.askYesNoOrNoToAll(u"Go on?"_s);
              return answer(a) + u"; "_s + recorded(d);
          }},
-        {"inform", u"ok: Done."_s,
+        {"inform",
+         u"ok: Done."_s,
+         {},
          [](ScriptedDesktop& d) {
              d.inform(u"Done."_s);
              return recorded(d);
          }},
-        {"setClipboardText", u"copied, 1 write"_s,
+        {"setClipboardText",
+         u"copied, 1 write"_s,
+         {},
          [](ScriptedDesktop& d) {
              d.setClipboardText(u"copied"_s);
              return d.clipboard + u", "_s + QString::number(d.clipboardWrites) + u" write"_s;
          }},
-        {"chooseFiles", u"file:///f/a in /f/, 1 dialog"_s,
+        {"chooseFiles",
+         u"file:///f/a in /f/, 1 dialog"_s,
+         {},
          [](ScriptedDesktop& d) {
              d.fileChoices = {{QUrl::fromLocalFile(u"/f/a"_s)}};
              const QList<QUrl> chosen = d.chooseFiles(u"/f/"_s);
              return QUrl::toStringList(chosen).join(u',') + u" in "_s + d.fileDialogFolder +
                     u", "_s + QString::number(d.fileDialogs) + u" dialog"_s;
          }},
-        {"progress", u"Reading of 2, 0 a"_s,
+        {"progress", u"Reading of 2, 0 a"_s, u"begin Reading, at 0, end"_s,
          [](ScriptedDesktop& d) {
              Progress* p = d.progress();
              p->begin(u"Reading"_s, 2);
@@ -357,47 +368,40 @@ QList<DesktopRow> desktopRows() {
              p->end();
              return recorded(d);
          }},
-        {"now", u"2001-02-03T04:05:06"_s,
+        {"now",
+         u"2001-02-03T04:05:06"_s,
+         {},
          [](ScriptedDesktop& d) {
              d.clock = QDateTime(QDate(2001, 2, 3), QTime(4, 5, 6));
              return d.now().toString(Qt::ISODate);
          }},
-        {"begin", u"Reading of 3; begin Reading"_s,
+        {"begin", u"Reading of 3"_s, u"begin Reading"_s,
          [](ScriptedDesktop& d) {
-             Watcher shown;
-             d.shown = &shown;
              d.begin(u"Reading"_s, 3);
-             return recorded(d) + u"; "_s + shown.heard.join(u", "_s);
+             return recorded(d);
          }},
         // The stop is asked for at the item that the script names.
-        {"at", u"goes on, stops; Reading of 3, 0 a, 1 b; begin Reading, at 0, at 1"_s,
+        {"at", u"goes on, stops; Reading of 3, 0 a, 1 b"_s, u"begin Reading, at 0, at 1"_s,
          [](ScriptedDesktop& d) {
-             Watcher shown;
-             d.shown = &shown;
              d.stopAt = 1;
              d.begin(u"Reading"_s, 3);
              const bool first = d.at(0, u"a"_s), second = d.at(1, u"b"_s);
              return (first ? u"goes on, "_s : u"stops, "_s) +
-                    (second ? u"goes on; "_s : u"stops; "_s) + recorded(d) + u"; "_s +
-                    shown.heard.join(u", "_s);
+                    (second ? u"goes on; "_s : u"stops; "_s) + recorded(d);
          }},
         // Ended, the inner work leaves the items to the outer one again.
-        {"end", u"Outer of 2, 0 x; Inner of 1; begin Outer, begin Inner, end, at 0"_s,
+        {"end", u"Outer of 2, 0 x; Inner of 1"_s, u"begin Outer, begin Inner, end, at 0"_s,
          [](ScriptedDesktop& d) {
-             Watcher shown;
-             d.shown = &shown;
              d.begin(u"Outer"_s, 2);
              d.begin(u"Inner"_s, 1);
              d.end();
              d.at(0, u"x"_s);
-             return recorded(d) + u"; "_s + shown.heard.join(u", "_s);
+             return recorded(d);
          }},
-        {"makeWayForMessage", u"1; make way"_s,
+        {"makeWayForMessage", u"1"_s, u"make way"_s,
          [](ScriptedDesktop& d) {
-             Watcher shown;
-             d.shown = &shown;
              d.makeWayForMessage();
-             return QString::number(d.wayMade) + u"; "_s + shown.heard.join(u", "_s);
+             return QString::number(d.wayMade);
          }},
     };
 }
@@ -489,8 +493,11 @@ private slots:
     void everyDesktopCallIsScripted() {
         QFETCH(int, index);
         const DesktopRow row = desktopRows().at(index);
+        Watcher shown;
         ScriptedDesktop desktop;
+        desktop.shown = &shown;
         QCOMPARE(row.run(desktop), row.scripted);
+        QCOMPARE(shown.heard.join(u", "_s), row.passedOn);
     }
 };
 
