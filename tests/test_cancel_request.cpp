@@ -1,7 +1,6 @@
 #include "journal/RenameRun.h"
 #include "preview/PreviewEngine.h"
 #include "tests/support/ScriptedPlatform.h"
-#include "tests/support/TestSupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,7 +11,6 @@
 #include <cerrno>
 
 using namespace calvex;
-using namespace calvex::test;
 using namespace Qt::StringLiterals;
 
 namespace {

@@ -1,19 +1,36 @@
 #include "platform/fast/FolderListings.h"
 #include "rename/RenamePlan.h"
-#include "tests/support/TestSupport.h"
+#include "tests/support/ScriptedFileSystem.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace calvex;
-using namespace calvex::test;
 using namespace Qt::StringLiterals;
 
 namespace {
 
+// A temporary folder for the files a test works on, and the file system they
+// are checked on.
+struct Fixture {
+    QTemporaryDir filesDir;
+    ScriptedFileSystem platform;
+    QString filesFolder() const { return filesDir.path() + u'/'; }
+    // Creates an empty file in the folder and returns its full path.
+    QString makeFile(const QString& name) {
+        const QString path = filesFolder() + name;
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly))
+            qFatal("cannot create %s", qPrintable(path));
+        return path;
+    }
+};
+
 // The real file system, told to ignore letter case where the test says: the
 // listing then finds candidates by folded names, which the file system's
 // own answer for the exact spelling confirms.
-class CasePlatform : public ScriptedPlatform {
+class CasePlatform : public ScriptedFileSystem {
 public:
     bool ignoring = false;
     bool ignoresCase(const QString&, const QString&) override { return ignoring; }
@@ -108,7 +125,7 @@ private slots:
         proposed[7] = u"Taken.txt"_s;
         proposed[8] = u"Ünï.txt"_s;
 
-        using Op = ScriptedPlatform::Op;
+        using Op = ScriptedFileSystem::Op;
         CasePlatform platform;
         platform.ignoring = ignoring;
         const qint32 n = qint32(full.size());

@@ -1,7 +1,7 @@
 #include "platform/PathEncoding.h"
 #include "platform/PosixFileSystem.h"
 #include "tests/support/Commands.h"
-#include "tests/support/ScriptedPlatform.h"
+#include "tests/support/ScriptedFileSystem.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -38,7 +38,7 @@ private slots:
     void renamesWithinFolder() {
         Files fs;
         fs.make(u"a.txt"_s, "A");
-        ScriptedPlatform p;
+        ScriptedFileSystem p;
         QVERIFY(p.renameFile(fs.path(u"a.txt"_s), fs.path(u"b.txt"_s)).ok());
         QCOMPARE(test::filesIn(fs.dir.path()), QStringList({u"b.txt"_s}));
         QCOMPARE(fs.read(u"b.txt"_s), QByteArray("A"));
@@ -48,7 +48,7 @@ private slots:
         Files fs;
         fs.make(u"a.txt"_s, "A");
         fs.make(u"b.txt"_s, "B");
-        ScriptedPlatform p;
+        ScriptedFileSystem p;
         const Outcome r = p.renameFile(fs.path(u"a.txt"_s), fs.path(u"b.txt"_s));
         QVERIFY(!r.ok());
         QCOMPARE(r.number(), EEXIST);
@@ -60,7 +60,7 @@ private slots:
     void caseOnlyChangeIsRenamed() {
         Files fs;
         fs.make(u"a.txt"_s, "A");
-        ScriptedPlatform p;
+        ScriptedFileSystem p;
         QVERIFY(p.renameFile(fs.path(u"a.txt"_s), fs.path(u"A.txt"_s)).ok());
         QCOMPARE(test::filesIn(fs.dir.path()), QStringList({u"A.txt"_s}));
     }
@@ -86,7 +86,7 @@ private slots:
         Files fs;
         fs.make(u"a.txt"_s, "A");
         QDir(fs.dir.path()).mkdir(u"sub"_s);
-        ScriptedPlatform p;
+        ScriptedFileSystem p;
         const Outcome r = p.renameFile(fs.path(from), fs.path(to));
         QCOMPARE(r.number(), number);
         QVERIFY(!r.description().isEmpty());
@@ -109,7 +109,7 @@ private slots:
         Files fs;
         fs.make(u"a.txt"_s, "A");
         fs.make(u"b.txt"_s, "B");
-        ScriptedPlatform p;
+        ScriptedFileSystem p;
         const Outcome r = p.renameFile(fs.path(from), fs.path(to));
         QVERIFY(!r.ok());
         QVERIFY2(r.description().contains(fs.path(from)), qPrintable(r.description()));
@@ -128,7 +128,7 @@ private slots:
                         encodePath(fs.path(u"b.txt"_s)).constData()),
                  0);
         fs.make(u"c.txt"_s, "C");
-        ScriptedPlatform p;
+        ScriptedFileSystem p;
         QVERIFY(p.renameFile(fs.path(u"a.txt"_s), fs.path(u"b.txt"_s)).ok());
         QCOMPARE(test::filesIn(fs.dir.path()), QStringList({u"b.txt"_s, u"c.txt"_s}));
         QCOMPARE(fs.read(u"b.txt"_s), QByteArray("A"));
@@ -141,7 +141,7 @@ private slots:
         Files fs;
         fs.make(u"a.txt"_s, "A");
         fs.make(u"b.txt"_s, "B");
-        ScriptedPlatform p;
+        ScriptedFileSystem p;
         quint64 a = 0, b = 0, moved = 0, none = 1;
         QVERIFY(p.fileId(fs.path(u"a.txt"_s), a));
         QVERIFY(p.fileId(fs.path(u"b.txt"_s), b));
@@ -156,7 +156,7 @@ private slots:
     void existenceAndAttributes() {
         Files fs;
         fs.make(u"a.txt"_s, "hello");
-        ScriptedPlatform p;
+        ScriptedFileSystem p;
         QVERIFY(p.isFile(fs.path(u"a.txt"_s)));
         QVERIFY(!p.isFile(fs.dir.path()));
         QVERIFY(!p.isFile(fs.path(u"missing"_s)));
@@ -178,7 +178,7 @@ private slots:
         fs.make(u"log 3.txt"_s, "");
         fs.make(u"Log 4.txt.bak"_s, "");
         QDir(fs.dir.path()).mkdir(u"Log folder.txt"_s);
-        ScriptedPlatform p;
+        ScriptedFileSystem p;
         QStringList names;
         QVERIFY(p.listFiles(fs.dir.path() + u"/"_s, u"Log*.txt"_s, names).ok());
         names.sort();
@@ -190,14 +190,14 @@ private slots:
         Files fs;
         fs.make(u"a"_s, "");
         fs.make(u"b"_s, "");
-        ScriptedPlatform p;
-        p.failOn(ScriptedPlatform::Op::RenameFile, {EACCES, u"denied"_s}, 1, 1);
+        ScriptedFileSystem p;
+        p.failOn(ScriptedFileSystem::Op::RenameFile, {EACCES, u"denied"_s}, 1, 1);
         QVERIFY(p.renameFile(fs.path(u"a"_s), fs.path(u"a2"_s)).ok());
         const Outcome second = p.renameFile(fs.path(u"b"_s), fs.path(u"b2"_s));
         QCOMPARE(second.number(), EACCES);
         QCOMPARE(second.description(), QString(u"denied"_s));
         QVERIFY(p.renameFile(fs.path(u"b"_s), fs.path(u"b2"_s)).ok());
-        QCOMPARE(p.calls(ScriptedPlatform::Op::RenameFile), 3);
+        QCOMPARE(p.calls(ScriptedFileSystem::Op::RenameFile), 3);
     }
 };
 

@@ -1,10 +1,13 @@
-// The test double of the file system: every call of FileSystem reaches the
+// The test doubles of the two seams. Every call of FileSystem reaches the
 // real file system when nothing is scripted, and fails as its Op says once
-// failOn names that Op, with its hook heard first.
+// failOn names that Op, with its hook heard first. Every call of Desktop and
+// of the Progress it gives answers as the test scripted it, with no window
+// behind it.
 #include "platform/PathEncoding.h"
 #include "platform/PosixFileSystem.h"
 #include "platform/fast/PathTable.h"
-#include "tests/support/ScriptedPlatform.h"
+#include "tests/support/ScriptedDesktop.h"
+#include "tests/support/ScriptedFileSystem.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,7 +22,7 @@
 
 using namespace calvex;
 using namespace Qt::StringLiterals;
-using Op = ScriptedPlatform::Op;
+using Op = ScriptedFileSystem::Op;
 
 namespace {
 
@@ -249,32 +252,174 @@ QList<Row> rows() {
     };
 }
 
-// The calls of FileSystem, as platform/FileSystem.h declares them.
-QSet<QString> declaredCalls() {
-    QFile header(QStringLiteral(CALVEX_SOURCE_DIR "/platform/FileSystem.h"));
-    if (!header.open(QIODevice::ReadOnly))
-        qFatal("cannot read platform/FileSystem.h");
-    const QString text = QString::fromUtf8(header.readAll());
-    static const QRegularExpression call(uR"(virtual\s+[\w:<>]+\s+(\w+)\s*\()"_s);
+// The calls of a seam, as its headers in platform/ declare them.
+QSet<QString> declaredCalls(const QStringList& headers) {
+    static const QRegularExpression call(uR"(virtual\s+[\w:<>]+[*&]?\s+(\w+)\s*\()"_s);
     QSet<QString> names;
-    for (const QRegularExpressionMatch& m : call.globalMatch(text))
-        names.insert(m.captured(1));
+    for (const QString& name : headers) {
+        QFile header(QStringLiteral(CALVEX_SOURCE_DIR "/platform/") + name);
+        if (!header.open(QIODevice::ReadOnly))
+            qFatal("cannot read platform/%s", qPrintable(name));
+        const QString text = QString::fromUtf8(header.readAll());
+        for (const QRegularExpressionMatch& m : call.globalMatch(text))
+            names.insert(m.captured(1));
+    }
     return names;
+}
+
+QString answer(Answer a) {
+    switch (a) {
+    case Answer::Yes:
+        return u"Yes"_s;
+    case Answer::No:
+        return u"No"_s;
+    case Answer::NoToAll:
+        return u"No to All"_s;
+    }
+    return {};
+}
+
+// What the desktop double recorded: the prompts, then each piece of work
+// with its total and its items.
+QString recorded(const ScriptedDesktop& d) {
+    QStringList parts;
+    for (const ScriptedDesktop::Prompt& p : d.prompts)
+        parts << (p.noToAll ? u"yes/no/no to all: "_s
+                  : p.yesNo ? u"yes/no: "_s
+                            : u"ok: "_s) +
+                     p.text;
+    for (const ScriptedDesktop::Work& w : d.works) {
+        QString work = w.what + u" of "_s + QString::number(w.total);
+        for (qsizetype i = 0; i < w.done.size(); ++i)
+            work += u", "_s + QString::number(w.done.at(i)) + u' ' + w.names.at(i);
+        parts << work;
+    }
+    return parts.join(u"; "_s);
+}
+
+// Hears what the desktop double passes on to the progress window a test
+// shows.
+struct Watcher : Progress {
+    QStringList heard;
+    void begin(const QString& what, qint64) override { heard << u"begin "_s + what; }
+    bool at(qint64 done, const QString&) override {
+        heard << u"at "_s + QString::number(done);
+        return true;
+    }
+    void end() override { heard << u"end"_s; }
+    void makeWayForMessage() override { heard << u"make way"_s; }
+};
+
+// One call of Desktop or Progress on a double scripted for it, told as a
+// text: what it answered and what the double recorded.
+struct DesktopRow {
+    const char* call; // its name in Desktop or Progress
+    QString scripted; // the answer the script makes it give
+    QString passedOn; // what reached the progress window shown
+    std::function<QString(ScriptedDesktop&)> run;
+};
+
+QList<DesktopRow> desktopRows() {
+    return {
+        {"askYesNo",
+         u"No; yes/no: Go on?"_s,
+         {},
+         [](ScriptedDesktop& d) {
+             d.queueAnswers({Answer::No});
+             const Answer a = d.askYesNo(u"Go on?"_s);
+             return answer(a) + u"; "_s + recorded(d);
+         }},
+        {"askYesNoOrNoToAll",
+         u"No to All; yes/no/no to all: Go on?"_s,
+         {},
+         [](ScriptedDesktop& d) {
+             d.queueAnswers({Answer::NoToAll});
+             const Answer a = d.askYesNoOrNoToAll(u"Go on?"_s);
+             return answer(a) + u"; "_s + recorded(d);
+         }},
+        {"inform",
+         u"ok: Done."_s,
+         {},
+         [](ScriptedDesktop& d) {
+             d.inform(u"Done."_s);
+             return recorded(d);
+         }},
+        {"setClipboardText",
+         u"copied, 1 write"_s,
+         {},
+         [](ScriptedDesktop& d) {
+             d.setClipboardText(u"copied"_s);
+             return d.clipboard + u", "_s + QString::number(d.clipboardWrites) + u" write"_s;
+         }},
+        {"chooseFiles",
+         u"file:///f/a in /f/, 1 dialog"_s,
+         {},
+         [](ScriptedDesktop& d) {
+             d.fileChoices = {{QUrl::fromLocalFile(u"/f/a"_s)}};
+             const QList<QUrl> chosen = d.chooseFiles(u"/f/"_s);
+             return QUrl::toStringList(chosen).join(u',') + u" in "_s + d.fileDialogFolder +
+                    u", "_s + QString::number(d.fileDialogs) + u" dialog"_s;
+         }},
+        {"progress", u"Reading of 2, 0 a"_s, u"begin Reading, at 0, end"_s,
+         [](ScriptedDesktop& d) {
+             Progress* p = d.progress();
+             p->begin(u"Reading"_s, 2);
+             p->at(0, u"a"_s);
+             p->end();
+             return recorded(d);
+         }},
+        {"now",
+         u"2001-02-03T04:05:06"_s,
+         {},
+         [](ScriptedDesktop& d) {
+             d.clock = QDateTime(QDate(2001, 2, 3), QTime(4, 5, 6));
+             return d.now().toString(Qt::ISODate);
+         }},
+        {"begin", u"Reading of 3"_s, u"begin Reading"_s,
+         [](ScriptedDesktop& d) {
+             d.begin(u"Reading"_s, 3);
+             return recorded(d);
+         }},
+        // The stop is asked for at the item that the script names.
+        {"at", u"goes on, stops; Reading of 3, 0 a, 1 b"_s, u"begin Reading, at 0, at 1"_s,
+         [](ScriptedDesktop& d) {
+             d.stopAt = 1;
+             d.begin(u"Reading"_s, 3);
+             const bool first = d.at(0, u"a"_s), second = d.at(1, u"b"_s);
+             return (first ? u"goes on, "_s : u"stops, "_s) +
+                    (second ? u"goes on; "_s : u"stops; "_s) + recorded(d);
+         }},
+        // Ended, the inner work leaves the items to the outer one again.
+        {"end", u"Outer of 2, 0 x; Inner of 1"_s, u"begin Outer, begin Inner, end, at 0"_s,
+         [](ScriptedDesktop& d) {
+             d.begin(u"Outer"_s, 2);
+             d.begin(u"Inner"_s, 1);
+             d.end();
+             d.at(0, u"x"_s);
+             return recorded(d);
+         }},
+        {"makeWayForMessage", u"1"_s, u"make way"_s,
+         [](ScriptedDesktop& d) {
+             d.makeWayForMessage();
+             return QString::number(d.wayMade);
+         }},
+    };
 }
 
 } // namespace
 
-class ScriptedPlatformTest : public QObject {
+class ScriptedDoublesTest : public QObject {
     Q_OBJECT
 private slots:
     // Each call is in the table below, but the data folder, which the test
-    // sets (ScriptedPlatform::folder) and which cannot fail.
+    // sets (ScriptedFileSystem::folder) and which cannot fail.
     void everyCallHasARow() {
         QSet<QString> inTable{u"dataFolder"_s};
         for (const Row& row : rows())
             inTable.insert(QString::fromLatin1(row.call));
-        QCOMPARE(declaredCalls().size(), 36);
-        QCOMPARE(inTable, declaredCalls());
+        const QSet<QString> declared = declaredCalls({u"FileSystem.h"_s});
+        QCOMPARE(declared.size(), 36);
+        QCOMPARE(inTable, declared);
     }
 
     void everyCallCanFail_data() {
@@ -290,11 +435,11 @@ private slots:
         // Unscripted, the double answers as the real file system does.
         PosixFileSystem real;
         const QString realAnswer = row.run(real, Tree());
-        ScriptedPlatform unscripted;
+        ScriptedFileSystem unscripted;
         QCOMPARE(row.run(unscripted, Tree()), realAnswer);
         QVERIFY(unscripted.calls(row.op) >= 1);
 
-        ScriptedPlatform failing;
+        ScriptedFileSystem failing;
         QString heard = u"(nothing)"_s;
         failing.beforeCall(row.op, [&](const QString& path) { heard = path; });
         failing.failOn(row.op, Failure{kFailure, u"Input/output error"_s});
@@ -312,7 +457,7 @@ private slots:
         const Tree tree;
         QFile b(tree.folder + u'b');
         QVERIFY(b.open(QIODevice::WriteOnly));
-        ScriptedPlatform p;
+        ScriptedFileSystem p;
         p.failOn(Op::FileIdentity, Failure{kFailure, u"Input/output error"_s}, -1, 0,
                  tree.folder + u'b');
         FileIdentity id;
@@ -325,7 +470,36 @@ private slots:
         p.closeFolder(h);
         QCOMPARE(p.calls(Op::FileIdentity), 4);
     }
+
+    // Each call of the desktop and of its progress is in the table of the
+    // desktop's calls.
+    void everyDesktopCallHasARow() {
+        QSet<QString> inTable;
+        for (const DesktopRow& row : desktopRows())
+            inTable.insert(QString::fromLatin1(row.call));
+        const QSet<QString> declared = declaredCalls({u"Desktop.h"_s, u"Progress.h"_s});
+        QCOMPARE(declared.size(), 11);
+        QCOMPARE(inTable, declared);
+    }
+
+    void everyDesktopCallIsScripted_data() {
+        QTest::addColumn<int>("index");
+        const QList<DesktopRow> all = desktopRows();
+        for (int i = 0; i < all.size(); ++i)
+            QTest::newRow(all[i].call) << i;
+    }
+    // Each call gives what the test scripted and records it where the test
+    // reads it; there is no window here for one to reach.
+    void everyDesktopCallIsScripted() {
+        QFETCH(int, index);
+        const DesktopRow row = desktopRows().at(index);
+        Watcher shown;
+        ScriptedDesktop desktop;
+        desktop.shown = &shown;
+        QCOMPARE(row.run(desktop), row.scripted);
+        QCOMPARE(shown.heard.join(u", "_s), row.passedOn);
+    }
 };
 
-QTEST_APPLESS_MAIN(ScriptedPlatformTest)
+QTEST_APPLESS_MAIN(ScriptedDoublesTest)
 #include "test_scripted_platform.moc"

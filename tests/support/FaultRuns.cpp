@@ -51,7 +51,7 @@ Run restoreFrom(Fixture& fx, const QString& journalPath, QStringList* loadMessag
 
 int journalItems(const QString& path, Outcome* result) {
     JournalContents contents;
-    ScriptedPlatform files;
+    ScriptedFileSystem files;
     const Outcome r =
         readJournalBytes(fileBytes(path), path, contents,
                          [&files](const QString& p, quint64& id) { return files.fileId(p, id); });
