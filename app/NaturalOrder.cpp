@@ -105,8 +105,9 @@ std::vector<qint32> naturalSortOrder(const QStringList& lines) {
     std::vector<char16_t> keys;
     keys.reserve(size_t(units + units / 4 + 16));
     std::vector<qsizetype> start(static_cast<size_t>(n) + 1);
+    const TextsAhead texts(lines);
     for (qsizetype i = 0; i < n; ++i) {
-        prefetchText(lines, i + kPrefetchAhead);
+        texts.at(i);
         start[i] = qsizetype(keys.size());
         appendNaturalKey(lines.at(i), keys);
     }

@@ -91,13 +91,14 @@ void SortedLineModel::addLines(const ListLines& lines, const QStringList& warnin
     // Numbered lines compare by their numbers, without being spelled out.
     bool arrivedInOrder = true;
     QString spelledBefore, spelled;
+    const auto texts = m_lines.textsAhead();
     for (qsizetype i = std::max<qsizetype>(before, 1); i < n && arrivedInOrder; ++i) {
-        m_lines.prefetch(i + kPrefetchAhead);
+        texts.at(i);
         if (const int byNumber = m_lines.compareByNumber(i - 1, i); byNumber != 0)
             arrivedInOrder = byNumber < 0;
         else
-            arrivedInOrder = !naturalLess(m_lines.textAt(i, spelled),
-                                          m_lines.textAt(i - 1, spelledBefore));
+            arrivedInOrder =
+                !naturalLess(m_lines.textAt(i, spelled), m_lines.textAt(i - 1, spelledBefore));
     }
     if (arrivedInOrder) {
         endResetModel();

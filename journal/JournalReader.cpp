@@ -8,6 +8,7 @@
 #include "platform/NumberText.h"
 #include "platform/PathEncoding.h"
 #include "platform/fast/FolderListings.h"
+#include "platform/fast/SharedText.h"
 #include "rename/NameRules.h"
 
 #include <QCoreApplication>
@@ -266,7 +267,7 @@ QString leadingFolder(const QByteArray& bytes) {
             return {};
         if (line == 0)
             folder = item.folder;
-        else if (!item.folder.isSharedWith(folder) && item.folder != folder)
+        else if (!sameText(item.folder, folder))
             return {};
     }
     if (!refusedFolderReason(folder).isEmpty())
@@ -314,8 +315,7 @@ QString unusableNameReason(qsizetype folderBytes, const QString& name) {
 // companion shows that Calvex wrote it as it stands, is read as an item that
 // keeps its name.
 QString refusedItemReason(ItemLine& item, UsableFolder& usable, const OwnFiles* own) {
-    if (!usable.known ||
-        (!item.folder.isSharedWith(usable.folder) && item.folder != usable.folder)) {
+    if (!usable.known || !sameText(item.folder, usable.folder)) {
         if (QString why = refusedFolderReason(item.folder); !why.isEmpty())
             return why;
         usable.known = true;
@@ -498,8 +498,7 @@ private:
             m_underTemporary.insert(line.folder + line.given, m_out.folders.size());
         // Items of one folder share its string.
         m_out.folders.append(!m_out.folders.isEmpty() &&
-                                     (m_out.folders.constLast().isSharedWith(line.folder) ||
-                                      m_out.folders.constLast() == line.folder)
+                                     sameText(m_out.folders.constLast(), line.folder)
                                  ? m_out.folders.constLast()
                                  : line.folder);
         m_out.givenNames.append(line.given);
@@ -679,11 +678,11 @@ Worklist restoreWorklist(const JournalContents& journal, const FolderResolution&
             const QString& folder = std::as_const(folders).at(i);
             if (folder.isEmpty())
                 continue;
-            if (!folder.isSharedWith(lastRead) && folder != lastRead) {
+            if (!sameText(folder, lastRead)) {
                 lastRead = folder;
                 lastResolved = resolveFolder(folder);
             }
-            if (folder.isSharedWith(lastResolved))
+            if (sharesText(folder, lastResolved))
                 continue;
             if (folder != lastResolved)
                 changed = true;

@@ -4,6 +4,7 @@
 #include "journal/TemporaryName.h"
 #include "platform/fast/FolderReads.h"
 #include "platform/fast/Prefetch.h"
+#include "platform/fast/SharedText.h"
 
 #include <QCoreApplication>
 #include <QScopeGuard>
@@ -66,8 +67,7 @@ Outcome RenameRun::renameInFolder(qint32 i, const QString& from, const QString& 
     m_failureReported = false;
     const QString& folder = m_work.folders().at(i);
     // The items of a folder mostly come one after the other.
-    if (m_lastOpen && (m_lastFolder.constData() == folder.constData() || m_lastFolder == folder) &&
-        m_lastOpen->handle >= 0)
+    if (m_lastOpen && sameText(m_lastFolder, folder) && m_lastOpen->handle >= 0)
         return m_files.renameInFolder(m_lastOpen->handle, folder, from, to);
     auto it = m_openFolders.find(folder);
     if (it == m_openFolders.end()) {
@@ -143,7 +143,10 @@ bool RenameRun::start(const QString& folder, const QDateTime& when) {
 }
 
 namespace {
-// How many items ahead of the rename under way its texts are asked for.
+// How many steps ahead of the rename under way the texts of their items are
+// asked for (TextsAhead): each step costs a rename in the kernel, long enough
+// for the memory to come, and whose own work pushes out what was asked for
+// long before.
 constexpr size_t kTextsAhead = 4;
 // Temporary names tried before a cycle gives up; each one that is taken costs
 // one refused rename.
@@ -211,12 +214,12 @@ QHash<qint32, Failure> RenameRun::identifyFiles() {
         }
     };
     {
-        std::thread helper;
+        // Without a thread to spare, this one reads every block.
+        WorkBeside helper;
         if (n >= 4 * kCheckBlock)
-            helper = std::thread(readBlocks, false);
+            helper.start([&] { readBlocks(false); });
         readBlocks(true);
-        if (helper.joinable())
-            helper.join();
+        helper.finish();
     }
     if (stop.load()) {
         m_cancellation.request();
@@ -245,7 +248,6 @@ QHash<qint32, Failure> RenameRun::identifyFiles() {
 void RenameRun::startIdentifying() {
     const qint32 n = qMax(m_work.lastIndex() + 1, 0);
     m_identified.store(0);
-    m_stopIdentifying.store(false);
     if (m_checkedAhead || n == 0) {
         m_identified.store(n);
         return;
@@ -254,16 +256,15 @@ void RenameRun::startIdentifying() {
     // taken here at no cost: they share the texts, and the run's first change
     // to its paths gives the run a list of its own, so that the worker meets
     // each path as it was.
-    m_identifying = true;
-    m_identifier = std::thread([this, n, paths = m_work.fullPaths(), folders = m_work.folders(),
-                                names = m_work.names(), newNames = m_work.newNames()] {
+    const auto identify = [this, n, paths = m_work.fullPaths(), folders = m_work.folders(),
+                           names = m_work.names(), newNames = m_work.newNames()] {
         // Each file's identity is read through its folder opened once: a walk
         // of the whole path would start again whenever a rename in the same
         // folder overtakes it.
         FolderReads reads(m_files);
         QString folder, name;
         for (qint32 i = 0; i < n; ++i) {
-            if (m_stopIdentifying.load(std::memory_order_relaxed))
+            if (m_identifier.stopping())
                 break;
             if (newNames.at(i) != names.at(i)) {
                 folder = folders.at(i);
@@ -279,7 +280,11 @@ void RenameRun::startIdentifying() {
         }
         m_identified.store(n, std::memory_order_release);
         m_identified.notify_one();
-    });
+    };
+    // Without a thread to spare, every file is read here, before the first
+    // rename.
+    if (!m_identifier.start(identify))
+        identify();
 }
 
 void RenameRun::awaitIdentities(qint32 items) {
@@ -289,11 +294,7 @@ void RenameRun::awaitIdentities(qint32 items) {
 }
 
 void RenameRun::stopIdentifying() {
-    if (!m_identifying)
-        return;
-    m_stopIdentifying.store(true);
-    m_identifier.join();
-    m_identifying = false;
+    m_identifier.stop();
 }
 
 const QString& RenameRun::lineNewName(qint32 i) const {
@@ -403,106 +404,118 @@ void RenameRun::settleJournal() {
                 askCancel(journalFailure(written.failure(), k));
 }
 
-bool RenameRun::renameItems(qint32& itemIndex) {
+bool RenameRun::makePlan() {
     const qint32 n = m_work.lastIndex();
-    WorkReport report(m_desktop.progress(), QStringLiteral("Renaming"), qint64(n) + 1);
     const QHash<qint32, Failure> refused = identifyFiles();
     if (m_cancellation.requested())
-        return false; // stopped while the files were checked: nothing was renamed yet
-    const RenamePlan plan =
-        planRename(m_work, m_previewPaths ? &*m_previewPaths : nullptr, &refused);
+        return false;
+    m_plan = planRename(m_work, m_previewPaths ? &*m_previewPaths : nullptr, &refused);
     m_previewPaths.reset(); // taken over by the plan, or of no use to it
-    m_plan = &plan;
     m_state.assign(size_t(n + 1), 0);
+    m_takenByDuplicate.clear();
     startIdentifying();
-    const auto forgetPlan = qScopeGuard([this] {
-        stopIdentifying();
-        m_plan = nullptr;
-    });
     m_status.reserve(m_status.size() + n + 1);
-    QSet<qint32> takenByDuplicate; // items whose name a duplicate of theirs took
-    const auto holdsItsName = [this](qint32 k) {
-        return m_work.fullPaths().at(k) == m_work.folders().at(k) + m_work.newNames().at(k);
-    };
-    for (size_t k = 0; k < plan.steps.size(); ++k) {
-        const PlanStep& step = plan.steps[k];
-        const qint32 i = itemIndex = step.item;
-        // Each item costs a rename in the kernel, long enough for the memory
-        // to come, and whose own work pushes out what was asked for long
-        // before: the texts of the item a few places ahead are asked for, the
-        // path with the count of its owners that its replacement lowers.
-        if (const size_t ahead = k + kTextsAhead; ahead < plan.steps.size()) {
-            const qint32 a = plan.steps[ahead].item;
-            const QString& path = m_work.fullPaths().at(a);
-            prefetchMemory(path.constData());
-            prefetchMemory(reinterpret_cast<const char*>(path.constData()) - sizeof(QArrayData));
-            prefetchText(m_work.names(), a);
-            prefetchText(m_work.newNames(), a);
-        }
-        // Between two items: a Cancel in the progress window ends the run
-        // here, as a "Yes" to the cancel question at this item's failure would.
-        if (!report.goOn(m_status.size(), m_work.names().at(i)))
-            m_cancellation.request();
-        if (m_cancellation.requested()) {
-            windUp();
-            return false;
-        }
-        bool goOn = writeLinesThrough(i);
-        if (goOn && (m_state[size_t(i)] & kLineMissing)) {
-            // Its line could not be written: the file is not touched.
-            if (!(m_state[size_t(i)] & kDone))
-                done(i, m_work.newNames().at(i) == m_work.names().at(i) ? markerSame()
-                                                                        : markerError());
-            continue;
-        }
-        if (!goOn) {
-            windUp();
-            return false;
-        }
-        switch (step.kind) {
-        case PlanStep::Kind::Same:
-        case PlanStep::Kind::Move:
-            goOn = renameOnce(i, nullptr);
-            break;
-        case PlanStep::Kind::Duplicate:
-            // The name is refused only while the item first given it holds
-            // it: once that item's rename has failed, the duplicate is tried.
-            if (const qint32 first = plan.paths.duplicateOf.value(i, -1);
-                first >= 0 && !holdsItsName(first) && !takenByDuplicate.contains(first)) {
-                goOn = renameOnce(i, nullptr);
-                if (holdsItsName(i))
-                    takenByDuplicate.insert(first);
-                break;
-            }
-            [[fallthrough]];
-        case PlanStep::Kind::Refused: {
-            const Failure failure = plan.paths.failures.value(i);
-            goOn = renameOnce(i, &failure);
-            break;
-        }
-        case PlanStep::Kind::ToTemporary:
-            goOn = moveToTemporary(i);
-            if (m_temporary.contains(i)) {
-                m_cycleItem = i;
-                m_cycleMoves.clear();
-            }
-            break;
-        case PlanStep::Kind::FromTemporary:
-            goOn = moveFromTemporary(i);
-            if (goOn) {
-                m_cycleItem = -1;
-                m_cycleMoves.clear();
-            }
-            break;
-        }
-        if (!goOn) {
+    return true;
+}
+
+void RenameRun::dropPlan() {
+    stopIdentifying();
+    m_plan.reset();
+}
+
+bool RenameRun::renameItems(qint32& itemIndex) {
+    WorkReport report(m_desktop.progress(), QStringLiteral("Renaming"),
+                      qint64(m_work.lastIndex()) + 1);
+    if (!makePlan())
+        return false; // stopped while the files were checked: nothing was renamed yet
+    const auto planDone = qScopeGuard([this] { dropPlan(); });
+    const std::vector<PlanStep>& steps = m_plan->steps;
+    const TextsAhead texts(m_work.fullPaths(), m_work.names(), m_work.newNames());
+    for (size_t k = 0; k < steps.size(); ++k) {
+        const qint32 i = itemIndex = steps[k].item;
+        if (k + kTextsAhead < steps.size())
+            texts.item(steps[k + kTextsAhead].item);
+        // The item reported (where a cancel stops the run), its journal line
+        // on disk, then its step, which records its status.
+        if (!goOnWith(report, i) || !writeLinesThrough(i) || !takeStep(steps[k])) {
             windUp();
             return false;
         }
     }
-    itemIndex = n + 1;
+    itemIndex = m_work.lastIndex() + 1;
     windUp();
     return true;
+}
+
+bool RenameRun::goOnWith(WorkReport& report, qint32 i) {
+    // Between two items: a Cancel in the progress window ends the run here,
+    // as a "Yes" to the cancel question at this item's failure would.
+    if (!report.goOn(m_status.size(), m_work.names().at(i)))
+        m_cancellation.request();
+    return !m_cancellation.requested();
+}
+
+bool RenameRun::takeStep(const PlanStep& step) {
+    const qint32 i = step.item;
+    if (m_state[size_t(i)] & kLineMissing) {
+        // Its line could not be written: the file is not touched.
+        if (!(m_state[size_t(i)] & kDone))
+            done(i, m_work.newNames().at(i) == m_work.names().at(i) ? markerSame() : markerError());
+        return true;
+    }
+    switch (step.kind) {
+    case PlanStep::Kind::Same:
+    case PlanStep::Kind::Move:
+        return renameOnce(i, nullptr);
+    case PlanStep::Kind::Duplicate:
+        return renameDuplicate(i);
+    case PlanStep::Kind::Refused:
+        return renameRefused(i);
+    case PlanStep::Kind::ToTemporary:
+        return openCycle(i);
+    case PlanStep::Kind::FromTemporary:
+        return closeCycle(i);
+    }
+    return true;
+}
+
+bool RenameRun::holdsItsName(qint32 i) const {
+    return m_work.fullPaths().at(i) == m_work.folders().at(i) + m_work.newNames().at(i);
+}
+
+bool RenameRun::renameDuplicate(qint32 i) {
+    // The name is refused only while the item first given it holds it: once
+    // that item's rename has failed, the duplicate is tried.
+    const qint32 first = m_plan->paths.duplicateOf.value(i, -1);
+    if (first < 0 || holdsItsName(first) || m_takenByDuplicate.contains(first))
+        return renameRefused(i);
+    const bool goOn = renameOnce(i, nullptr);
+    if (holdsItsName(i))
+        m_takenByDuplicate.insert(first);
+    return goOn;
+}
+
+bool RenameRun::renameRefused(qint32 i) {
+    const Failure failure = m_plan->paths.failures.value(i);
+    return renameOnce(i, &failure);
+}
+
+bool RenameRun::openCycle(qint32 i) {
+    const bool goOn = moveToTemporary(i);
+    if (m_temporary.contains(i)) {
+        m_cycleItem = i;
+        m_cycleMoves.clear();
+    }
+    return goOn;
+}
+
+bool RenameRun::closeCycle(qint32 i) {
+    const bool goOn = moveFromTemporary(i);
+    if (goOn) {
+        m_cycleItem = -1;
+        m_cycleMoves.clear();
+    }
+    return goOn;
 }
 
 bool RenameRun::hopsThroughTemporary(qint32 i) const {

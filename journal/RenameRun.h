@@ -4,6 +4,7 @@
 #include "platform/Cancellation.h"
 #include "platform/Desktop.h"
 #include "platform/FileSystem.h"
+#include "platform/fast/WorkBeside.h"
 #include "rename/NameRules.h"
 #include "rename/RenamePlan.h"
 
@@ -13,7 +14,6 @@
 
 #include <atomic>
 #include <optional>
-#include <thread>
 #include <vector>
 
 namespace calvex {
@@ -35,7 +35,8 @@ struct RenameInput {
     // is when the run opens it.
     QHash<QString, FolderIdentity> folderIds;
     // The paths the preview just before the run built; the plan takes them
-    // over when they were built from this very worklist (RunPaths::builtFrom).
+    // over when they were built from this very worklist, as the token they
+    // keep of it tells (RunPaths::builtFrom).
     std::optional<RunPaths> previewPaths;
 };
 
@@ -82,8 +83,11 @@ public:
     // Creates the journal in folder, named after `when`, and writes line 1.
     // Returns false when the user cancelled.
     bool start(const QString& folder, const QDateTime& when);
-    // Deals with the items from 0 to the last index, counting with itemIndex.
-    // Returns false when the user cancelled.
+    // Deals with the items from 0 to the last index, counting with itemIndex:
+    // makes the plan, then for each of its steps reports the item (where a
+    // cancel stops the run), makes sure the item's journal line is written,
+    // and renames the file, which records the item's status; at the end, or
+    // on a cancel, winds up (windUp). Returns false when the user cancelled.
     bool renameItems(qint32& itemIndex);
     // Says how many failures went on unasked after a No to All, then closes
     // the journal. Returns false when the user cancelled at a failure.
@@ -112,6 +116,13 @@ private:
     bool askCancelFor(qint32 i, const Failure& failure);
     // One message at the end: the failures that No to All left unasked.
     void tellNotAsked();
+    // Checks a restore's files (identifyFiles), makes the run's plan and starts
+    // reading the identities of a run's files (startIdentifying). False when
+    // a cancel came while the files were checked: nothing is renamed.
+    bool makePlan();
+    // Once the steps are taken: the identities are no longer read and the
+    // plan is let go.
+    void dropPlan();
     // Reads the identity of each file to be renamed, for its journal line; an
     // item read from a journal whose path now leads to another file is
     // returned as refused, with the reason. A Cancel meanwhile is requested on the run.
@@ -168,7 +179,22 @@ private:
     // has shown that it ignores case: such a rename takes two hops.
     bool hopsThroughTemporary(qint32 i) const;
 
+    // Reports item i between two items; false once a cancel was requested.
+    bool goOnWith(WorkReport& report, qint32 i);
     // The steps of the plan; each returns false when the user cancelled.
+    // takeStep leaves alone an item whose line could not be written, and
+    // takes the others' steps by their kind.
+    bool takeStep(const PlanStep& step);
+    // A duplicate is renamed once the item first given its name failed to
+    // take it; until then it is refused.
+    bool renameDuplicate(qint32 i);
+    bool renameRefused(qint32 i);
+    // Item i's file bears its proposed name now.
+    bool holdsItsName(qint32 i) const;
+    // The first and the last hop of a cycle: the renames between them are
+    // undone on a cancel (windUp).
+    bool openCycle(qint32 i);
+    bool closeCycle(qint32 i);
     bool renameOnce(qint32 i, const Failure* refused);
     bool hopThroughTemporary(qint32 i);
     bool moveToTemporary(qint32 i);
@@ -192,13 +218,10 @@ private:
     JournalWriter m_journal;
     Cancellation m_cancellation;
     QStringList m_status;
-    const RenamePlan* m_plan = nullptr;
-    std::vector<FileIdentity> m_ids; // the identity of each item's file, where known
-    std::thread m_identifier;
+    std::optional<RenamePlan> m_plan;    // while the run takes its steps
+    std::vector<FileIdentity> m_ids;     // the identity of each item's file, where known
     std::atomic<qint32> m_identified{0}; // the items whose files were read, in index order
-    std::atomic<bool> m_stopIdentifying{false};
-    bool m_identifying = false;
-    bool m_checkedAhead = false; // the files were read before the plan (a restore)
+    bool m_checkedAhead = false;         // the files were read before the plan (a restore)
     // What became of each item: its line is in the journal, or its write
     // failed and the item goes without; it was dealt with (has its status).
     enum ItemState : quint8 { kLineWritten = 1, kLineMissing = 2, kDone = 4 };
@@ -212,6 +235,7 @@ private:
     };
     std::vector<LinesFrom> m_linesFrom;
     QSet<QString> m_foldersIgnoringCase;
+    QSet<qint32> m_takenByDuplicate;    // items whose name a duplicate of theirs took
     QHash<qint32, QString> m_temporary; // item -> temporary name it bears now
     // The renames done inside the cycle under way, to undo them on a cancel.
     struct CycleMove {
@@ -238,6 +262,9 @@ private:
     // Handles kept open at once: a run through many folders closes them and
     // opens each again, checked again, when it comes back to it.
     static constexpr int kFoldersOpen = 64;
+    // Reads the identities of the files (startIdentifying). Last, so that it
+    // ends before the members it writes go.
+    WorkBeside m_identifier;
 };
 
 } // namespace calvex

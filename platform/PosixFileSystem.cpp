@@ -3,6 +3,7 @@
 #include "platform/PathEncoding.h"
 
 #include "platform/fast/PathTable.h"
+#include "platform/fast/WorkBeside.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -26,7 +27,6 @@
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/vfs.h>
-#include <thread>
 #include <unistd.h>
 
 namespace calvex {
@@ -826,16 +826,22 @@ Outcome PosixFileSystem::syncFile(FileHandle handle) {
     return {};
 }
 
+// The thread kept for the second of two syncs (see syncFiles): it waits for
+// a file, syncs it, hands over the outcome, and waits again.
 class PosixFileSystem::SyncHelper {
 public:
-    explicit SyncHelper(PosixFileSystem& files) : m_files(files), m_thread([this] { serve(); }) {}
+    explicit SyncHelper(PosixFileSystem& files) : m_files(files) {}
     ~SyncHelper() {
         {
             const std::lock_guard lock(m_lock);
             m_stop = true;
         }
         m_changed.notify_all();
-        m_thread.join();
+        m_thread.finish();
+    }
+    // Starts the thread; false where no thread can be had.
+    bool begin() {
+        return m_thread.start([this] { serve(); });
     }
     void start(int fd) {
         {
@@ -875,7 +881,7 @@ private:
     bool m_done = false;
     bool m_stop = false;
     Outcome m_result;
-    std::thread m_thread;
+    WorkBeside m_thread; // last: it goes first, while what serve() uses is there
 };
 
 PosixFileSystem::PosixFileSystem() = default;
@@ -885,8 +891,17 @@ Outcome PosixFileSystem::syncFiles(FileHandle first, FileHandle second) {
     // The second sync on another thread, so that both wait on the same
     // commit of the file system's log rather than on one commit each.
     const std::lock_guard serial(m_syncFilesLock);
-    if (!m_syncHelper)
-        m_syncHelper = std::make_unique<SyncHelper>(*this);
+    if (!m_syncHelper) {
+        auto helper = std::make_unique<SyncHelper>(*this);
+        if (helper->begin())
+            m_syncHelper = std::move(helper);
+    }
+    if (!m_syncHelper) {
+        // No thread to be had: the two syncs one after the other.
+        const Outcome own = syncFile(first);
+        const Outcome other = syncFile(second);
+        return own ? other : own;
+    }
     m_syncHelper->start(second);
     const Outcome own = syncFile(first);
     const Outcome other = m_syncHelper->result();

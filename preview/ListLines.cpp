@@ -1,6 +1,5 @@
 #include "preview/ListLines.h"
 
-#include "platform/fast/Prefetch.h"
 #include "preview/NameUtils.h"
 
 namespace calvex {
@@ -57,10 +56,6 @@ const QString& ListLines::textAt(qsizetype i, QString& spelled) const {
         return m_texts.at(i);
     spelled = at(i);
     return spelled;
-}
-
-void ListLines::prefetch(qsizetype i) const {
-    prefetchText(m_texts, i);
 }
 
 QStringList ListLines::toStringList() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/fast/Prefetch.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -58,8 +60,8 @@ public:
     QStringList toStringList() const;
     // Line i, spelled out into spelled only where it is not kept whole.
     const QString& textAt(qsizetype i, QString& spelled) const;
-    // Starts loading the text of line i, if there is one.
-    void prefetch(qsizetype i) const;
+    // For a walk over the lines: asks for their texts ahead (see TextsAhead).
+    TextsAhead<1> textsAhead() const { return TextsAhead(m_texts); }
 
     // Lines i and j compared by their numbers where both are numbered lines
     // of different items: -1 or 1, as the whole texts compare in the
@@ -83,7 +85,9 @@ private:
             m_marks.resize(size_t(m_texts.size()));
         }
     }
-    Kind kindOf(qsizetype i) const { return m_marks.empty() ? Kind::Text : m_marks[size_t(i)].kind; }
+    Kind kindOf(qsizetype i) const {
+        return m_marks.empty() ? Kind::Text : m_marks[size_t(i)].kind;
+    }
 
     QStringList m_texts;       // each line, or the name a numbered line quotes
     std::vector<Mark> m_marks; // empty, or one per line

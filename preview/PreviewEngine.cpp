@@ -5,6 +5,8 @@
 #include "platform/fast/FolderReads.h"
 #include "platform/fast/KeyOrder.h"
 #include "platform/fast/Prefetch.h"
+#include "platform/fast/SharedText.h"
+#include "platform/fast/WorkBeside.h"
 #include "preview/NameUtils.h"
 
 #include <QCoreApplication>
@@ -15,8 +17,6 @@
 #include <memory>
 #include <numeric>
 #include <optional>
-#include <system_error>
-#include <thread>
 #include <vector>
 
 namespace calvex {
@@ -62,9 +62,9 @@ private:
         const QString& find = m_settings.findText;
         const QString& replacement = m_settings.replaceText;
         CaseBlindFind finder(find, m_settings.casing);
+        const TextsAhead texts(m_list.names(), m_list.newNames());
         for (qsizetype i = 0; i < m_count; ++i) {
-            prefetchText(m_list.names(), i + kPrefetchAhead);
-            prefetchText(m_list.newNames(), i + kPrefetchAhead);
+            texts.at(i);
             const QString& name = m_list.names().at(i);
             nextItem(m_report, i, name);
             qsizetype at = 0;
@@ -114,11 +114,10 @@ private:
                              folder = QStringView(path).first(slash + 1);
                              name = QStringView(path).sliced(slash + 1);
                          });
+        const TextsAhead texts(m_list.fullPaths(), m_list.names(), m_list.newNames());
         for (qsizetype i = 0; i < m_count; ++i) {
             walk.ahead(i);
-            prefetchText(m_list.fullPaths(), i + kPrefetchAhead);
-            prefetchText(m_list.names(), i + kPrefetchAhead);
-            prefetchText(m_list.newNames(), i + kPrefetchAhead);
+            texts.at(i);
             const qint32 index = static_cast<qint32>(i);
             nextItem(m_report, i, m_list.names().at(i));
             m_run.step([&] { out.appendNumbered(index, m_list.newNames().at(i)); });
@@ -197,22 +196,12 @@ private:
         // The listings of the conflict check, made while the names are built
         // and the reading threads are done: the other thread is free. The
         // lister reads its own copy of the folders, which shares their texts.
-        std::thread lister;
-        if (m_listings && m_count >= FolderListings::kListFrom) {
-            try {
-                lister = std::thread([listings = m_listings, folders = m_list.folders(),
-                                      n = m_count] { listings->listFolders(folders, n); });
-            } catch (const std::system_error&) {
-                // No thread to spare: the conflict check lists the folders itself.
-            }
-        }
-        struct Join {
-            std::thread& thread;
-            ~Join() {
-                if (thread.joinable())
-                    thread.join();
-            }
-        } joinLister{lister};
+        // Without a thread to spare, the conflict check lists them itself.
+        WorkBeside lister;
+        if (m_listings && m_count >= FolderListings::kListFrom)
+            lister.start([listings = m_listings, folders = m_list.folders(), n = m_count] {
+                listings->listFolders(folders, n);
+            });
 
         // Phase 2: a stable sort; equal keys keep their order in both
         // directions. Folders, names and proposed names move with their paths
@@ -235,9 +224,9 @@ private:
         const QStringView common = m_settings.replaceText;
         const bool numberFirst = m_settings.numberFirst;
         const bool appendName = m_settings.appendName;
+        const TextsAhead texts(m_list.names(), m_list.newNames());
         for (qsizetype i = 0; i < m_count; ++i) {
-            prefetchText(m_list.names(), i + kPrefetchAhead);
-            prefetchText(m_list.newNames(), i + kPrefetchAhead);
+            texts.at(i);
             const qint32 index = static_cast<qint32>(i);
             nextItem(m_report, i, m_list.names().at(i));
             // Where the folder and the name spell the path, the split would
@@ -300,9 +289,9 @@ private:
     void readInTurn(WorkReport& reading) {
         FolderReads reads(m_files);
         FileAttributes attributes;
+        const TextsAhead texts(m_list.fullPaths(), m_list.names());
         for (qsizetype i = 0; i < m_count; ++i) {
-            prefetchText(m_list.fullPaths(), i + kPrefetchAhead);
-            prefetchText(m_list.names(), i + kPrefetchAhead);
+            texts.at(i);
             nextItem(reading, i, m_list.names().at(i));
             readStep(reads, i, attributes);
         }
@@ -332,12 +321,11 @@ private:
         for (qsizetype b = 0; b < blocks; ++b)
             done[size_t(b)].store(false, std::memory_order_relaxed);
         std::atomic<qsizetype> nextBlock{0};
-        std::atomic<bool> stop{false};
+        const TextsAhead texts(m_list.fullPaths(), m_list.names());
         const auto readBlock = [&](FolderReads& reads, FileAttributes& attributes, qsizetype b) {
             const qsizetype end = std::min(m_count, (b + 1) * kReadBlock);
             for (qsizetype i = b * kReadBlock; i < end; ++i) {
-                prefetchText(m_list.fullPaths(), std::min(i + kPrefetchAhead, end));
-                prefetchText(m_list.names(), std::min(i + kPrefetchAhead, end));
+                texts.at(i, end);
                 bool read = false;
                 try {
                     read = readItem(reads, i, attributes).ok();
@@ -351,32 +339,19 @@ private:
             done[size_t(b)].store(true, std::memory_order_release);
             done[size_t(b)].notify_one();
         };
-        const auto takeBlocks = [&](FolderReads& reads, FileAttributes& attributes) {
-            while (!stop.load(std::memory_order_relaxed)) {
-                const qsizetype b = nextBlock.fetch_add(1);
-                if (b >= blocks)
-                    return;
-                readBlock(reads, attributes, b);
-            }
-        };
-        std::thread helper;
-        try {
-            helper = std::thread([&] {
+        // Stopped, and waited for, on every way out (a cancel throws).
+        WorkBeside helper;
+        if (!helper.start([&] {
                 FolderReads reads(m_files);
                 FileAttributes attributes;
-                takeBlocks(reads, attributes);
-            });
-        } catch (const std::system_error&) {
+                while (!helper.stopping()) {
+                    const qsizetype b = nextBlock.fetch_add(1);
+                    if (b >= blocks)
+                        return;
+                    readBlock(reads, attributes, b);
+                }
+            }))
             return false;
-        }
-        struct Join {
-            std::thread& thread;
-            std::atomic<bool>& stop;
-            ~Join() {
-                stop.store(true);
-                thread.join();
-            }
-        } join{helper, stop};
 
         FolderReads reads(m_files);
         FileAttributes attributes;
@@ -412,11 +387,10 @@ private:
             break;
         case SortName:
             // Mostly the name the item already bears: its string is shared.
-            if (const QString& name = m_list.names().at(i);
-                a.name.constData() == name.constData() && a.name.size() == name.size())
+            if (const QString& name = m_list.names().at(i); sameText(a.name, name))
                 m_textData[i] = name;
             else
-                m_textData[i] = a.name == name ? name : a.name;
+                m_textData[i] = a.name;
             break;
         case SortFilesize:
             m_numbers[i] = a.size;

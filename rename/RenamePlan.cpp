@@ -4,6 +4,7 @@
 
 #include "platform/PathEncoding.h"
 #include "platform/fast/FolderListings.h"
+#include "platform/fast/Prefetch.h"
 #include "rename/NameRules.h"
 
 #include <cerrno>
@@ -32,7 +33,7 @@ PlanStep::Kind stepKind(Role role) {
 
 RunPaths::RunPaths(const Worklist& worklist, qint32 count, const QHash<qint32, Failure>* refused)
     : m_folders(worklist.folders()), m_names(worklist.names()), m_newNames(worklist.newNames()),
-      m_fullPathsData(worklist.fullPaths().constData()), m_role(size_t(qMax<qint32>(count, 0))),
+      m_builtFrom(worklist.token()), m_role(size_t(qMax<qint32>(count, 0))),
       m_targetHash(m_role.size()), m_current(count), m_target(count) {
     const QStringList& fullPaths = worklist.fullPaths();
     const QStringList& folders = worklist.folders();
@@ -41,10 +42,9 @@ RunPaths::RunPaths(const Worklist& worklist, qint32 count, const QHash<qint32, F
     // First every item's texts are read, in order, and hashed; then the
     // tables are filled, each slot asked for some items ahead.
     std::vector<size_t> currentHash(m_role.size());
+    const TextsAhead texts(fullPaths, names, newNames);
     for (qint32 i = 0; i < count; ++i) {
-        prefetchText(fullPaths, i + kPrefetchAhead);
-        prefetchText(names, i + kPrefetchAhead);
-        prefetchText(newNames, i + kPrefetchAhead);
+        texts.at(i);
         const QString& newName = newNames.at(i);
         const QString& path = fullPaths.at(i);
         currentHash[i] = JoinedPath(path).hash;
@@ -75,10 +75,8 @@ RunPaths::RunPaths(const Worklist& worklist, qint32 count, const QHash<qint32, F
     const auto current = [this](qint32 k) { return currentOf(k); };
     const auto held = [this](qint32 k) { return heldBy(k); };
     for (qint32 i = 0; i < count; ++i) {
-        if (const qint32 ahead = i + qint32(kPrefetchAhead); ahead < count) {
-            m_target.prefetch(m_targetHash[ahead]);
-            m_current.prefetch(currentHash[ahead]);
-        }
+        m_target.prefetchAhead(m_targetHash, size_t(i));
+        m_current.prefetchAhead(currentHash, size_t(i));
         switch (m_role[i]) {
         case Role::Same: {
             JoinedPath path = JoinedPath::parts(fullPaths.at(i));
@@ -133,9 +131,7 @@ qint32 RunPaths::renamedAwayFrom(const JoinedPath& path) const {
 }
 
 bool RunPaths::builtFrom(const Worklist& worklist, qint32 count) const {
-    return count == qint32(m_role.size()) && m_fullPathsData == worklist.fullPaths().constData() &&
-           m_folders.isSharedWith(worklist.folders()) && m_names.isSharedWith(worklist.names()) &&
-           m_newNames.isSharedWith(worklist.newNames());
+    return count == qint32(m_role.size()) && m_builtFrom == worklist.token();
 }
 
 bool RunPaths::uses(const JoinedPath& path) const {
@@ -257,13 +253,12 @@ private:
     // duplicate, too long), and keeps the others whose new name must be
     // looked for on disk.
     void pickNamesToCheck() {
+        const TextsAhead texts(m_newNames, m_names);
         for (qint32 i = 0; i < m_count; ++i) {
-            if (const qint32 ahead = i + qint32(kPrefetchAhead); ahead < m_count) {
-                prefetchText(m_newNames, ahead);
-                prefetchText(m_names, ahead);
-                if (m_paths.role(ahead) == Role::Moving)
-                    m_paths.prefetchTarget(ahead);
-            }
+            texts.at(i);
+            if (const qint32 ahead = i + qint32(kPrefetchAhead);
+                ahead < m_count && m_paths.role(ahead) == Role::Moving)
+                m_paths.prefetchTarget(ahead);
             switch (m_paths.role(i)) {
             case Role::Same:
                 continue;
@@ -352,8 +347,8 @@ private:
                                    .arg(folder + newName);
                 continue;
             }
-            if (lastListed && k + kPrefetchAhead < m_toCheck.size())
-                lastListed->prefetch(m_nameHash[k + kPrefetchAhead]);
+            if (lastListed)
+                lastListed->prefetchAhead(m_nameHash, k);
             // Where case counts, a change of letter case alone is a new name like
             // any other: a file that bears it is another file.
             const bool taken = lastListed ? lastListed->contains(newName, m_nameHash[k])

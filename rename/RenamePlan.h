@@ -58,10 +58,8 @@ public:
     void prefetchTarget(qint32 i) const { m_current.prefetch(m_targetHash[size_t(i)]); }
     // True when an item starts from path or aims at it.
     bool uses(const JoinedPath& path) const;
-    // True when these are the very lists the paths were built from, unchanged
-    // since: a list that was changed no longer shares its data with the copy
-    // kept here. The full paths' list is known by its data alone: a run
-    // writes it only once its plan is made.
+    // True when the paths were built from this very worklist, as it is now
+    // (the same count, and the token it gave them: see Worklist::Token).
     bool builtFrom(const Worklist& worklist, qint32 count) const;
 
     // Why a Refused or Duplicate item fails.
@@ -86,8 +84,8 @@ private:
     }
 
     QStringList m_folders, m_names, m_newNames;
-    // The full paths' list the paths were built from, only to recognise it.
-    const QString* m_fullPathsData = nullptr;
+    // The token of the worklist the paths were built from.
+    Worklist::Token m_builtFrom;
     // An item whose full path is not its folder and name joined -> that path.
     QHash<qint32, QString> m_otherPaths;
     std::vector<Role> m_role;

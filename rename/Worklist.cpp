@@ -1,14 +1,55 @@
 #include "rename/Worklist.h"
 
 #include <algorithm>
+#include <atomic>
 #include <iterator>
 
 namespace calvex {
 
+quint64 Worklist::newWorklist() {
+    static std::atomic<quint64> given{0};
+    return given.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
+// A copy is another worklist, with a token of its own: both may change from
+// here on, each in its own way.
+Worklist::Worklist(const Worklist& other)
+    : m_fullPaths(other.m_fullPaths), m_folders(other.m_folders), m_names(other.m_names),
+      m_newNames(other.m_newNames), m_token{newWorklist(), 0} {}
+
+Worklist& Worklist::operator=(const Worklist& other) {
+    if (this != &other) {
+        m_fullPaths = other.m_fullPaths;
+        m_folders = other.m_folders;
+        m_names = other.m_names;
+        m_newNames = other.m_newNames;
+        m_token = {newWorklist(), 0};
+    }
+    return *this;
+}
+
+// The lists move on with their token; what is left behind, empty, is a
+// worklist of its own.
+Worklist::Worklist(Worklist&& other) noexcept
+    : m_fullPaths(std::move(other.m_fullPaths)), m_folders(std::move(other.m_folders)),
+      m_names(std::move(other.m_names)), m_newNames(std::move(other.m_newNames)),
+      m_token(std::exchange(other.m_token, Token{newWorklist(), 0})) {}
+
+Worklist& Worklist::operator=(Worklist&& other) noexcept {
+    if (this != &other) {
+        m_fullPaths = std::move(other.m_fullPaths);
+        m_folders = std::move(other.m_folders);
+        m_names = std::move(other.m_names);
+        m_newNames = std::move(other.m_newNames);
+        m_token = std::exchange(other.m_token, Token{newWorklist(), 0});
+    }
+    return *this;
+}
+
 Worklist::Worklist(QStringList fullPaths, QStringList folders, QStringList names,
                    QStringList newNames)
     : m_fullPaths(std::move(fullPaths)), m_folders(std::move(folders)), m_names(std::move(names)),
-      m_newNames(std::move(newNames)) {
+      m_newNames(std::move(newNames)), m_token{newWorklist(), 0} {
     const qsizetype n =
         std::min({m_fullPaths.size(), m_folders.size(), m_names.size(), m_newNames.size()});
     for (QStringList* list : {&m_fullPaths, &m_folders, &m_names, &m_newNames})
@@ -49,6 +90,7 @@ Worklist Worklist::fromParts(QStringList folders, QStringList names, QStringList
 }
 
 void Worklist::reorder(const std::vector<qsizetype>& order) {
+    ++m_token.changes;
     // Each text moves to its item's new place: only the lists' entries are
     // written, not the texts themselves.
     QStringList* const lists[] = {&m_fullPaths, &m_folders, &m_names, &m_newNames};

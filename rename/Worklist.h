@@ -16,7 +16,18 @@ namespace calvex {
 // the texts.
 class Worklist {
 public:
-    Worklist() = default;
+    // Names one state of one worklist's lists, for what was worked out from
+    // them (the paths a preview built, say) to be known for theirs later: a
+    // worklist made (or copied) takes a token no other holds, each change
+    // through this type a new one, and a move hands the token on with the
+    // lists.
+    struct Token {
+        quint64 worklist = 0; // given out once, to one worklist
+        quint64 changes = 0;  // the changes made to it since
+        friend bool operator==(const Token&, const Token&) = default;
+    };
+
+    Worklist() : m_token{newWorklist(), 0} {}
     // The four lists as given, each cut to the length of the shortest, so
     // that every item has all four texts.
     Worklist(QStringList fullPaths, QStringList folders, QStringList names, QStringList newNames);
@@ -29,6 +40,14 @@ public:
     // full path is the folder and the name joined, made in one piece.
     static Worklist fromParts(QStringList folders, QStringList names, QStringList newNames);
 
+    Worklist(const Worklist& other);
+    Worklist& operator=(const Worklist& other);
+    Worklist(Worklist&& other) noexcept;
+    Worklist& operator=(Worklist&& other) noexcept;
+
+    // The token of the lists as they are now (see Token).
+    Token token() const { return m_token; }
+
     qint32 lastIndex() const { return qint32(m_fullPaths.size()) - 1; }
     qint32 count() const { return qint32(m_fullPaths.size()); }
     bool isEmpty() const { return m_fullPaths.isEmpty(); }
@@ -38,12 +57,21 @@ public:
     const QStringList& names() const { return m_names; }
     const QStringList& newNames() const { return m_newNames; }
 
-    void setNewName(qsizetype i, const QString& newName) { m_newNames[i] = newName; }
+    void setNewName(qsizetype i, const QString& newName) {
+        ++m_token.changes;
+        m_newNames[i] = newName;
+    }
     // Where item i's file is now, once a run has renamed it.
-    void setFullPath(qsizetype i, const QString& path) { m_fullPaths[i] = path; }
+    void setFullPath(qsizetype i, const QString& path) {
+        ++m_token.changes;
+        m_fullPaths[i] = path;
+    }
     // Splits item i's full path anew into its folder and its name (see
     // splitPath).
-    void splitFullPath(qsizetype i) { splitPath(m_fullPaths.at(i), m_folders[i], m_names[i]); }
+    void splitFullPath(qsizetype i) {
+        ++m_token.changes;
+        splitPath(m_fullPaths.at(i), m_folders[i], m_names[i]);
+    }
     // Puts item order[k] in place k for every k: order holds each index of
     // the worklist once. What needs memory is taken first, so that a lack of
     // it leaves the worklist as it was.
@@ -56,10 +84,14 @@ public:
     static void splitPath(const QString& path, QString& folder, QString& name);
 
 private:
+    // A number no worklist was given before.
+    static quint64 newWorklist();
+
     QStringList m_fullPaths;
     QStringList m_folders;
     QStringList m_names;
     QStringList m_newNames;
+    Token m_token;
 };
 
 } // namespace calvex

@@ -38,9 +38,11 @@ class Part:
 
 PARTS = {
     # Plain tools of speed that know nothing of the rest: the path hash table,
-    # prefetching, ASCII fast paths, the sort keys.
+    # prefetching, ASCII fast paths, the sort keys, shared texts compared, work
+    # on a thread beside the caller's.
     "fast tools": Part(("platform/fast/Ascii", "platform/fast/KeyOrder", "platform/fast/PathTable",
-                        "platform/fast/Prefetch"), (), CORE),
+                        "platform/fast/Prefetch", "platform/fast/SharedText",
+                        "platform/fast/WorkBeside"), (), CORE),
     # The two seams and the small values; FileSystem names the path table's
     # FolderNames for its listings.
     "platform": Part(("platform",), ("platform/fast/PathTable.h",), CORE),

@@ -8,6 +8,8 @@
 
 #include <QTest>
 
+#include <optional>
+
 using namespace calvex;
 using namespace Qt::StringLiterals;
 
@@ -111,6 +113,53 @@ private slots:
         copiedPaths.detach();
         const Worklist copied(copiedPaths, work.folders(), work.names(), work.newNames());
         QVERIFY(!preview.builtFrom(copied, 2));
+    }
+
+    // The paths know the worklist they were built from by the token it gave
+    // them: every change made to it takes a new one, and a worklist handed
+    // on by a move, as the window hands its worklist to a run, keeps it.
+    void previewPathsFollowEveryChange_data() {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("stillTheirs");
+        QTest::newRow("none") << "none" << true;
+        QTest::newRow("moved on") << "move" << true;
+        QTest::newRow("a new name") << "new name" << false;
+        QTest::newRow("a full path") << "full path" << false;
+        QTest::newRow("a path split again") << "split" << false;
+        QTest::newRow("reordered") << "reorder" << false;
+        // A copy changed as often as the worklist, in another way: their
+        // lists differ, whatever their histories have in common.
+        QTest::newRow("a copy changed as often") << "copy" << false;
+    }
+    void previewPathsFollowEveryChange() {
+        QFETCH(QString, change);
+        QFETCH(bool, stillTheirs);
+        Worklist work = Work(u"/f/"_s, {u"a"_s, u"b"_s}, {u"b"_s, u"a"_s});
+        std::optional<RunPaths> paths(std::in_place, work, 2);
+        if (change == u"move") {
+            Worklist movedOn = std::move(work);
+            QVERIFY(!paths->builtFrom(work, 2));
+            work = std::move(movedOn);
+        } else if (change == u"new name") {
+            work.setNewName(0, u"c"_s);
+        } else if (change == u"full path") {
+            work.setFullPath(1, u"/f/c"_s);
+        } else if (change == u"split") {
+            work.setFullPath(1, u"/g/b"_s);
+            paths.emplace(work, 2);
+            work.splitFullPath(1);
+        } else if (change == u"reorder") {
+            work.reorder({1, 0});
+        } else if (change == u"copy") {
+            Worklist copy = work;
+            copy.setNewName(0, u"c"_s);
+            paths.emplace(copy, 2);
+            work.setNewName(0, u"d"_s);
+        }
+        QCOMPARE(paths->builtFrom(work, 2), stillTheirs);
+        // The plan takes the paths over only where they are the worklist's.
+        const RenamePlan plan = planRename(work, &*paths);
+        QVERIFY(plan.usesPath(work.folders().at(0) + work.newNames().at(0)));
     }
 
     // An item's current path is its full path, also where that is not its

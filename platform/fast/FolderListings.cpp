@@ -1,8 +1,9 @@
 #include "platform/fast/FolderListings.h"
 
+#include "platform/fast/SharedText.h"
+
 #include <chrono>
 #include <new>
-#include <system_error>
 #include <utility>
 
 namespace calvex {
@@ -29,46 +30,38 @@ void FolderListings::startListing(const QString& folder) {
     if (folder.isEmpty() || m_listed.contains(folder) || m_stopped)
         return;
     m_early = {folder, {}, false};
-    m_stopEarly = false;
-    try {
-        std::promise<void> done;
-        m_earlyDone = done.get_future();
-        m_lister = std::thread([this, done = std::move(done)]() mutable {
-            try {
-                m_early.listed = m_files.fileIdsInFolder(m_early.folder, m_early.names, [this] {
-                    return !m_stopEarly.load(std::memory_order_relaxed);
-                });
-            } catch (const std::bad_alloc&) {
-                m_early.listed = false; // its files are then looked up one by one
-            }
-            done.set_value();
-        });
-    } catch (const std::system_error&) {
+    const bool started = m_lister.start([this] {
+        try {
+            m_early.listed = m_files.fileIdsInFolder(m_early.folder, m_early.names,
+                                                     [this] { return !m_lister.stopping(); });
+        } catch (const std::bad_alloc&) {
+            m_early.listed = false; // its files are then looked up one by one
+        }
+    });
+    if (!started)
         m_early = {}; // no thread to be had: the folder is listed with the others
-    }
 }
 
 void FolderListings::stopListing() {
-    if (!m_lister.joinable())
+    if (!m_lister.started())
         return;
-    m_stopEarly = true;
-    m_lister.join();
+    m_lister.stop();
     m_early = {};
 }
 
 void FolderListings::awaitListing() {
-    if (!m_lister.joinable())
+    if (!m_lister.started())
         return;
     // The user may stop waiting for a listing that takes long: it then stops
     // at its next entry, and is not taken.
     using namespace std::chrono_literals;
-    while (m_goOn && m_earlyDone.wait_for(10ms) != std::future_status::ready) {
+    while (m_goOn && !m_lister.finishWithin(10ms)) {
         if (!goOn(m_early.folder)) {
             stopListing();
             return;
         }
     }
-    m_lister.join();
+    m_lister.finish();
     Early early = std::exchange(m_early, {});
     if (!early.listed)
         return;
@@ -209,7 +202,7 @@ ListingWalk::ListingWalk(FolderListings& listings, qsizetype count, PathOf pathO
 
 const FolderNames* ListingWalk::listingOf(qsizetype item, QStringView& folder, QStringView& name) {
     m_pathOf(item, folder, name);
-    if (!m_known || folder.data() != m_folder.data() || folder.size() != m_folder.size()) {
+    if (!m_known || !sameView(folder, m_folder)) {
         if (!m_known || folder != m_folder)
             m_listing = m_listings.listingOf(folder);
         m_folder = folder;
@@ -232,7 +225,7 @@ const ListingWalk::Planned* ListingWalk::planOf(qsizetype item, QStringView name
     if (item >= m_planned || item + kRing < m_planned)
         return nullptr;
     const Planned& p = m_ring[item % kRing];
-    if (!p.listing || p.name.data() != name.data() || p.name.size() != name.size())
+    if (!p.listing || !sameView(p.name, name))
         return nullptr;
     return &p;
 }

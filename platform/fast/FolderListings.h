@@ -3,15 +3,13 @@
 #include "platform/FileSystem.h"
 #include "platform/fast/FileSystemIds.h"
 #include "platform/fast/PathTable.h"
+#include "platform/fast/WorkBeside.h"
 
 #include <QHash>
 #include <QString>
 #include <QStringList>
 
-#include <atomic>
 #include <functional>
-#include <future>
-#include <thread>
 
 namespace calvex {
 
@@ -94,14 +92,12 @@ private:
 
     FileSystem& m_files;
     QHash<QString, FolderNames> m_listed;
-    std::thread m_lister; // lists m_early's folder
     struct Early {
         QString folder;
         FolderNames names;
         bool listed = false;
     } m_early;
-    std::future<void> m_earlyDone;        // ready once m_lister's listing ended
-    std::atomic<bool> m_stopEarly{false}; // m_lister's listing is no longer wanted
+    WorkBeside m_lister; // lists m_early's folder; stopped when no longer wanted
     GoOn m_goOn;
     bool m_stopped = false;
     FileSystemIds m_fileSystems;

@@ -1,5 +1,7 @@
 #include "platform/fast/FolderReads.h"
 
+#include "platform/fast/SharedText.h"
+
 namespace calvex {
 
 bool FolderReads::split(const QString& path, QString& folder, QString& name) {
@@ -16,7 +18,7 @@ bool FolderReads::split(const QString& path, QString& folder, QString& name) {
 }
 
 FolderHandle FolderReads::handleOf(const QString& folder) {
-    if (m_hasLast && (m_lastFolder.constData() == folder.constData() || m_lastFolder == folder))
+    if (m_hasLast && sameText(m_lastFolder, folder))
         return m_lastHandle;
     auto it = m_handles.constFind(folder);
     if (it == m_handles.cend()) {

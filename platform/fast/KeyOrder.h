@@ -171,8 +171,9 @@ inline std::vector<qint32> codeUnitOrder(const QStringList& texts, qsizetype cou
     std::vector<char16_t> keys;
     keys.reserve(size_t(count) * 24);
     std::vector<qsizetype> start(size_t(count) + 1);
+    const TextsAhead ahead(texts);
     for (qsizetype i = 0; i < count; ++i) {
-        prefetchText(texts, i + kPrefetchAhead);
+        ahead.at(i);
         start[size_t(i)] = qsizetype(keys.size());
         const QString& text = texts.at(i);
         keys.insert(keys.end(), text.utf16(), text.utf16() + text.size());

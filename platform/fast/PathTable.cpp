@@ -154,8 +154,7 @@ const PathTable& FolderNames::table() const {
         m_table = PathTable(n);
     const auto keyOf = [this](qint32 i) { return JoinedPath::parts(nameAt(i)); };
     for (qint32 k = m_inTable; k < n; ++k) {
-        if (k + kPrefetchAhead < n)
-            m_table.prefetch(m_hash[size_t(k + kPrefetchAhead)]);
+        m_table.prefetchAhead(m_hash, size_t(k));
         JoinedPath key = keyOf(k);
         key.hash = m_hash[size_t(k)];
         m_table.insert(key, k, keyOf);

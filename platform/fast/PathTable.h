@@ -84,6 +84,12 @@ public:
     // Starts loading the slot where a key of this hash is looked for, some
     // keys ahead of its look-up: in a large table every slot is a cache miss.
     void prefetch(size_t hash) const { prefetchMemory(&m_slots[hash & m_mask]); }
+    // At key i of a walk over keys of these hashes, in order: starts loading
+    // the slot of key i + kPrefetchAhead.
+    void prefetchAhead(const std::vector<size_t>& hashes, size_t i) const {
+        if (i + kPrefetchAhead < hashes.size())
+            prefetch(hashes[i + kPrefetchAhead]);
+    }
     // The first item whose stored hash matches this one, keys not compared,
     // or -1: for a prefetch of what find will compare, once the slot is loaded.
     qint32 candidate(size_t hash) const {
@@ -124,8 +130,12 @@ public:
     bool contains(QStringView name, size_t hash) const { return indexOf(name, hash) >= 0; }
     // Where name was added (its k for nameAt and idAt), or -1.
     qint32 indexOf(QStringView name, size_t hash) const;
-    // Starts loading the slot that contains() reads for this hash.
+    // Starts loading the slot that contains() reads for this hash; the same
+    // for a walk over names of these hashes, as PathTable::prefetchAhead.
     void prefetch(size_t hash) const { table().prefetch(hash); }
+    void prefetchAhead(const std::vector<size_t>& hashes, size_t i) const {
+        table().prefetchAhead(hashes, i);
+    }
     // For look-ups made in a known order, the next two steps of a prefetch,
     // each some look-ups after the one before: with the slot loaded, where
     // its name lies and its number; with these loaded, the name's text.
