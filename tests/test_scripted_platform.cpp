@@ -205,6 +205,13 @@ QList<Row> rows() {
              ::close(h);
              return r;
          }},
+        {"writeZeros", Op::WriteZeros, error,
+         [](FileSystem& fs, const Tree& t) {
+             const FileHandle h = t.handle();
+             const QString r = answer(fs.writeZeros(h, 1, 4096));
+             ::close(h);
+             return r;
+         }},
         {"truncateFile", Op::TruncateFile, error,
          [](FileSystem& fs, const Tree& t) {
              const FileHandle h = t.handle();
@@ -273,7 +280,7 @@ private slots:
         QSet<QString> inTable{u"dataFolder"_s};
         for (const Row& row : rows())
             inTable.insert(QString::fromLatin1(row.call));
-        QCOMPARE(declaredCalls().size(), 36);
+        QCOMPARE(declaredCalls().size(), 37);
         QCOMPARE(inTable, declaredCalls());
     }
 

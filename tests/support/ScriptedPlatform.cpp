@@ -280,6 +280,12 @@ Outcome ScriptedPlatform::appendBytes(FileHandle handle, const QByteArray& bytes
     return PosixFileSystem::appendBytes(handle, bytes, written);
 }
 
+Outcome ScriptedPlatform::writeZeros(FileHandle handle, qint64 from, qint64 to) {
+    if (auto inj = check(Op::WriteZeros, {}))
+        return inj->failure;
+    return PosixFileSystem::writeZeros(handle, from, to);
+}
+
 Outcome ScriptedPlatform::truncateFile(FileHandle handle, qint64 size) {
     if (auto inj = check(Op::TruncateFile, {}))
         return inj->failure;
