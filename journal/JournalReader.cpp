@@ -5,6 +5,7 @@
 #include "journal/OwnFiles.h"
 #include "journal/QuotedFields.h"
 #include "journal/TemporaryName.h"
+#include "journal/ZeroedAhead.h"
 #include "platform/NumberText.h"
 #include "platform/PathEncoding.h"
 #include "platform/fast/FolderListings.h"
@@ -66,7 +67,10 @@ Outcome readJournal(FileSystem& files, Desktop& desktop, const QString& path, Jo
     // that cannot be checked.
     std::vector<IdentityRecord> identities;
     const qint64 maxItemLines = bytes.size() / 10 + 1;
-    const qint64 largestCompanion = (maxItemLines + 1) * kLargestIdentityLine;
+    const qint64 largestCompanion =
+        (maxItemLines + 1) * kLargestIdentityLine + kZeroedAheadMost; // and its zeros
+    // The zeros laid ahead of a killed run's lines are the journal's end.
+    bytes.truncate(writtenEnd(bytes));
     const QString idsPath = identityFilePath(path);
     QString companionWhy;
     if (!files.pathExists(idsPath)) {
@@ -193,8 +197,9 @@ Outcome checkJournalSize(qint64 size, const QByteArray& head, const QString& pat
                                   .arg(path)};
     };
     // Larger than the largest worklist's journal: refused before its line 1.
+    // Each allows for the zeros a killed run leaves after its lines.
     const qint64 largestCount = std::numeric_limits<qint32>::max();
-    if (size > largestJournal(largestCount))
+    if (size > largestJournal(largestCount) + kZeroedAheadMost)
         return tooLarge(largestCount);
     // Line 1 lies in the first piece; without a count the journal is
     // refused here, as the reader would refuse it after reading it all.
@@ -202,7 +207,7 @@ Outcome checkJournalSize(qint64 size, const QByteArray& head, const QString& pat
     qint64 count = 0;
     if (Outcome r = readCount(reader, path, count); !r)
         return r;
-    if (size > largestJournal(count))
+    if (size > largestJournal(count) + kZeroedAheadMost)
         return tooLarge(qMax<qint64>(count, -1));
     return {};
 }
@@ -656,6 +661,7 @@ Outcome readItems(QByteArray bytes, const QString& path, JournalContents& out,
                   const FileLookup& lookup, Progress* progress, FolderListings* finder,
                   const std::vector<IdentityRecord>& identities,
                   const QHash<QString, QString>& hops, const OwnFiles* own) {
+    bytes.truncate(writtenEnd(bytes));
     return ItemsReader(std::move(bytes), path, out, lookup, progress, finder, identities, hops, own)
         .read();
 }

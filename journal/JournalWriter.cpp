@@ -32,6 +32,11 @@ Outcome naming(Outcome result, const QString& path) {
 } // namespace
 
 JournalWriter::~JournalWriter() {
+    // A journal left open still loses its zeros, though unsynced.
+    if (m_handle >= 0 && m_ahead.longerThan(m_size))
+        m_files.truncateFile(m_handle, m_size);
+    if (m_idsHandle >= 0 && m_idsAhead.longerThan(m_idsSize))
+        m_files.truncateFile(m_idsHandle, m_idsSize);
     for (FileHandle h : {m_hopsHandle, m_idsHandle, m_handle})
         if (h >= 0)
             m_files.closeFile(h);
@@ -83,7 +88,9 @@ Outcome JournalWriter::create(const QString& folder, const QDateTime& when) {
 }
 
 Outcome JournalWriter::appendWhole(FileHandle handle, const QByteArray& bytes, const QString& path,
-                                   qint64& size) {
+                                   qint64& size, ZeroedAhead* ahead) {
+    if (ahead)
+        ahead->prepare(m_files, handle, size, bytes.size());
     qint64 written = 0;
     Outcome result = m_files.appendBytes(handle, bytes, written);
     size += written;
@@ -114,6 +121,7 @@ Outcome JournalWriter::cutTo(const Mark& mark) {
             m_broken = cut.failure();
             return cut;
         }
+        m_idsAhead.cutTo(mark.ids);
         m_idsSize = mark.ids;
         m_idsUnsynced = true;
     }
@@ -123,6 +131,7 @@ Outcome JournalWriter::cutTo(const Mark& mark) {
             m_broken = cut.failure();
             return cut;
         }
+        m_ahead.cutTo(mark.journal);
         m_size = mark.journal;
         m_unsynced = true;
     }
@@ -193,13 +202,13 @@ bool JournalWriter::writeAhead() {
         (!openHops() || !appendWhole(m_hopsHandle, b.hopBytes, {}, m_hopsSize) ||
          !m_files.syncFile(m_hopsHandle)))
         return false;
-    if (!b.idBytes.isEmpty() && !appendWhole(m_idsHandle, b.idBytes, {}, m_idsSize)) {
+    if (!b.idBytes.isEmpty() && !appendWhole(m_idsHandle, b.idBytes, {}, m_idsSize, &m_idsAhead)) {
         m_idsUnsynced = true;
         cutTo(before);
         return false;
     }
     m_idsUnsynced = m_idsUnsynced || !b.idBytes.isEmpty();
-    const Outcome appended = appendWhole(m_handle, b.bytes, {}, m_size);
+    const Outcome appended = appendWhole(m_handle, b.bytes, {}, m_size, &m_ahead);
     m_unsynced = true;
     if (!appended || !sync()) {
         cutTo(before);
@@ -222,13 +231,14 @@ Outcome JournalWriter::writeLine(const QByteArray& line, const FileIdentity* id)
     if (id && id->known() && m_lines >= 1) {
         QByteArray idLine;
         appendIdentityLine(idLine, m_lines, journalLineCheck(line.constData(), line.size()), *id);
-        result = appendWhole(m_idsHandle, idLine, identityFilePath(m_path), m_idsSize);
+        result = appendWhole(m_idsHandle, idLine, identityFilePath(m_path), m_idsSize, &m_idsAhead);
         m_idsUnsynced = true;
         if (!result) {
             cutTo(before);
             return result;
         }
     }
+    m_ahead.prepare(m_files, m_handle, m_size, line.size());
     qint64 written = 0;
     result = m_files.appendBytes(m_handle, line, written);
     m_size += written;
@@ -274,10 +284,27 @@ Outcome JournalWriter::cutBack(const Mark& mark) {
     return cutTo(mark);
 }
 
+Outcome JournalWriter::cutZeros(FileHandle handle, ZeroedAhead& ahead, qint64 size,
+                                bool& unsynced) {
+    if (!ahead.longerThan(size))
+        return {};
+    if (Outcome cut = m_files.truncateFile(handle, size); !cut)
+        return cut;
+    ahead.cutTo(size);
+    unsynced = true;
+    return {};
+}
+
 Outcome JournalWriter::close() {
     if (!isOpen())
         return {};
-    Outcome synced = sync();
+    // The files hold their lines and nothing else, as the layout says.
+    Outcome synced = naming(cutZeros(m_idsHandle, m_idsAhead, m_idsSize, m_idsUnsynced),
+                            identityFilePath(m_path));
+    if (Outcome cut = cutZeros(m_handle, m_ahead, m_size, m_unsynced); synced && !cut)
+        synced = cut;
+    if (Outcome flushed = sync(); synced && !flushed)
+        synced = flushed;
     if (m_hopsHandle >= 0) {
         if (Outcome hops = m_files.syncFile(m_hopsHandle); synced && !hops)
             synced = hops;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "journal/ZeroedAhead.h"
 #include "platform/FileSystem.h"
 
 #include <QByteArrayList>
@@ -21,7 +22,9 @@ namespace calvex {
 // power went, and such a line costs nothing when it is restored. What is known
 // of each renamed file's identity goes to a companion file beside the journal,
 // line for line (IdentityFile.h), and the temporary names the files pass to a
-// second one (TemporaryName.h), each on disk before what it describes.
+// second one (TemporaryName.h), each on disk before what it describes. The
+// journal and its companion are written over zeros laid ahead of their lines
+// (ZeroedAhead.h), cut off again when they are closed.
 // How many journal lines a Rename run writes ahead of their renames and syncs
 // together.
 constexpr int kJournalLinesAhead = 256;
@@ -71,7 +74,8 @@ public:
     // back to such a place.
     Mark end() const { return {m_size, m_idsSize, m_lines}; }
     Outcome cutBack(const Mark& mark);
-    // Syncs and closes; a journal that was never opened reports nothing.
+    // Cuts the zeros laid ahead off the journal and its companion, syncs and
+    // closes; a journal that was never opened reports nothing.
     Outcome close();
 
 private:
@@ -79,7 +83,8 @@ private:
     Outcome sync();
     Outcome openHops();
     Outcome appendWhole(FileHandle handle, const QByteArray& bytes, const QString& path,
-                        qint64& size);
+                        qint64& size, ZeroedAhead* ahead = nullptr);
+    Outcome cutZeros(FileHandle handle, ZeroedAhead& ahead, qint64 size, bool& unsynced);
 
     FileSystem& m_files;
     FileHandle m_handle = -1;
@@ -92,6 +97,8 @@ private:
     qint64 m_hopsSize = 0;
     bool m_unsynced = false;
     bool m_idsUnsynced = false;
+    ZeroedAhead m_ahead;    // the journal's zeros
+    ZeroedAhead m_idsAhead; // the companion's
     // The hops on disk, so that one written ahead is not written again.
     QSet<QByteArray> m_hopsWritten;
     // The batch being gathered, with its companion lines and its hops.

@@ -148,7 +148,13 @@ public:
     virtual Outcome createNewFile(const QString& path,
                                   FileHandle& handle) = 0; // fails if it exists
     virtual Outcome appendBytes(FileHandle handle, const QByteArray& bytes, qint64& written) = 0;
+    // Writes zero bytes from offset `from` up to `to`, the file grown to `to`
+    // where it was shorter; where appendBytes writes next stays as it was.
+    // Not synced. After a failure the file is as long as it was before.
+    virtual Outcome writeZeros(FileHandle handle, qint64 from, qint64 to) = 0;
     virtual Outcome truncateFile(FileHandle handle, qint64 size) = 0;
+    // Makes the file's bytes and its size last through a crash (not its
+    // times, which Calvex never reads back).
     virtual Outcome syncFile(FileHandle handle) = 0;
     // Syncs two files, at once where that helps: a file system that commits
     // its log for both in one go then costs one wait instead of two. Returns

@@ -812,6 +812,33 @@ Outcome PosixFileSystem::appendBytes(FileHandle handle, const QByteArray& bytes,
     return {};
 }
 
+Outcome PosixFileSystem::writeZeros(FileHandle handle, qint64 from, qint64 to) {
+    // Real zero blocks, written: fallocate, with or without
+    // FALLOC_FL_ZERO_RANGE, leaves blocks that ext4 marks unwritten, and the
+    // first write over them is a change of the file's layout that each sync
+    // commits again.
+    static const char zeros[64 * 1024] = {};
+    struct stat st;
+    if (::fstat(handle, &st) != 0)
+        return Failure::fromErrno(errno);
+    for (qint64 at = from; at < to;) {
+        const size_t piece = size_t(qMin<qint64>(to - at, qint64(sizeof zeros)));
+        const ssize_t n = ::pwrite(handle, zeros, piece, at);
+        if (n <= 0) {
+            if (n < 0 && errno == EINTR)
+                continue;
+            const int err = n < 0 ? errno : ENOSPC;
+            // The blocks taken so far go back: a full disk keeps its last room
+            // for the writes themselves.
+            if (at > st.st_size)
+                retry([&] { return ::ftruncate(handle, st.st_size); });
+            return Failure::fromErrno(err);
+        }
+        at += n;
+    }
+    return {};
+}
+
 Outcome PosixFileSystem::truncateFile(FileHandle handle, qint64 size) {
     if (retry([&] { return ::ftruncate(handle, size); }) != 0)
         return Failure::fromErrno(errno);
@@ -821,7 +848,9 @@ Outcome PosixFileSystem::truncateFile(FileHandle handle, qint64 size) {
 }
 
 Outcome PosixFileSystem::syncFile(FileHandle handle) {
-    if (retry([&] { return ::fsync(handle); }) != 0)
+    // Its times need not last: fdatasync commits a changed size, but over
+    // bytes written before (writeZeros) it commits nothing but the bytes.
+    if (retry([&] { return ::fdatasync(handle); }) != 0)
         return Failure::fromErrno(errno);
     return {};
 }

@@ -64,6 +64,7 @@ public:
 
     Outcome createNewFile(const QString& path, FileHandle& handle) override;
     Outcome appendBytes(FileHandle handle, const QByteArray& bytes, qint64& written) override;
+    Outcome writeZeros(FileHandle handle, qint64 from, qint64 to) override;
     Outcome truncateFile(FileHandle handle, qint64 size) override;
     Outcome syncFile(FileHandle handle) override;
     Outcome syncFiles(FileHandle first, FileHandle second) override;

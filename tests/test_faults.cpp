@@ -684,12 +684,13 @@ private slots:
             const QStringList journals = journalsIn(fx);
             QCOMPARE(journals.size(), 1);
             const QString journal = fx.platform.folder + journals.first();
-            // Killed before its first write, the journal is empty.
-            const QByteArray written = fileBytes(journal);
+            // Killed before its first write, the journal is empty; the zeros
+            // laid ahead of its lines may follow the last of them.
+            const QByteArray written = withoutZeroedTail(fileBytes(journal));
             QVERIFY(written.isEmpty() || written.endsWith("\r\n"));
             const int renamed =
                 static_cast<int>(namesOf(killed).filter(QRegularExpression(u"^g"_s)).size());
-            const int lines = qMax(0, static_cast<int>(crlfLines(journal).size()) - 1);
+            const int lines = qMax(0, static_cast<int>(journalLines(journal).size()) - 1);
             // Every rename has its line; the lines written ahead of their
             // renames are at most one batch.
             QVERIFY2(renamed <= lines && lines - renamed <= RenameRun::kLinesAhead,
@@ -774,7 +775,7 @@ private slots:
         QCOMPARE(journals.size(), 1);
         const QString journal = data + journals.first();
         QSet<QString> recorded; // the old names the journal holds a line for
-        for (const QString& line : crlfLines(journal).mid(1))
+        for (const QString& line : journalLines(journal).mid(1))
             recorded.insert(line.section(u'"', 5, 5));
         int renamed = 0;
         QStringList unrecorded;
@@ -1125,9 +1126,9 @@ private slots:
             const QStringList journals = journalsIn(fx);
             QCOMPARE(journals.size(), 1);
             const QString journal = fx.platform.folder + journals.first();
-            QVERIFY(fileBytes(journal).endsWith("\r\n"));
+            QVERIFY(withoutZeroedTail(fileBytes(journal)).endsWith("\r\n"));
             const int renamed = static_cast<int>(namesOf(killed).filter(u"/g"_s).size());
-            const int lines = static_cast<int>(crlfLines(journal).size()) - 1;
+            const int lines = static_cast<int>(journalLines(journal).size()) - 1;
             QCOMPARE(renamed, at - 1);
             // The lines written ahead of their renames are at most one batch.
             QVERIFY(renamed <= lines && lines - renamed <= RenameRun::kLinesAhead);
@@ -1643,7 +1644,7 @@ private slots:
         const QStringList journals = journalsIn(fx);
         QCOMPARE(journals.size(), 1);
         const QString journal = fx.platform.folder + journals.first();
-        const int lines = static_cast<int>(crlfLines(journal).size()) - 1;
+        const int lines = static_cast<int>(journalLines(journal).size()) - 1;
         QVERIFY(lines > renamed); // lines written ahead of renames that never ran
         const Run back = restoreFrom(fx, journal);
         QCOMPARE(back.prompts, QStringList());

@@ -50,10 +50,12 @@ void copyFolder(const QString& from, const QString& to) {
 // would read it: line 1 holds the last index; then up to that many plus one
 // lines of three quoted fields (folder, the name the run gave, the name
 // before it); each is renamed back in the order of the lines, never replacing
-// a file, and a rename that fails is passed over. The folder `from` of the
-// lines is read as `to` (a copy of the run's folder). Returns the lines read.
+// a file, and a rename that fails is passed over. Zeros after the last line
+// end (a killed run's) end the journal, as does a line of any other kind. The
+// folder `from` of the lines is read as `to` (a copy of the run's folder).
+// Returns the lines read.
 int plainRestore(const QString& journal, const QString& from, const QString& to) {
-    const QStringList lines = crlfLines(journal);
+    const QStringList lines = journalLines(journal);
     if (lines.isEmpty())
         return 0;
     const int last = lines.first().toInt();
@@ -263,14 +265,31 @@ private slots:
 
     // A cancelled run's journal is read as what it is: its items are offered
     // for restore and the message speaks of a run that stopped, not of damage;
-    // a journal cut inside a line still says it is damaged.
+    // so is one that ends in the zeros a killed run leaves after its last
+    // line, by Calvex and by the plain reader alike. A journal cut inside a
+    // line, NUL bytes inside a line, or a line after zeros still say the
+    // journal is damaged. Rows: what is done to the journal of a run
+    // cancelled after its third of five items, what the message says, and
+    // the items read.
     void partialJournalSaysWhatItIs_data() {
-        QTest::addColumn<bool>("cutInsideALine");
-        QTest::newRow("cancelled run") << false;
-        QTest::newRow("last line cut") << true;
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<QString>("says");
+        QTest::addColumn<int>("items");
+        const QString stopped = u"stopped after 3 of its 5 items"_s;
+        const QString cut = u"the journal ends after 2 of its 5 items"_s;
+        QTest::newRow("cancelled run") << "" << stopped << 3;
+        QTest::newRow("zeros after its last line") << "zeros" << stopped << 3;
+        QTest::newRow("8 MiB of zeros after its last line") << "8 MiB of zeros" << stopped << 3;
+        QTest::newRow("last line cut") << "cut" << cut << 2;
+        const QString refused = u"Line 4 of the journal cannot be used"_s;
+        QTest::newRow("last line cut, zeros after it") << "cut, zeros" << refused << 2;
+        QTest::newRow("NUL bytes inside the last line") << "NUL inside" << refused << 2;
+        QTest::newRow("the last line after zeros") << "line after zeros" << refused << 2;
     }
     void partialJournalSaysWhatItIs() {
-        QFETCH(bool, cutInsideALine);
+        QFETCH(QString, damage);
+        QFETCH(QString, says);
+        QFETCH(int, items);
         Fixture fx;
         CalvexMain& w = fx.open();
         const QString folder = fx.filesFolder();
@@ -281,29 +300,47 @@ private slots:
         queue(fx.platform, u"YY"_s);
         w.DoRename_Click();
         const QString name = journalsIn(fx).constLast();
-        if (cutInsideALine) {
-            QByteArray bytes = fileBytes(fx.platform.folder + name);
-            writeBytes(fx.platform.folder + name, bytes.left(bytes.size() - 5));
+        const QString journal = fx.platform.folder + name;
+        const QByteArray bytes = fileBytes(journal);
+        const qsizetype lastLine = bytes.lastIndexOf("\r\n", bytes.size() - 3) + 2;
+        const QByteArray zeros(4096, '\0');
+        if (damage == u"zeros"_s)
+            writeBytes(journal, bytes + zeros);
+        else if (damage == u"8 MiB of zeros"_s)
+            writeBytes(journal, bytes + QByteArray(8 << 20, '\0'));
+        else if (damage == u"cut"_s)
+            writeBytes(journal, bytes.left(bytes.size() - 5));
+        else if (damage == u"cut, zeros"_s)
+            writeBytes(journal, bytes.left(bytes.size() - 5) + zeros);
+        else if (damage == u"NUL inside"_s)
+            writeBytes(journal, QByteArray(bytes).replace("\"c2\"", QByteArray("\"\0\0\"", 4)));
+        else if (damage == u"line after zeros"_s)
+            writeBytes(journal, bytes.left(lastLine) + zeros + bytes.mid(lastLine));
+
+        // The plain reader takes zeros after the last line for its end.
+        if (says.startsWith(u"stopped"_s)) {
+            const QString copy = fx.dataDir.path() + u"/copy/"_s;
+            copyFolder(folder, copy);
+            QCOMPARE(plainRestore(journal, folder, copy), items);
+            QCOMPARE(QDir(copy).entryList(QDir::Files),
+                     (QStringList{u"a"_s, u"b"_s, u"c"_s, u"d"_s, u"e"_s}));
         }
+
         fx.platform.prompts.clear();
         chooseJournal(w, name);
         QCOMPARE(fx.platform.okCount(), 1);
         const QString text = fx.platform.prompts.constLast().text;
-        if (cutInsideALine) {
-            QVERIFY2(text.contains(u"the journal ends after 2 of its 5 items"_s), qPrintable(text));
-            QCOMPARE(w.worklist().lastIndex(), 1);
-        } else {
-            QVERIFY2(text.contains(u"stopped after 3 of its 5 items"_s), qPrintable(text));
+        QVERIFY2(text.contains(says), qPrintable(text));
+        if (says.startsWith(u"stopped"_s))
             QVERIFY2(!text.contains(u"ends"_s), qPrintable(text));
-            QCOMPARE(w.worklist().lastIndex(), 2);
-        }
+        QCOMPARE(w.worklist().lastIndex(), items - 1);
         QVERIFY(w.DoRename->isEnabled());
         fx.platform.prompts.clear();
         w.DoRename_Click();
         QCOMPARE(fx.platform.yesNoCount(), 1);
         QCOMPARE(QDir(folder).entryList(QDir::Files),
-                 (cutInsideALine ? QStringList{u"a"_s, u"b"_s, u"c2"_s, u"d"_s, u"e"_s}
-                                 : QStringList{u"a"_s, u"b"_s, u"c"_s, u"d"_s, u"e"_s}));
+                 (items == 2 ? QStringList{u"a"_s, u"b"_s, u"c2"_s, u"d"_s, u"e"_s}
+                             : QStringList{u"a"_s, u"b"_s, u"c"_s, u"d"_s, u"e"_s}));
     }
 
     // The companion of a journal, damaged in every way it can be: what

@@ -509,6 +509,61 @@ private slots:
         QCOMPARE(fx.platform.calls(ScriptedPlatform::Op::SyncFolder), 1);
     }
 
+    // A run whose journal outgrows a few batches writes its lines, and their
+    // companion lines, over zeros laid ahead of them, and cuts the zeros off
+    // when it ends: finished, cancelled, or with the zeros refused (a full
+    // disk, say), the journal and its companion hold their lines and nothing
+    // else, and bring every file back.
+    void largeRunWritesOverZeros_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("dealt");
+        QTest::newRow("finished") << "finished" << 1500;
+        QTest::newRow("cancelled") << "cancelled" << 1400;
+        QTest::newRow("zeros refused") << "refused" << 1500;
+    }
+    void largeRunWritesOverZeros() {
+        QFETCH(QString, how);
+        QFETCH(int, dealt);
+        Fixture fx;
+        CalvexMain& w = fx.open();
+        const QStringList before = numberedNames(u"a-file-of-a-large-run-"_s, 1500, 4, u".dat"_s);
+        loadWorklist(fx, before, numberedNames(u"renamed-in-a-large-run-"_s, 1500, 4, u".dat"_s));
+        const QString journal = fx.platform.folder + kJournal;
+        // Late in the run: zeros after whole lines, in both files.
+        bool zeros = false;
+        fx.platform.beforeCall(ScriptedPlatform::Op::RenameFile, [&](const QString& from) {
+            if (!from.endsWith(u"run-1300.dat"_s))
+                return;
+            const QByteArray bytes = fileBytes(journal), ids = fileBytes(identityFilePath(journal));
+            zeros = bytes.endsWith('\0') && withoutZeroedTail(bytes).endsWith("\r\n") &&
+                    ids.endsWith('\0') && withoutZeroedTail(ids).endsWith("\r\n");
+        });
+        if (how == u"refused"_s)
+            fx.platform.failOn(ScriptedPlatform::Op::WriteZeros,
+                               Failure{ENOSPC, u"No space left on device"_s}, -1);
+        if (how == u"cancelled"_s) {
+            fx.platform.stopIn = u"Renaming"_s;
+            fx.platform.stopAt = dealt;
+        }
+        w.DoRename_Click();
+        QCOMPARE(zeros, how != u"refused"_s);
+        QVERIFY(fx.platform.calls(ScriptedPlatform::Op::WriteZeros) > 0);
+        // Tried once: a file system that refuses zeros is appended to as before.
+        if (how == u"refused"_s)
+            QCOMPARE(fx.platform.calls(ScriptedPlatform::Op::WriteZeros), 2);
+        const QByteArray bytes = fileBytes(journal);
+        QVERIFY(bytes.endsWith("\r\n") && !bytes.contains('\0'));
+        QCOMPARE(crlfLines(journal).size(), 1 + dealt);
+        QVERIFY(!fileBytes(identityFilePath(journal)).contains('\0'));
+        QCOMPARE(companionOf(journal).size(), dealt);
+
+        fx.platform.beforeCall(ScriptedPlatform::Op::RenameFile, {});
+        fx.platform.stopAt = -1;
+        chooseJournal(w, kJournal);
+        w.DoRename_Click();
+        QCOMPARE(filesIn(fx.filesFolder()), before);
+    }
+
     // Write-ahead: when a rename starts, its line has been synced, over
     // batches, a chain, a swap, a failure prompt and a line taken back.
     void everyRenameFollowsItsSyncedLine() {

@@ -40,14 +40,14 @@ private slots:
             if (found.isEmpty())
                 return qsizetype(0);
             journal = fx.platform.folder + found.first();
-            return crlfLines(journal).size();
+            return journalLines(journal).size();
         };
         QTRY_VERIFY_WITH_TIMEOUT(linesWritten() > 500, 30000);
         ::kill(static_cast<pid_t>(child.processId()), SIGKILL);
         QVERIFY(child.waitForFinished());
         QCOMPARE(child.exitStatus(), QProcess::CrashExit);
 
-        const QStringList lines = crlfLines(journal);
+        const QStringList lines = journalLines(journal);
         QVERIFY2(lines.size() < count + 1, "the run ended before the kill");
         const QStringList renamed = QDir(fx.filesFolder()).entryList({u"g*"_s}, QDir::Files);
         QVERIFY(!renamed.isEmpty());

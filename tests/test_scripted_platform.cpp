@@ -208,6 +208,13 @@ QList<Row> rows() {
              ::close(h);
              return r;
          }},
+        {"writeZeros", Op::WriteZeros, error,
+         [](FileSystem& fs, const Tree& t) {
+             const FileHandle h = t.handle();
+             const QString r = answer(fs.writeZeros(h, 1, 4096));
+             ::close(h);
+             return r;
+         }},
         {"truncateFile", Op::TruncateFile, error,
          [](FileSystem& fs, const Tree& t) {
              const FileHandle h = t.handle();
@@ -418,7 +425,7 @@ private slots:
         for (const Row& row : rows())
             inTable.insert(QString::fromLatin1(row.call));
         const QSet<QString> declared = declaredCalls({u"FileSystem.h"_s});
-        QCOMPARE(declared.size(), 36);
+        QCOMPARE(declared.size(), 37);
         QCOMPARE(inTable, declared);
     }
 

@@ -47,6 +47,21 @@ QStringList crlfLines(const QString& path) {
     return lines;
 }
 
+QByteArray withoutZeroedTail(const QByteArray& bytes) {
+    qsizetype end = bytes.size();
+    while (end > 0 && bytes.at(end - 1) == '\0')
+        --end;
+    return end < bytes.size() && bytes.left(end).endsWith("\r\n") ? bytes.left(end) : bytes;
+}
+
+QStringList journalLines(const QString& path) {
+    QStringList lines =
+        QString::fromUtf8(withoutZeroedTail(fileBytes(path))).split(QStringLiteral("\r\n"));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
 void writeBytes(const QString& path, const QByteArray& bytes) {
     QFile f(path);
     if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))

@@ -21,6 +21,13 @@ QStringList numberedNames(const QString& prefix, int count, int digits, const QS
 QStringList journalsIn(const Fixture& fx);
 // The lines of a file split at CR LF, the empty text after the last one dropped.
 QStringList crlfLines(const QString& path);
+// A journal's bytes up to the end of its last line, where NUL bytes follow
+// that line end and nothing else: the zeros laid ahead of a run's lines that
+// a killed run leaves. Any other bytes are returned whole.
+QByteArray withoutZeroedTail(const QByteArray& bytes);
+// The lines of a journal as its layout reads: crlfLines of the bytes up to
+// the end of its last line, where zeros laid ahead follow it.
+QStringList journalLines(const QString& path);
 QByteArray fileBytes(const QString& path);
 void writeBytes(const QString& path, const QByteArray& bytes);
 

@@ -208,6 +208,12 @@ Outcome ScriptedFileSystem::appendBytes(FileHandle handle, const QByteArray& byt
     return PosixFileSystem::appendBytes(handle, bytes, written);
 }
 
+Outcome ScriptedFileSystem::writeZeros(FileHandle handle, qint64 from, qint64 to) {
+    if (auto inj = check(Op::WriteZeros, {}))
+        return inj->failure;
+    return PosixFileSystem::writeZeros(handle, from, to);
+}
+
 Outcome ScriptedFileSystem::truncateFile(FileHandle handle, qint64 size) {
     if (auto inj = check(Op::TruncateFile, {}))
         return inj->failure;

@@ -44,7 +44,8 @@ public:
         CloseFolder,      // cannot fail: counted and hooked, the handle is closed
         FileId,           // a failure: nothing bears the path (false)
         FileIdentity,     // fileIdentity and fileIdentityIn: nothing bears the path (false)
-        FileSystemId      // a failure: the file system cannot be told (0)
+        FileSystemId,     // a failure: the file system cannot be told (0)
+        WriteZeros        // a failure: nothing written
     };
 
     QString folder; // the data folder; must end with "/"
@@ -98,6 +99,7 @@ public:
     Outcome setCurrentDirectory(const QString& folder) override;
     Outcome createNewFile(const QString& path, FileHandle& handle) override;
     Outcome appendBytes(FileHandle handle, const QByteArray& bytes, qint64& written) override;
+    Outcome writeZeros(FileHandle handle, qint64 from, qint64 to) override;
     Outcome truncateFile(FileHandle handle, qint64 size) override;
     Outcome syncFile(FileHandle handle) override;
     // One after the other, so that the calls are counted in order.
