@@ -13,12 +13,18 @@ namespace calvex {
 //
 // Why: on two cores, work that mostly waits on the kernel (files read, a
 // folder listed, a second fsync) goes on while the caller's thread does its
-// own. What each use bought is said beside it and in "What each speed-up
-// bought" in docs/performance.md: the files' identities read beside a Rename
-// run, a restore's files checked on two threads, a large Recreate preview
-// read on two threads and its folders listed beside it, a journal's first
-// folder listed while the journal is read, the journal's companion synced
-// beside the journal.
+// own. What each use bought, measured with bench_scale (docs/performance.md):
+// - the identities of a Rename run's files read beside its renames: on tmpfs
+//   1.35 x bare, where reading them before each batch took 2.97;
+// - a restore's files checked on two threads: on the disk 1.51 to 1.12 x bare;
+// - a large Recreate preview's files read on two threads, its folders listed
+//   beside it (with its names built in one piece): 2.74 to 1.28 x bare at
+//   100,000 files;
+// - a large journal's first folder listed while its lines are read (with the
+//   look-ups asked ahead): a million-line journal 2.1 to 1.5-1.7 x bare;
+// - the journal and its companion synced at once, the second sync on a
+//   thread kept for it: on the disk 1.07 x bare, where one after the other
+//   took 1.72.
 //
 // Every thread of the program is one of these. The thread is joined on every
 // way out: finish() or stop(), or the destructor, which asks the work to stop
